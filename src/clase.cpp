@@ -1,0 +1,205 @@
+// The screen objects: buttons, backgrounds, the player, the target cube and
+// the roaming sprites, with the play field's rules of movement, random
+// placement and touch.
+#include "clase.h"
+
+#include <cstdlib>
+
+#include "platforma.h"
+
+int MISCARE = 2;
+
+SDL_Surface* screen;
+TTF_Font* font;
+SDL_Color textColor;
+Mix_Music* muzica;
+Mix_Chunk* clic;
+SDL_Event x_out;
+
+_fundal wallpaper, text_instructiuni, joc, gameover;
+_buton start, instructiuni, highscores, iesire, inapoi, pauza, meniu, restart;
+_player player;
+_catch_me catch_me;
+_fantoma fantoma[200];
+_fantoma power_up[20];
+_fantoma cooldown[20];
+
+// Both edges count as inside, so the area is (w + 1) x (h + 1) pixels.
+static int in_dreptunghi(int px, int py, int x, int y, int w, int h)
+{
+    return x <= px && px <= x + w && y <= py && py <= y + h;
+}
+
+// Only top-left corners are compared; image sizes play no part.
+static int se_ating(int x, int y)
+{
+    int dx = x - player.x;
+    int dy = y - player.y;
+    return -distanta_atingere <= dx && dx <= distanta_atingere &&
+           -distanta_atingere <= dy && dy <= distanta_atingere;
+}
+
+// A random corner inside the field; the far edges themselves are never drawn.
+static int x_aleator() { return rand() % (camp_dreapta - camp_stanga) + camp_stanga; }
+static int y_aleator() { return rand() % (camp_jos - camp_sus) + camp_sus; }
+
+// ---- _player ----
+
+void _player::deschide(const char* sir) { sup = load_image(sir); }
+
+void _player::deseneaza() { blit_surface(invincibil ? sup2 : sup, screen, x, y, NULL); }
+
+// Two pixels per held arrow, clamped to the field. Left is clamped before
+// Right is applied, so both held next to the left edge end two pixels in.
+void _player::miscare()
+{
+    Uint8* taste = plat_taste();
+    if (taste[SDLK_LEFT]) {
+        x -= 2;
+        if (x < camp_stanga) x = camp_stanga;
+    }
+    if (taste[SDLK_RIGHT]) {
+        x += 2;
+        if (x > camp_dreapta) x = camp_dreapta;
+    }
+    if (taste[SDLK_UP]) {
+        y -= 2;
+        if (y < camp_sus) y = camp_sus;
+    }
+    if (taste[SDLK_DOWN]) {
+        y += 2;
+        if (y > camp_jos) y = camp_jos;
+    }
+}
+
+void _player::coordonate(int a, int b)
+{
+    x = a;
+    y = b;
+}
+
+// ---- _catch_me ----
+
+void _catch_me::deschide(const char* sir) { sup = load_image(sir); }
+
+void _catch_me::deseneaza() { blit_surface(sup, screen, x, y, NULL); }
+
+void _catch_me::coordonate(int a, int b)
+{
+    x = a;
+    y = b;
+}
+
+void _catch_me::seteaza()
+{
+    x = x_aleator();
+    y = y_aleator();
+}
+
+int _catch_me::got_me() { return se_ating(x, y); }
+
+// ---- _fantoma ----
+
+void _fantoma::deschide(const char* sir) { sup = load_image(sir); }
+
+void _fantoma::deseneaza() { blit_surface(sup, screen, x, y, NULL); }
+
+// Straight on at MISCARE pixels a frame; past an edge it turns back. The
+// position is not clamped: for one frame the sprite may stand up to
+// MISCARE - 1 pixels outside the field.
+void _fantoma::miscare()
+{
+    switch (directie) {
+    case 0:
+        y += MISCARE;
+        if (y > camp_jos) directie = 1;
+        break;
+    case 1:
+        y -= MISCARE;
+        if (y < camp_sus) directie = 0;
+        break;
+    case 2:
+        x += MISCARE;
+        if (x > camp_dreapta) directie = 3;
+        break;
+    case 3:
+        x -= MISCARE;
+        if (x < camp_stanga) directie = 2;
+        break;
+    }
+}
+
+void _fantoma::coordonate(int a, int b)
+{
+    x = a;
+    y = b;
+}
+
+void _fantoma::seteaza()
+{
+    x = x_aleator();
+    y = y_aleator();
+    directie = rand() % 4;
+}
+
+int _fantoma::mori() { return se_ating(x, y); }
+
+// ---- _buton ----
+
+void _buton::coordonate(int a, int b)
+{
+    x = a;
+    y = b;
+    dimensiuni(375, 63);
+}
+
+void _buton::dimensiuni(int latime, int inaltime)
+{
+    w = latime;
+    h = inaltime;
+}
+
+void _buton::deseneaza() { blit_surface(hover ? supt : sup, screen, x, y, NULL); }
+
+// Level-triggered: answers 1, and clicks, on every call while any mouse
+// button is held over the button, not only on the press.
+int _buton::click()
+{
+    int mx, my;
+    Uint8 butoane = plat_mouse(&mx, &my);
+    if (butoane != 0 && in_dreptunghi(mx, my, x, y, w, h)) {
+        if (clic) plat_sunet(clic);
+        return 1;
+    }
+    return 0;
+}
+
+void _buton::deschide(const char* sir) { sup = load_image(sir); }
+
+void _buton::deschide2(const char* sir) { supt = load_image(sir); }
+
+void _buton::miscare()
+{
+    int mx, my;
+    plat_mouse(&mx, &my);
+    hover = in_dreptunghi(mx, my, x, y, w, h);
+}
+
+// ---- _fundal ----
+
+void _fundal::coordonate(int a, int b)
+{
+    x = a;
+    y = b;
+    dimensiuni(1000, 750);
+}
+
+void _fundal::dimensiuni(int latime, int inaltime)
+{
+    w = latime;
+    h = inaltime;
+}
+
+void _fundal::deseneaza() { blit_surface(sup, screen, x, y, NULL); }
+
+void _fundal::deschide(const char* sir) { sup = load_image(sir); }

@@ -1,0 +1,78 @@
+// The drawing and frame services every screen repeats.
+#include <SDL_image.h>
+
+#include <cstdio>
+
+#include "clase.h"
+#include "platforma.h"
+
+SDL_Surface* message;
+
+// Ends the program over a file or device it cannot do without: one line on
+// standard error and status 1.
+void eroare(const char* ce, const char* motiv)
+{
+    std::fprintf(stderr, "prinde-cubul: %s: %s\n", ce, motiv);
+    SDL_Quit();
+    plat_iesire(1);
+}
+
+// Loads an image and converts it to the display's format with per-pixel
+// alpha. The display must already be open.
+SDL_Surface* load_image(const char* filename)
+{
+    SDL_Surface* img_raw = IMG_Load(filename);
+    if (img_raw == NULL) eroare(filename, IMG_GetError());
+    SDL_Surface* img_opt = SDL_DisplayFormatAlpha(img_raw);
+    SDL_FreeSurface(img_raw);
+    if (img_opt == NULL) eroare(filename, SDL_GetError());
+    return img_opt;
+}
+
+void blit_surface(SDL_Surface* src, SDL_Surface* dest, int x, int y, SDL_Rect* clip)
+{
+    SDL_Rect pos;
+    pos.x = (Sint16)x;
+    pos.y = (Sint16)y;
+    SDL_BlitSurface(src, clip, dest, &pos);
+}
+
+void close_sdl()
+{
+    SDL_FreeSurface(screen);
+    SDL_Quit();
+}
+
+// At most one rendered text lives at a time: the previous one is released
+// before the next is rendered. An empty text renders to nothing.
+void draw_text(const char* text, int x, int y)
+{
+    if (message != NULL) {
+        SDL_FreeSurface(message);
+        message = NULL;
+    }
+    if (text[0] == '\0') return;
+    message = TTF_RenderText_Solid(font, text, textColor);
+    if (message != NULL) blit_surface(message, screen, x, y, NULL);
+}
+
+// Takes every pending event; closing the window ends the program at once.
+// The keyboard and mouse are read as state, which changes only here.
+void goleste_evenimente()
+{
+    while (plat_eveniment(&x_out)) {
+        if (x_out.type == SDL_QUIT) {
+            close_sdl();
+            plat_iesire(0);
+        }
+    }
+}
+
+// Left Alt with F4, as of the last event drain. Right Alt does not count.
+int alt_f4()
+{
+    Uint8* taste = plat_taste();
+    return taste[SDLK_LALT] && taste[SDLK_F4];
+}
+
+void prezinta() { plat_prezinta(screen); }

@@ -1,0 +1,36 @@
+// Everything the game asks of the world outside it: input devices, sleeps,
+// the display's present, sound playback and the program's end.
+//
+// The game reaches SDL's event queue, keyboard and mouse state, SDL_Delay,
+// SDL_Flip, the mixer's channel playback and exit() only through these
+// functions. platforma_sdl.cpp implements them with the real libraries; the
+// tests link a scripted implementation that replays input frame by frame,
+// records sleeps instead of sleeping and takes control back at the end.
+#ifndef PLATFORMA_H
+#define PLATFORMA_H
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+// Takes the next pending event into *e; returns 0 when none is left.
+int plat_eveniment(SDL_Event* e);
+
+// The keyboard state as of the last event drain, indexed by SDLKey.
+Uint8* plat_taste();
+
+// The mouse button mask and pointer position as of the last event drain.
+Uint8 plat_mouse(int* x, int* y);
+
+// Sleeps the whole program for ms milliseconds.
+void plat_asteapta(Uint32 ms);
+
+// Shows the finished frame.
+void plat_prezinta(SDL_Surface* ecran);
+
+// Plays a sound once on the first free mixer channel.
+void plat_sunet(Mix_Chunk* sunet);
+
+// Ends the program with the given status. Never returns.
+[[noreturn]] void plat_iesire(int cod);
+
+#endif

@@ -1,0 +1,64 @@
+// The platform on the real devices, and the program's entry point.
+#include <libgen.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "clase.h"
+#include "platforma.h"
+
+int plat_eveniment(SDL_Event* e) { return SDL_PollEvent(e); }
+
+Uint8* plat_taste() { return SDL_GetKeyState(NULL); }
+
+Uint8 plat_mouse(int* x, int* y) { return SDL_GetMouseState(x, y); }
+
+void plat_asteapta(Uint32 ms) { SDL_Delay(ms); }
+
+void plat_prezinta(SDL_Surface* ecran) { SDL_Flip(ecran); }
+
+void plat_sunet(Mix_Chunk* sunet) { Mix_PlayChannelTimed(-1, sunet, 0, -1); }
+
+void plat_iesire(int cod) { std::exit(cod); }
+
+static bool are_date(const std::string& dosar)
+{
+    struct stat st;
+    return stat((dosar + "/resources").c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Every data path is relative. Started from a folder without "resources", the
+// game moves to the folder that holds its data: the executable's own, or the
+// one above it (the build folder sits in the source tree).
+static void cauta_datele()
+{
+    if (are_date(".")) return;
+
+    char cale[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", cale, sizeof cale - 1);
+    if (n > 0) {
+        cale[n] = '\0';
+        std::string dosar = dirname(cale);
+        std::string parinte = dosar + "/..";
+        for (const std::string& d : {dosar, parinte}) {
+            if (are_date(d) && chdir(d.c_str()) == 0) return;
+        }
+        std::fprintf(stderr, "prinde-cubul: no \"resources\" folder in the working directory, %s or %s\n",
+                     dosar.c_str(), parinte.c_str());
+    } else {
+        std::fprintf(stderr, "prinde-cubul: no \"resources\" folder in the working directory\n");
+    }
+    std::exit(1);
+}
+
+// SDL 1.2 has no entry wrapper on Linux.
+int main(int argc, char** argv)
+{
+    cauta_datele();
+    return SDL_main(argc, argv);
+}

@@ -1,0 +1,99 @@
+#include "fixtura.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+void JocTest::SetUp()
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    char sablon[] = "/tmp/prinde-cubul-test-XXXXXX";
+    ASSERT_NE(mkdtemp(sablon), nullptr);
+    dosar = sablon;
+    fs::create_directory(dosar + "/resources");
+    const std::string proiect = DOSAR_PROIECT;
+    fs::create_directory_symlink(proiect + "/resources/poze", dosar + "/resources/poze");
+    fs::create_directory_symlink(proiect + "/resources/sounds", dosar + "/resources/sounds");
+    fs::create_symlink(proiect + "/calibrib.ttf", dosar + "/calibrib.ttf");
+
+    dosar_vechi = fs::current_path();
+    fs::current_path(dosar);
+    scenariu::reseteaza();
+}
+
+void JocTest::TearDown()
+{
+    fs::current_path(dosar_vechi);
+    std::error_code ec;
+    fs::permissions(dosar + "/resources", fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dosar, ec);
+}
+
+void JocTest::porneste()
+{
+    Sfarsit s = ruleaza([] {
+        pornire();
+        throw ScenariuTerminat();
+    });
+    ASSERT_FALSE(s.terminat) << "start-up failed";
+}
+
+Sfarsit JocTest::ruleaza_programul()
+{
+    return ruleaza([] {
+        char nume_program[] = "prinde-cubul";
+        char* argv[] = {nume_program, nullptr};
+        SDL_main(1, argv);
+    });
+}
+
+std::string JocTest::fisier_record()
+{
+    std::ifstream f("resources/highscore.mal", std::ios::binary);
+    if (!f) return "<none>";
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void JocTest::pune_fisier_record(const std::string& continut)
+{
+    std::ofstream f("resources/highscore.mal", std::ios::binary);
+    f << continut;
+}
+
+Uint32 culoare(SDL_Surface* s, int x, int y)
+{
+    Uint8* p = (Uint8*)s->pixels + y * s->pitch + x * 4;
+    Uint32 v;
+    memcpy(&v, p, 4);
+    Uint8 r, g, b;
+    SDL_GetRGB(v, s->format, &r, &g, &b);
+    return (Uint32)r << 16 | (Uint32)g << 8 | b;
+}
+
+bool desenat(SDL_Surface* img, int x, int y)
+{
+    for (int j = 0; j < img->h; j++) {
+        for (int i = 0; i < img->w; i++) {
+            int sx = x + i, sy = y + j;
+            if (sx < 0 || sy < 0 || sx >= screen->w || sy >= screen->h) continue;
+            Uint8* p = (Uint8*)img->pixels + j * img->pitch + i * 4;
+            Uint32 v;
+            memcpy(&v, p, 4);
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(v, img->format, &r, &g, &b, &a);
+            if (a != 255) continue;
+            if (culoare(screen, sx, sy) != ((Uint32)r << 16 | (Uint32)g << 8 | b)) return false;
+        }
+    }
+    return true;
+}

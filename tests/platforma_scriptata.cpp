@@ -1,0 +1,144 @@
+// The platform the tests link: input replayed from a script, sleeps
+// recorded instead of slept, and the program's end thrown back to the test.
+#include <cstring>
+#include <deque>
+
+#include "platforma.h"
+#include "scenariu.h"
+
+namespace {
+
+struct Pas {
+    Uint8 taste[SDLK_LAST];
+    int mx, my;
+    Uint8 butoane;
+    std::vector<Uint8> evenimente;
+};
+
+Pas urmator;              // the state the next added step takes
+std::deque<Pas> pasi;     // steps not yet drained
+Pas curent;               // the state as of the last drain
+size_t eveniment_urmator; // next event of the current drain
+bool in_golire = false;
+
+}  // namespace
+
+namespace scenariu {
+std::vector<Uint32> somnuri;
+int prezentari, sunete, goliri;
+std::function<void()> la_prezentare;
+
+void reseteaza()
+{
+    urmator = Pas();
+    curent = Pas();
+    pasi.clear();
+    in_golire = false;
+    somnuri.clear();
+    prezentari = sunete = goliri = 0;
+    la_prezentare = nullptr;
+}
+
+Scenariu script() { return Scenariu(); }
+
+size_t ramase() { return pasi.size(); }
+}  // namespace scenariu
+
+Scenariu& Scenariu::tine(SDLKey tasta)
+{
+    urmator.taste[tasta] = 1;
+    return *this;
+}
+
+Scenariu& Scenariu::elibereaza(SDLKey tasta)
+{
+    urmator.taste[tasta] = 0;
+    return *this;
+}
+
+Scenariu& Scenariu::elibereaza_tot()
+{
+    std::memset(urmator.taste, 0, sizeof urmator.taste);
+    return *this;
+}
+
+Scenariu& Scenariu::pointer(int x, int y)
+{
+    urmator.mx = x;
+    urmator.my = y;
+    return *this;
+}
+
+Scenariu& Scenariu::apasa(Uint8 masca)
+{
+    urmator.butoane = masca;
+    return *this;
+}
+
+Scenariu& Scenariu::ridica()
+{
+    urmator.butoane = 0;
+    return *this;
+}
+
+Scenariu& Scenariu::eveniment(Uint8 tip)
+{
+    urmator.evenimente.push_back(tip);
+    return *this;
+}
+
+Scenariu& Scenariu::cadre(int n)
+{
+    for (int i = 0; i < n; i++) {
+        pasi.push_back(urmator);
+        urmator.evenimente.clear();
+    }
+    return *this;
+}
+
+Scenariu& Scenariu::clic(int x, int y) { return pointer(x, y).apasa().cadre(1).ridica(); }
+
+int plat_eveniment(SDL_Event* e)
+{
+    if (!in_golire) {
+        if (pasi.empty()) throw ScenariuTerminat();
+        curent = pasi.front();
+        pasi.pop_front();
+        eveniment_urmator = 0;
+        in_golire = true;
+        scenariu::goliri++;
+    }
+    if (eveniment_urmator < curent.evenimente.size()) {
+        std::memset(e, 0, sizeof *e);
+        e->type = curent.evenimente[eveniment_urmator++];
+        return 1;
+    }
+    in_golire = false;
+    return 0;
+}
+
+Uint8* plat_taste() { return curent.taste; }
+
+Uint8 plat_mouse(int* x, int* y)
+{
+    if (x) *x = curent.mx;
+    if (y) *y = curent.my;
+    return curent.butoane;
+}
+
+void plat_asteapta(Uint32 ms) { scenariu::somnuri.push_back(ms); }
+
+void plat_prezinta(SDL_Surface* ecran)
+{
+    (void)ecran;
+    if (scenariu::la_prezentare) scenariu::la_prezentare();
+    scenariu::prezentari++;
+}
+
+void plat_sunet(Mix_Chunk* sunet)
+{
+    (void)sunet;
+    scenariu::sunete++;
+}
+
+void plat_iesire(int cod) { throw ProgramTerminat{cod}; }

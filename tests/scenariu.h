@@ -1,0 +1,51 @@
+// The scripted platform: the input the game sees at each event drain, and
+// what it did with the outside world (sleeps, presents, clicks, its end).
+#ifndef SCENARIU_H
+#define SCENARIU_H
+
+#include <SDL.h>
+
+#include <functional>
+#include <vector>
+
+// Thrown where the program would end.
+struct ProgramTerminat {
+    int cod;
+};
+
+// Thrown at an event drain once the script has no step left.
+struct ScenariuTerminat {};
+
+// A script: one step per event drain. Setters change the devices' state for
+// the steps added after them; cadre(n) adds n steps.
+class Scenariu {
+public:
+    Scenariu& tine(SDLKey tasta);
+    Scenariu& elibereaza(SDLKey tasta);
+    Scenariu& elibereaza_tot();
+    Scenariu& pointer(int x, int y);
+    Scenariu& apasa(Uint8 masca = SDL_BUTTON(1));
+    Scenariu& ridica();
+    // Queues an event of this type before the next step's drain.
+    Scenariu& eveniment(Uint8 tip);
+    Scenariu& cadre(int n = 1);
+    // Pointer to (x, y), one frame with the left button held, then released.
+    Scenariu& clic(int x, int y);
+};
+
+namespace scenariu {
+// Forgets the script and everything recorded.
+void reseteaza();
+Scenariu script();
+// Steps not yet consumed.
+size_t ramase();
+
+extern std::vector<Uint32> somnuri;  // every sleep, in ms
+extern int prezentari;               // frames presented
+extern int sunete;                   // click sounds played
+extern int goliri;                   // event drains started
+// Called at each present, before it is counted.
+extern std::function<void()> la_prezentare;
+}  // namespace scenariu
+
+#endif

@@ -1,0 +1,279 @@
+// The screen objects' rules: movement, roaming, touch, placement, buttons.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "clase.h"
+#include "scenariu.h"
+
+namespace {
+
+// Makes the next drain show these keys held, and drains.
+void cu_tastele(std::initializer_list<SDLKey> taste)
+{
+    Scenariu s = scenariu::script();
+    s.elibereaza_tot();
+    for (SDLKey t : taste) s.tine(t);
+    s.cadre(1);
+    goleste_evenimente();
+}
+
+void cu_mouse(int x, int y, bool apasat)
+{
+    Scenariu s = scenariu::script();
+    s.pointer(x, y);
+    if (apasat) s.apasa(); else s.ridica();
+    s.cadre(1);
+    goleste_evenimente();
+}
+
+class ClaseTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        scenariu::reseteaza();
+        MISCARE = 2;
+    }
+};
+
+struct CazMiscare {
+    int x, y;
+    std::initializer_list<SDLKey> taste;
+    int x_dupa, y_dupa;
+};
+
+TEST_F(ClaseTest, PlayerMovesTwoPixelsAndStaysInTheField)
+{
+    const CazMiscare cazuri[] = {
+        {200, 500, {}, 200, 500},
+        {200, 500, {SDLK_LEFT}, 198, 500},
+        {200, 500, {SDLK_RIGHT}, 202, 500},
+        {200, 500, {SDLK_UP}, 200, 498},
+        {200, 500, {SDLK_DOWN}, 200, 502},
+        {200, 500, {SDLK_RIGHT, SDLK_DOWN}, 202, 502},
+        {200, 500, {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN}, 200, 500},
+        {55, 500, {SDLK_LEFT}, 54, 500},
+        {54, 500, {SDLK_LEFT}, 54, 500},
+        {909, 500, {SDLK_RIGHT}, 910, 500},
+        {910, 500, {SDLK_RIGHT}, 910, 500},
+        {200, 37, {SDLK_UP}, 200, 36},
+        {200, 36, {SDLK_UP}, 200, 36},
+        {200, 676, {SDLK_DOWN}, 200, 677},
+        {200, 677, {SDLK_DOWN}, 200, 677},
+        // Left is clamped before Right applies; likewise Up before Down.
+        {54, 500, {SDLK_LEFT, SDLK_RIGHT}, 56, 500},
+        {55, 500, {SDLK_LEFT, SDLK_RIGHT}, 56, 500},
+        {56, 500, {SDLK_LEFT, SDLK_RIGHT}, 56, 500},
+        {910, 500, {SDLK_LEFT, SDLK_RIGHT}, 910, 500},
+        {200, 36, {SDLK_UP, SDLK_DOWN}, 200, 38},
+        {200, 37, {SDLK_UP, SDLK_DOWN}, 200, 38},
+        {200, 677, {SDLK_UP, SDLK_DOWN}, 200, 677},
+        // Right Alt, letters and the like do not move the player.
+        {200, 500, {SDLK_RALT, SDLK_a}, 200, 500},
+    };
+    for (const CazMiscare& c : cazuri) {
+        player.x = c.x;
+        player.y = c.y;
+        cu_tastele(c.taste);
+        player.miscare();
+        EXPECT_EQ(player.x, c.x_dupa) << "from (" << c.x << ", " << c.y << ")";
+        EXPECT_EQ(player.y, c.y_dupa) << "from (" << c.x << ", " << c.y << ")";
+    }
+}
+
+TEST_F(ClaseTest, PlayerSpeedDoesNotFollowTheRoamingSpeed)
+{
+    MISCARE = 1;
+    player.x = 200;
+    player.y = 500;
+    cu_tastele({SDLK_RIGHT});
+    player.miscare();
+    EXPECT_EQ(player.x, 202);
+}
+
+struct CazRoaming {
+    int directie, x, y, viteza;
+    int x_dupa, y_dupa, directie_dupa;
+};
+
+TEST_F(ClaseTest, RoamingSpritesMoveAndTurnBackPastTheEdges)
+{
+    const CazRoaming cazuri[] = {
+        {0, 300, 300, 2, 300, 302, 0},
+        {1, 300, 300, 2, 300, 298, 1},
+        {2, 300, 300, 2, 302, 300, 2},
+        {3, 300, 300, 2, 298, 300, 3},
+        {0, 300, 300, 1, 300, 301, 0},
+        // The move that crosses an edge turns the sprite; it stands outside
+        // for that frame.
+        {0, 300, 677, 2, 300, 679, 1},
+        {0, 300, 676, 2, 300, 678, 1},
+        {0, 300, 675, 2, 300, 677, 0},
+        {1, 300, 36, 2, 300, 34, 0},
+        {1, 300, 37, 2, 300, 35, 0},
+        {1, 300, 38, 2, 300, 36, 1},
+        {2, 910, 300, 2, 912, 300, 3},
+        {2, 908, 300, 2, 910, 300, 2},
+        {3, 54, 300, 2, 52, 300, 2},
+        {3, 55, 300, 2, 53, 300, 2},
+        {3, 56, 300, 2, 54, 300, 3},
+        {0, 300, 677, 1, 300, 678, 1},
+        // Any other direction stands still.
+        {4, 300, 300, 2, 300, 300, 4},
+        {-1, 300, 300, 2, 300, 300, -1},
+    };
+    for (const CazRoaming& c : cazuri) {
+        _fantoma f{};
+        f.directie = c.directie;
+        f.x = c.x;
+        f.y = c.y;
+        MISCARE = c.viteza;
+        f.miscare();
+        EXPECT_EQ(f.x, c.x_dupa) << "direction " << c.directie << " from (" << c.x << ", " << c.y << ")";
+        EXPECT_EQ(f.y, c.y_dupa) << "direction " << c.directie << " from (" << c.x << ", " << c.y << ")";
+        EXPECT_EQ(f.directie, c.directie_dupa) << "direction " << c.directie << " from (" << c.x << ", " << c.y << ")";
+    }
+}
+
+TEST_F(ClaseTest, AGhostComesBackTheFrameAfterLeavingAndNeverChangesAxis)
+{
+    _fantoma f{};
+    f.directie = 0;
+    f.x = 300;
+    f.y = 677;
+    f.miscare();
+    EXPECT_EQ(f.y, 679);
+    f.miscare();
+    EXPECT_EQ(f.y, 677);
+
+    for (int d = 0; d < 4; d++) {
+        _fantoma g{};
+        g.directie = d;
+        g.x = 123;
+        g.y = 456;
+        // Outside the field for at most one frame, by at most the speed.
+        for (int i = 0; i < 5000; i++) {
+            g.miscare();
+            if (d < 2) {
+                ASSERT_EQ(g.x, 123);
+                ASSERT_GE(g.y, camp_sus - 2);
+                ASSERT_LE(g.y, camp_jos + 2);
+            } else {
+                ASSERT_EQ(g.y, 456);
+                ASSERT_GE(g.x, camp_stanga - 2);
+                ASSERT_LE(g.x, camp_dreapta + 2);
+            }
+        }
+    }
+}
+
+TEST_F(ClaseTest, TouchIsWithinFortyPixelsOfTheCornersInBothAxes)
+{
+    player.x = 500;
+    player.y = 400;
+    const struct {
+        int dx, dy, atinge;
+    } cazuri[] = {
+        {0, 0, 1},     {40, 40, 1},  {-40, -40, 1}, {40, -40, 1}, {-40, 40, 1},
+        {41, 0, 0},    {0, 41, 0},   {-41, 0, 0},   {0, -41, 0},  {41, 41, 0},
+        {40, 41, 0},   {-41, 40, 0}, {39, -12, 1},
+    };
+    for (const auto& c : cazuri) {
+        _fantoma f{};
+        f.x = 500 + c.dx;
+        f.y = 400 + c.dy;
+        _catch_me t{};
+        t.x = f.x;
+        t.y = f.y;
+        EXPECT_EQ(f.mori(), c.atinge) << c.dx << ", " << c.dy;
+        EXPECT_EQ(t.got_me(), c.atinge) << c.dx << ", " << c.dy;
+    }
+}
+
+TEST_F(ClaseTest, PlacementDrawsFromTheRuntimeGeneratorInOrder)
+{
+    srand(1);  // the sequence of a generator that is never seeded
+    std::vector<int> r;
+    for (int i = 0; i < 5; i++) r.push_back(rand());
+
+    srand(1);
+    _catch_me t{};
+    t.seteaza();
+    _fantoma f{};
+    f.seteaza();
+    EXPECT_EQ(t.x, r[0] % 856 + 54);
+    EXPECT_EQ(t.y, r[1] % 641 + 36);
+    EXPECT_EQ(f.x, r[2] % 856 + 54);
+    EXPECT_EQ(f.y, r[3] % 641 + 36);
+    EXPECT_EQ(f.directie, r[4] % 4);
+
+    for (int i = 0; i < 10000; i++) {
+        f.seteaza();
+        ASSERT_GE(f.x, 54);
+        ASSERT_LE(f.x, 909);
+        ASSERT_GE(f.y, 36);
+        ASSERT_LE(f.y, 676);
+        ASSERT_GE(f.directie, 0);
+        ASSERT_LE(f.directie, 3);
+    }
+}
+
+TEST_F(ClaseTest, HoverAndClickCountBothEdgesAsInside)
+{
+    Mix_Chunk sunet{};
+    clic = &sunet;
+    _buton b{};
+    b.coordonate(312, 250);
+    EXPECT_EQ(b.w, 375);
+    EXPECT_EQ(b.h, 63);
+    const struct {
+        int x, y, inauntru;
+    } cazuri[] = {
+        {312, 250, 1}, {687, 313, 1}, {687, 250, 1}, {312, 313, 1}, {500, 280, 1},
+        {311, 280, 0}, {688, 280, 0}, {500, 249, 0}, {500, 314, 0}, {688, 314, 0},
+    };
+    for (const auto& c : cazuri) {
+        cu_mouse(c.x, c.y, false);
+        b.miscare();
+        EXPECT_EQ(b.hover, c.inauntru) << c.x << ", " << c.y;
+        EXPECT_EQ(b.click(), 0) << "no button held at " << c.x << ", " << c.y;
+
+        int sunete = scenariu::sunete;
+        cu_mouse(c.x, c.y, true);
+        EXPECT_EQ(b.click(), c.inauntru) << c.x << ", " << c.y;
+        EXPECT_EQ(scenariu::sunete - sunete, c.inauntru) << c.x << ", " << c.y;
+    }
+    clic = nullptr;
+}
+
+TEST_F(ClaseTest, AHeldButtonClicksOnEveryCallAndADragInCounts)
+{
+    Mix_Chunk sunet{};
+    clic = &sunet;
+    _buton b{};
+    b.coordonate(312, 437);
+
+    // Pressed outside, then dragged onto the button.
+    cu_mouse(100, 100, true);
+    EXPECT_EQ(b.click(), 0);
+    cu_mouse(400, 450, true);
+    EXPECT_EQ(b.click(), 1);
+
+    // Held: every call answers 1 and clicks, also twice in one frame.
+    for (int i = 0; i < 3; i++) {
+        cu_mouse(400, 450, true);
+        EXPECT_EQ(b.click(), 1);
+    }
+    EXPECT_EQ(b.click(), 1);
+    EXPECT_EQ(scenariu::sunete, 5);
+
+    // Any mouse button counts; the hover flag plays no part.
+    b.hover = 0;
+    Scenariu s = scenariu::script();
+    s.pointer(400, 450).apasa(SDL_BUTTON(3)).cadre(1);
+    goleste_evenimente();
+    EXPECT_EQ(b.click(), 1);
+    clic = nullptr;
+}
+
+}  // namespace
