@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iomanip>
+#include <string>
 
 #include "clase.h"
 #include "platforma.h"
@@ -25,10 +26,15 @@ void pornire()
     // intended speed. sdl12-compat's own switch; the environment may override.
     setenv("SDL12COMPAT_SYNC_TO_VBLANK", "1", 0);
 
-    if (SDL_Init(SDL_INIT_EVERYTHING) < 0) eroare("cannot start SDL", SDL_GetError());
-    if (TTF_Init() < 0) eroare("cannot start SDL_ttf", TTF_GetError());
-    if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 4096) < 0)
+    // Without an audio device the game plays silent.
+    if (SDL_Init(SDL_INIT_EVERYTHING) < 0) {
+        std::string motiv = SDL_GetError();
+        if (SDL_Init(SDL_INIT_EVERYTHING & ~SDL_INIT_AUDIO) < 0) eroare("cannot start SDL", SDL_GetError());
+        std::fprintf(stderr, "prinde-cubul: no sound: %s\n", motiv.c_str());
+    } else if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 4096) < 0) {
         std::fprintf(stderr, "prinde-cubul: no sound: %s\n", Mix_GetError());
+    }
+    if (TTF_Init() < 0) eroare("cannot start SDL_ttf", TTF_GetError());
 
     font = TTF_OpenFont("calibrib.ttf", 40);
     if (font == NULL) eroare("calibrib.ttf", TTF_GetError());

@@ -31,6 +31,12 @@ void JocTest::SetUp()
 
 void JocTest::TearDown()
 {
+    // Stop the audio thread before the process's own teardown.
+    scenariu::la_prezentare = nullptr;
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) != 0) {
+        if (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_CloseAudio();
+        SDL_Quit();
+    }
     fs::current_path(dosar_vechi);
     std::error_code ec;
     fs::permissions(dosar + "/resources", fs::perms::owner_all, fs::perm_options::add, ec);
@@ -96,4 +102,39 @@ bool desenat(SDL_Surface* img, int x, int y)
         }
     }
     return true;
+}
+
+bool text_desenat(const char* text, int x, int y)
+{
+    SDL_Surface* t = TTF_RenderText_Solid(font, text, textColor);
+    if (t == nullptr) return false;
+    SDL_Surface* a = SDL_DisplayFormatAlpha(t);
+    SDL_FreeSurface(t);
+    bool da = desenat(a, x, y);
+    SDL_FreeSurface(a);
+    return da;
+}
+
+void strica_fisier(const std::string& cale, Stricat cum)
+{
+    // cale is relative to the game's folder, e.g. "resources/poze/start.png"
+    // or "calibrib.ttf"; its folder becomes a real one of links.
+    fs::path p(cale);
+    fs::path dosar_fisier = p.parent_path();
+    if (!dosar_fisier.empty() && fs::is_symlink(dosar_fisier)) {
+        fs::path tinta = fs::read_symlink(dosar_fisier);
+        fs::remove(dosar_fisier);
+        fs::create_directory(dosar_fisier);
+        for (const auto& e : fs::directory_iterator(tinta))
+            fs::create_symlink(e.path(), dosar_fisier / e.path().filename());
+    }
+    fs::path original = fs::canonical(p);
+    fs::remove(p);
+    if (cum == Stricat::lipsa) return;
+    std::ofstream f(p, std::ios::binary);
+    if (cum == Stricat::taiat) {
+        std::ifstream in(original, std::ios::binary);
+        std::string tot((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        f << tot.substr(0, tot.size() / 2);
+    }
 }

@@ -62,3 +62,11 @@ inline int mijloc_x(const _buton& b) { return b.x + b.w / 2; }
 inline int mijloc_y(const _buton& b) { return b.y + b.h / 2; }
 
 #endif
+
+// Whether text, as draw_text renders it, shows on the screen at (x, y).
+bool text_desenat(const char* text, int x, int y);
+
+// Replaces the linked image folder by one that lacks, or holds an empty or
+// cut copy of, the named file.
+enum class Stricat { lipsa, gol, taiat };
+void strica_fisier(const std::string& cale, Stricat cum);

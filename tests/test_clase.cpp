@@ -151,7 +151,7 @@ TEST_F(ClaseTest, AGhostComesBackTheFrameAfterLeavingAndNeverChangesAxis)
         g.directie = d;
         g.x = 123;
         g.y = 456;
-        // Outside the field for at most one frame, by at most the speed.
+        // Never further outside the field than one move.
         for (int i = 0; i < 5000; i++) {
             g.miscare();
             if (d < 2) {

@@ -1,0 +1,231 @@
+// Start-up, the main menu, the frame services and the ways out.
+#include <gtest/gtest.h>
+
+#include "fixtura.h"
+
+namespace {
+
+using ::testing::internal::CaptureStderr;
+using ::testing::internal::GetCapturedStderr;
+
+class MeniuTest : public JocTest {};
+
+TEST_F(MeniuTest, StartUpLoadsEveryObjectInPlace)
+{
+    porneste();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->w, 1000);
+    EXPECT_EQ(screen->h, 750);
+    EXPECT_EQ(screen->format->BitsPerPixel, 32);
+    EXPECT_TRUE(screen->flags & SDL_FULLSCREEN);
+
+    const struct {
+        const _buton* b;
+        int x, y;
+    } butoane[] = {
+        {&meniu, 312, 437},      {&start, 312, 250},  {&instructiuni, 312, 343},
+        {&iesire, 312, 531},     {&pauza, 0, 0},      {&highscores, 312, 437},
+        {&inapoi, 625, 687},     {&restart, 312, 531},
+    };
+    for (const auto& c : butoane) {
+        EXPECT_EQ(c.b->x, c.x);
+        EXPECT_EQ(c.b->y, c.y);
+        EXPECT_EQ(c.b->w, 375);
+        EXPECT_EQ(c.b->h, 63);
+        EXPECT_NE(c.b->sup, nullptr);
+        EXPECT_NE(c.b->supt, nullptr);
+        EXPECT_NE(c.b->sup, c.b->supt);
+    }
+    for (const _fundal* f : {&wallpaper, &text_instructiuni, &joc, &gameover}) {
+        EXPECT_EQ(f->w, 1000);
+        EXPECT_EQ(f->h, 750);
+        EXPECT_NE(f->sup, nullptr);
+    }
+    EXPECT_EQ(player.x, 200);
+    EXPECT_EQ(player.y, 500);
+    EXPECT_EQ(player.invincibil, 0);
+    // Every roaming sprite keeps an image of its own.
+    EXPECT_NE(fantoma[0].sup, fantoma[199].sup);
+    EXPECT_NE(power_up[0].sup, power_up[19].sup);
+    EXPECT_NE(cooldown[0].sup, cooldown[19].sup);
+    EXPECT_NE(fantoma[199].sup, nullptr);
+    EXPECT_NE(cooldown[19].sup, nullptr);
+
+    EXPECT_EQ(textColor.r, 255);
+    EXPECT_EQ(textColor.g, 255);
+    EXPECT_EQ(textColor.b, 255);
+    EXPECT_EQ(textColor.unused, 0);
+    EXPECT_NE(muzica, nullptr);
+    EXPECT_NE(clic, nullptr);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_STREQ(getenv("SDL12COMPAT_SYNC_TO_VBLANK"), "1");
+}
+
+TEST_F(MeniuTest, MenuDrawsItsButtonsWithTheHoverUnderThePointer)
+{
+    porneste();
+    // The name entry leaves Start lower; the menu puts it back every frame.
+    start.coordonate(312, 343);
+    // Hovers are updated before the drain, so they show the pointer as of
+    // the previous frame's drain: the second frame shows it.
+    int cadru = 0;
+    scenariu::la_prezentare = [&] {
+        cadru++;
+        EXPECT_EQ(start.x, 312);
+        EXPECT_EQ(start.y, 250);
+        EXPECT_TRUE(desenat(start.sup, 312, 250));
+        EXPECT_TRUE(desenat(cadru == 1 ? instructiuni.sup : instructiuni.supt, 312, 343)) << cadru;
+        EXPECT_TRUE(desenat(highscores.sup, 312, 437));
+        EXPECT_TRUE(desenat(iesire.sup, 312, 531));
+    };
+    scenariu::script().pointer(400, 350).cadre(2);
+    Sfarsit s = ruleaza([] {
+        for (;;) cadru_meniu();
+    });
+    EXPECT_FALSE(s.terminat);
+    EXPECT_EQ(cadru, 2);
+}
+
+TEST_F(MeniuTest, TheWaysOutEndTheProgramWithoutWritingTheRecord)
+{
+    const struct {
+        const char* cum;
+        std::function<void(Scenariu&)> script;
+        int prezentari;
+    } cazuri[] = {
+        {"Exit button", [](Scenariu& s) { s.cadre(2).clic(400, 560); }, 2},
+        {"left Alt+F4", [](Scenariu& s) { s.cadre(1).tine(SDLK_LALT).tine(SDLK_F4).cadre(1); }, 1},
+        {"window closed behind other events",
+         [](Scenariu& s) {
+             s.cadre(1).eveniment(SDL_KEYDOWN).eveniment(SDL_MOUSEMOTION).eveniment(SDL_QUIT).eveniment(SDL_KEYUP).cadre(1);
+         },
+         1},
+    };
+    for (const auto& c : cazuri) {
+        scenariu::reseteaza();
+        Scenariu s = scenariu::script();
+        c.script(s);
+        s.cadre(5);
+        pid_t copil = fork();
+        if (copil == 0) {
+            porneste();
+            Sfarsit f = ruleaza_programul();
+            // Report through the exit status: ended with 0, the frames
+            // presented before the end, no record written.
+            bool bine = f.terminat && f.cod == 0 && scenariu::prezentari == c.prezentari &&
+                        fisier_record() == "<none>";
+            _exit(bine ? 0 : 1);
+        }
+        int stare = 0;
+        waitpid(copil, &stare, 0);
+        EXPECT_TRUE(WIFEXITED(stare) && WEXITSTATUS(stare) == 0) << c.cum;
+    }
+}
+
+TEST_F(MeniuTest, RightAltWithF4DoesNotEndTheProgram)
+{
+    porneste();
+    scenariu::script().tine(SDLK_RALT).tine(SDLK_F4).cadre(3).tine(SDLK_LALT).elibereaza(SDLK_F4).cadre(2);
+    Sfarsit s = ruleaza_programul();
+    EXPECT_FALSE(s.terminat);
+    EXPECT_EQ(scenariu::prezentari, 5);
+}
+
+TEST_F(MeniuTest, AScreenCalledFromTheMenuHandsItsLastInputToTheLaterTests)
+{
+    porneste();
+    // Instructions opened; their Back is clicked and held: the menu's own
+    // High scores and Start tests then see the pointer on Back, which is on
+    // neither, and the menu presents its frame.
+    int instr_prezentari = 0;
+    scenariu::la_prezentare = [&] {
+        if (desenat(inapoi.sup, 625, 687) || desenat(inapoi.supt, 625, 687)) instr_prezentari++;
+    };
+    scenariu::script().clic(400, 370).cadre(1).pointer(700, 700).apasa().cadre(1);
+    Sfarsit s = ruleaza([] {
+        cadru_meniu();
+        throw ScenariuTerminat();
+    });
+    EXPECT_FALSE(s.terminat);
+    // One frame of the instructions; the one with Back clicked is drawn but
+    // not presented, and the menu's present then shows it.
+    EXPECT_EQ(scenariu::prezentari, 2);
+    EXPECT_EQ(instr_prezentari, 2);
+    EXPECT_EQ(scenariu::ramase(), 0u);
+    EXPECT_EQ(scenariu::sunete, 2);      // Instructions, then Back
+}
+
+TEST_F(MeniuTest, DrawTextOfAnEmptyTextDrawsNothing)
+{
+    porneste();
+    wallpaper.deseneaza();
+    draw_text("ABC", 350, 260);
+    EXPECT_NE(message, nullptr);
+    EXPECT_TRUE(text_desenat("ABC", 350, 260));
+
+    wallpaper.deseneaza();
+    draw_text("", 350, 260);
+    EXPECT_EQ(message, nullptr);
+    EXPECT_TRUE(desenat(wallpaper.sup, 0, 0));
+}
+
+TEST_F(MeniuTest, WithoutAnAudioDeviceTheGamePlaysSilent)
+{
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    CaptureStderr();
+    porneste();
+    std::string err = GetCapturedStderr();
+    EXPECT_NE(err.find("no sound"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(muzica, nullptr);
+    EXPECT_EQ(clic, nullptr);
+
+    // The buttons still work, silently.
+    scenariu::script().cadre(1).clic(400, 560);
+    Sfarsit s = ruleaza_programul();
+    EXPECT_TRUE(s.terminat);
+    EXPECT_EQ(s.cod, 0);
+    EXPECT_EQ(scenariu::sunete, 0);
+}
+
+struct CazLipsa {
+    const char* fisier;
+    Stricat cum;
+};
+
+class FisierStricatTest : public JocTest, public ::testing::WithParamInterface<CazLipsa> {};
+
+TEST_P(FisierStricatTest, EndsWithOneLineNamingTheFileAndStatusOne)
+{
+    strica_fisier(GetParam().fisier, GetParam().cum);
+    CaptureStderr();
+    Sfarsit s = ruleaza([] {
+        pornire();
+        throw ScenariuTerminat();
+    });
+    std::string err = GetCapturedStderr();
+    EXPECT_TRUE(s.terminat);
+    EXPECT_EQ(s.cod, 1);
+    EXPECT_NE(err.find(GetParam().fisier), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+std::string nume_caz(const ::testing::TestParamInfo<CazLipsa>& info)
+{
+    std::string n = info.param.fisier;
+    n = n.substr(n.rfind('/') + 1);
+    for (char& c : n)
+        if (!isalnum((unsigned char)c)) c = '_';
+    const char* cum[] = {"missing", "empty", "cut"};
+    return n + "_" + cum[(int)info.param.cum];
+}
+
+INSTANTIATE_TEST_SUITE_P(Lipsa, FisierStricatTest,
+                         ::testing::Values(CazLipsa{"resources/poze/start.png", Stricat::lipsa},
+                                           CazLipsa{"resources/poze/cooldown.png", Stricat::lipsa},
+                                           CazLipsa{"calibrib.ttf", Stricat::lipsa},
+                                           CazLipsa{"resources/sounds/music.mp3", Stricat::lipsa},
+                                           CazLipsa{"resources/sounds/button.wav", Stricat::lipsa}),
+                         nume_caz);
+
+}  // namespace
