@@ -1,0 +1,472 @@
+// Whole games through the real screens, and the play frame's rules.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "fixtura.h"
+#include "pilot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where the pointer rests when it should touch nothing.
+const int liber_x = 990, liber_y = 300;
+
+class GameTest : public JocTest {
+protected:
+    // Idle frames: pointer out of the way, nothing held.
+    static void liber(int n) { scenariu::script().elibereaza_tot().pointer(liber_x, liber_y).ridica().cadre(n); }
+    // A click with the button held for one frame.
+    static void clic(int x, int y) { scenariu::script().clic(x, y); }
+    static void clic_pe(const _buton& b) { clic(mijloc_x(b), mijloc_y(b)); }
+
+    static std::string celule() { return std::string(nimerit + 10, 2); }
+};
+
+// ---- whole games ----
+
+TEST_F(GameTest, TheFirstCubeStandsAtTheSamePlaceOnEveryRun)
+{
+    clic(400, 280);  // Start on the menu
+    liber(1);
+    ruleaza_programul();
+    EXPECT_EQ(catch_me.x, 653);
+    EXPECT_EQ(catch_me.y, 57);
+}
+
+TEST_F(GameTest, AFirstGameOnAFreshInstallSetsTheRecordAndGoesBackToTheMenu)
+{
+    // Menu: Start. Name entry: one frame, then A and B, then confirm.
+    clic(400, 280);
+    liber(1);
+    scenariu::script().tine(SDLK_a).cadre(1).elibereaza(SDLK_a).tine(SDLK_b).cadre(1);
+    liber(1);
+    clic(400, 370);
+    liber(8);  // play: seven catches, then the touch
+    liber(1);  // game over
+    // Back to menu, held: the menu's High scores shares that rectangle, so
+    // the next menu frame opens the high-scores screen; Back leaves it.
+    scenariu::script().pointer(400, 460).apasa().cadre(2);
+    liber(1);
+    clic(700, 700);
+    liber(1);
+
+    std::string pe_ecran_la_gameover, fisier_la_gameover;
+    bool scor_desenat = false, nume_desenat = false, ecran_scoruri = false;
+    Pilot p;
+    // Presents 0..3: name entry. 4..10: the cube onto the player, seven
+    // catches. 11: the first ghost onto the player.
+    for (int i = 4; i <= 10; i++) p.la(i, pune_cubul_pe_jucator);
+    p.la(11, [] { pune_fantoma_pe_jucator(0); });
+    p.la(12, [&] {
+        fisier_la_gameover = fisier_record();
+        scor_desenat = text_desenat(" Ai prins 07 cuburi,", 350, 260);
+        nume_desenat = text_desenat("AB", 660, 260);
+    });
+    p.la(14, [&] {
+        EXPECT_TRUE(text_desenat("07", 350, 260));
+        EXPECT_TRUE(desenat(inapoi.sup, 625, 687));
+        ecran_scoruri = true;
+    });
+
+    Sfarsit s = ruleaza_programul();
+    EXPECT_FALSE(s.terminat);
+    EXPECT_EQ(celule(), "07");
+    EXPECT_STREQ(nume, "AB");
+    EXPECT_EQ(fisier_la_gameover, "07\n");
+    EXPECT_TRUE(scor_desenat);
+    EXPECT_TRUE(nume_desenat);
+    EXPECT_TRUE(ecran_scoruri);
+    EXPECT_STREQ(high, "07");
+    EXPECT_EQ(fisier_record(), "07\n");
+    // Two letters, then Back to menu.
+    EXPECT_EQ(scenariu::somnuri, (std::vector<Uint32>{175, 175, 200}));
+    // 4 of the name entry, 8 of play, 1 of game over, the menu's frame that
+    // called the game, 2 of high scores, the menu's frame that called them,
+    // and one more.
+    EXPECT_EQ(scenariu::prezentari, 18);
+    // Back on the menu, Start is where the menu keeps it.
+    EXPECT_EQ(start.y, 250);
+}
+
+struct CazNume {
+    std::vector<std::vector<SDLKey>> cadre;  // keys held, frame by frame
+    std::vector<std::string> desenat;        // the text drawn at each frame
+    size_t somnuri;
+};
+
+TEST_F(GameTest, NameEntryEditsTheBufferAndDrawsTheCursorInIt)
+{
+    const std::vector<CazNume> cazuri = {
+        {{{}}, {"_NUME"}, 0},
+        {{{SDLK_a}}, {"A_UME"}, 1},
+        {{{SDLK_a}, {SDLK_b}}, {"A_UME", "AB_ME"}, 2},
+        {{{SDLK_a}, {SDLK_b}, {SDLK_BACKSPACE}}, {"A_UME", "AB_ME", "A_"}, 3},
+        {{{SDLK_a}, {SDLK_b}, {SDLK_c}, {SDLK_d}}, {"A_UME", "AB_ME", "ABC_E", "ABCD_"}, 4},
+        // Held keys add their letters in alphabetical order, each with its sleep.
+        {{{SDLK_z, SDLK_a, SDLK_c}}, {"ACZ_E"}, 3},
+        {{{SDLK_a}, {SDLK_a}, {SDLK_a}}, {"A_UME", "AA_ME", "AAA_E"}, 3},
+        {{{SDLK_BACKSPACE}}, {"_NUME"}, 1},
+        {{{SDLK_a, SDLK_BACKSPACE}}, {"_"}, 2},
+        {{{SDLK_LSHIFT, SDLK_1, SDLK_SPACE}}, {"_NUME"}, 0},
+    };
+    for (const CazNume& c : cazuri) {
+        std::strcpy(nume, " NUME");
+        std::memset(nume + 5, 0, sizeof nume - 5);
+        dimnume = 0;
+        scenariu::reseteaza();
+        for (const auto& taste : c.cadre) {
+            Scenariu s = scenariu::script();
+            s.elibereaza_tot().pointer(liber_x, liber_y);
+            for (SDLKey t : taste) s.tine(t);
+            s.cadre(1);
+        }
+        std::vector<std::string> vazut;
+        scenariu::la_prezentare = [&] { vazut.push_back(nume); };
+        if (screen == nullptr) porneste();
+        ruleaza([] {
+            while (!cadru_nume()) {
+            }
+        });
+        EXPECT_EQ(vazut, c.desenat);
+        EXPECT_EQ(scenariu::somnuri.size(), c.somnuri);
+        for (Uint32 ms : scenariu::somnuri) EXPECT_EQ(ms, 175u);
+    }
+}
+
+TEST_F(GameTest, TheNameHoldsTwentyLettersAtMost)
+{
+    porneste();
+    _stare joc_nou;
+    pregateste(joc_nou);
+    scenariu::script().tine(SDLK_q).cadre(22).elibereaza(SDLK_q).tine(SDLK_BACKSPACE).cadre(1);
+    std::vector<std::string> vazut;
+    scenariu::la_prezentare = [&] { vazut.push_back(nume); };
+    ruleaza([] {
+        while (!cadru_nume()) {
+        }
+    });
+    ASSERT_EQ(vazut.size(), 23u);
+    EXPECT_EQ(vazut[19], std::string(20, 'Q') + "_");
+    EXPECT_EQ(vazut[21], std::string(20, 'Q') + "_");
+    EXPECT_EQ(vazut[22], std::string(19, 'Q') + "_");
+    EXPECT_EQ(scenariu::somnuri.size(), 21u);
+}
+
+TEST_F(GameTest, ConfirmingEndsTheNameAndIsNotPresented)
+{
+    porneste();
+    _stare joc_nou;
+    pregateste(joc_nou);
+    scenariu::script().pointer(liber_x, liber_y).tine(SDLK_a).cadre(1).elibereaza(SDLK_a);
+    clic(400, 370);
+    int rezultat = -1;
+    ruleaza([&] {
+        while (!cadru_nume()) {
+        }
+        rezultat = 1;
+        throw ScenariuTerminat();
+    });
+    EXPECT_EQ(rezultat, 1);
+    EXPECT_EQ(scenariu::prezentari, 1);
+    EXPECT_STREQ(nume, "A");
+    EXPECT_EQ(std::string(nume, 5), std::string("A\0UME", 5));
+}
+
+TEST_F(GameTest, TheNameIsOfferedAgainAtTheNextGame)
+{
+    // Game 1: Start, A, B, confirm, one catch, the touch, Restart.
+    // Game 2: the name entry shows AB_ME.
+    clic(400, 280);
+    scenariu::script().pointer(liber_x, liber_y).tine(SDLK_a).cadre(1).elibereaza(SDLK_a).tine(SDLK_b).cadre(1);
+    scenariu::script().elibereaza_tot();
+    clic(400, 370);
+    liber(2);
+    clic(400, 560);  // Restart
+    liber(1);
+    std::vector<std::string> vazut;
+    Pilot p;
+    p.la(2, pune_cubul_pe_jucator).la(3, [] { pune_fantoma_pe_jucator(0); });
+    p.mereu([&] { vazut.push_back(nume); });
+    ruleaza_programul();
+    ASSERT_EQ(vazut.size(), 5u);
+    EXPECT_EQ(vazut[4], "AB_ME");
+    EXPECT_EQ(fisier_record(), "01\n");
+}
+
+TEST_F(GameTest, EmptyNameDrawsNoName)
+{
+    porneste();
+    clic(400, 370);
+    liber(1);
+    bool gol = false;
+    Pilot p;
+    p.la(0, [&] { gol = !text_desenat("NUME", 710, 10) && nume[0] == 0; });
+    ruleaza([] { incepe(); });
+    EXPECT_TRUE(gol);
+    EXPECT_STREQ(nume, "");
+}
+
+TEST_F(GameTest, RestartReplacesTheGameWithoutDeepeningTheStack)
+{
+    porneste();
+    // Each game: confirm the name, a catch, the touch, Restart.
+    const int jocuri = 1000;
+    for (int i = 0; i < jocuri; i++) {
+        clic(400, 370);
+        liber(2);
+        scenariu::script().pointer(400, 560).apasa().cadre(1);
+    }
+    // The last game goes back to the menu from its game-over screen.
+    clic(400, 370);
+    liber(2);
+    liber(1);
+    clic(400, 460);
+
+    std::vector<const void*> adrese;
+    Pilot p;
+    p.mereu([&] {
+        if (scenariu::prezentari % 2 == 0) {
+            pune_cubul_pe_jucator();
+            adrese.push_back(__builtin_frame_address(0));
+        } else {
+            pune_fantoma_pe_jucator(0);
+        }
+    });
+    bool intors = false;
+    Sfarsit s = ruleaza([&] {
+        incepe();
+        intors = true;
+        throw ScenariuTerminat();
+    });
+    EXPECT_FALSE(s.terminat);
+    EXPECT_TRUE(intors) << "the last game went back to its caller";
+    EXPECT_EQ(scenariu::ramase(), 0u);
+    // The first play frame of each game, and one game-over frame.
+    ASSERT_EQ(adrese.size(), (size_t)jocuri + 2);
+    EXPECT_EQ(adrese[0], adrese[jocuri]);
+    EXPECT_EQ(scenariu::somnuri, std::vector<Uint32>{200});
+}
+
+TEST_F(GameTest, AltF4EndsTheProgramAndOnlyPlayWritesTheRecordFirst)
+{
+    // Name entry: ends, nothing written.
+    {
+        porneste();
+        scenariu::script().tine(SDLK_LALT).tine(SDLK_F4).cadre(1);
+        Sfarsit s = ruleaza([] { incepe(); });
+        EXPECT_TRUE(s.terminat);
+        EXPECT_EQ(s.cod, 0);
+        EXPECT_EQ(fisier_record(), "<none>");
+    }
+}
+
+TEST_F(GameTest, AltF4DuringPlayWritesTheRecordInMemory)
+{
+    pune_fisier_record("15\n");
+    porneste();
+    fs::remove("resources/highscore.mal");
+    clic(400, 370);
+    liber(2);
+    scenariu::script().tine(SDLK_LALT).tine(SDLK_F4).cadre(1);
+    Sfarsit s = ruleaza([] { incepe(); });
+    EXPECT_TRUE(s.terminat);
+    EXPECT_EQ(s.cod, 0);
+    EXPECT_EQ(fisier_record(), "15\n");
+    EXPECT_EQ(scenariu::prezentari, 2);
+}
+
+TEST_F(GameTest, AltF4OnTheGameOverScreenWritesNothingMore)
+{
+    porneste();
+    clic(400, 370);
+    liber(2);
+    liber(1);
+    scenariu::script().tine(SDLK_LALT).tine(SDLK_F4).cadre(1);
+    std::string la_intrare;
+    Pilot p;
+    p.la(0, pune_cubul_pe_jucator).la(1, [] { pune_fantoma_pe_jucator(0); });
+    p.la(2, [&] {
+        la_intrare = fisier_record();
+        fs::remove("resources/highscore.mal");
+    });
+    Sfarsit s = ruleaza([] { incepe(); });
+    EXPECT_TRUE(s.terminat);
+    EXPECT_EQ(s.cod, 0);
+    EXPECT_EQ(la_intrare, "01\n");
+    EXPECT_EQ(fisier_record(), "<none>");
+}
+
+TEST_F(GameTest, RestartIsTestedBeforeTheQuitCheckAndBackToMenuLast)
+{
+    porneste();
+    clic(400, 370);
+    liber(2);
+    // Restart held together with left Alt+F4: a new game starts.
+    scenariu::script().pointer(400, 560).apasa().tine(SDLK_LALT).tine(SDLK_F4).cadre(1);
+    Pilot p;
+    p.la(0, pune_cubul_pe_jucator).la(1, [] { pune_fantoma_pe_jucator(0); });
+    Sfarsit s = ruleaza([] { incepe(); });
+    EXPECT_FALSE(s.terminat);
+    // The new game's set-up ran: Start moved back under the name.
+    EXPECT_EQ(start.y, 343);
+    EXPECT_EQ(scenariu::prezentari, 2);
+}
+
+// ---- the play frame ----
+
+class PlayTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        porneste();
+        pregateste(s);
+        player.coordonate(200, 500);
+        catch_me.coordonate(800, 100);
+    }
+    // Input that the next frame's steps before its drain see: the state
+    // the previous frame's drain left.
+    static void inainte(Scenariu s)
+    {
+        s.cadre(1);
+        goleste_evenimente();
+    }
+    // One play frame with the given input already scripted.
+    rezultat cadru()
+    {
+        rezultat r = continua;
+        ruleaza([&] {
+            r = cadru_joc(s);
+            throw ScenariuTerminat();
+        });
+        return r;
+    }
+    _stare s;
+};
+
+TEST_F(PlayTest, ACatchScoresPlacesTheCubeAnewAndAddsAGhostThatMovesAtOnce)
+{
+    pune_cubul_pe_jucator();
+    // The placements this catch will make.
+    srand(11);
+    int r[5];
+    for (int& v : r) v = rand();
+    srand(11);
+    liber(1);
+    EXPECT_EQ(cadru(), continua);
+    EXPECT_EQ(s.prins, 1);
+    EXPECT_EQ(s.nrf, 1);
+    EXPECT_EQ(catch_me.x, r[0] % 856 + 54);
+    EXPECT_EQ(catch_me.y, r[1] % 641 + 36);
+    const int dx[] = {0, 0, 2, -2}, dy[] = {2, -2, 0, 0};
+    EXPECT_EQ(fantoma[0].x, r[2] % 856 + 54 + dx[r[4] % 4]);
+    EXPECT_EQ(fantoma[0].y, r[3] % 641 + 36 + dy[r[4] % 4]);
+    EXPECT_EQ(celule(), "01");
+    EXPECT_TRUE(text_desenat(" Ai prins 01 cuburi,", 400, 10));
+    EXPECT_EQ(scenariu::prezentari, 1);
+}
+
+TEST_F(PlayTest, AGhostPlacedOntoThePlayerEndsTheGameInThatFrame)
+{
+    // Find a generator state whose ghost lands on the player, and put the
+    // player there.
+    srand(5);
+    int r[5];
+    for (int& v : r) v = rand();
+    srand(5);
+    player.coordonate(r[2] % 856 + 54, r[3] % 641 + 36);
+    pune_cubul_pe_jucator();
+    nimerit[10] = '0';
+    nimerit[11] = '4';
+    s.prins = 4;
+    liber(1);
+    EXPECT_EQ(cadru(), pierdut);
+    EXPECT_EQ(s.prins, 5);
+    EXPECT_EQ(celule(), "04");  // the game over shows the count before this catch
+    EXPECT_EQ(scenariu::prezentari, 0);
+    EXPECT_EQ(scenariu::goliri, 0);
+}
+
+TEST_F(PlayTest, ScoreCellsHoldTensAndUnitsAsCharacters)
+{
+    const struct {
+        int prins;
+        const char* celule;
+    } cazuri[] = {{0, "00"}, {7, "07"}, {10, "10"}, {99, "99"}, {100, ":0"}, {103, ":3"}, {119, ";9"}};
+    for (const auto& c : cazuri) {
+        s.prins = c.prins;
+        liber(1);
+        cadru();
+        EXPECT_EQ(celule(), c.celule);
+    }
+}
+
+TEST_F(PlayTest, NoMoreThanTwoHundredGhosts)
+{
+    for (int i = 0; i < 200; i++) parcheaza(fantoma[i], 900, 40);
+    s.nrf = 200;
+    pune_cubul_pe_jucator();
+    liber(1);
+    EXPECT_EQ(cadru(), continua);
+    EXPECT_EQ(s.prins, 1);
+    EXPECT_EQ(s.nrf, 200);
+}
+
+TEST_F(PlayTest, GhostsAreDrawnOverThePlayerAndTheCube)
+{
+    parcheaza(fantoma[0], 300, 300);
+    catch_me.coordonate(300, 300);  // under the ghost, not on the player
+    s.nrf = 1;
+    liber(1);
+    cadru();
+    EXPECT_TRUE(desenat(fantoma[0].sup, 300, 300));
+    EXPECT_TRUE(desenat(player.sup, 200, 500));
+    EXPECT_TRUE(desenat(pauza.sup, 0, 0));
+}
+
+TEST_F(PlayTest, PauseFreezesEverythingButStillCatchesAndTouches)
+{
+    fantoma[0].x = 300;
+    fantoma[0].y = 300;
+    fantoma[0].directie = 2;
+    s.nrf = 1;
+    // The Pause frame: the player has already moved; the ghost has not.
+    inainte(scenariu::script().pointer(100, 30).apasa().tine(SDLK_RIGHT));
+    scenariu::script().cadre(1);
+    cadru();
+    EXPECT_EQ(s.pause, 1);
+    EXPECT_EQ(player.x, 202);
+    EXPECT_EQ(fantoma[0].x, 300);
+    EXPECT_EQ(scenariu::sunete, 1);
+
+    // Held on Pause while paused: a click every frame, nothing changes.
+    scenariu::script().cadre(3);
+    for (int i = 0; i < 3; i++) cadru();
+    EXPECT_EQ(s.pause, 1);
+    EXPECT_EQ(player.x, 202);
+    EXPECT_EQ(fantoma[0].x, 300);
+    EXPECT_EQ(scenariu::sunete, 4);
+    // The Pause button is not drawn while paused; the sprites are.
+    EXPECT_FALSE(desenat(pauza.sup, 0, 0));
+    EXPECT_TRUE(desenat(fantoma[0].sup, 300, 300));
+
+    // A cube on the resting player is caught.
+    pune_cubul_pe_jucator();
+    liber(1);
+    cadru();
+    EXPECT_EQ(s.prins, 1);
+    for (int i = 0; i < s.nrf; i++) parcheaza(fantoma[i], 300 + i, 300);
+
+    // And a ghost's touch still ends the game.
+    pune_fantoma_pe_jucator(0);
+    liber(1);
+    EXPECT_EQ(cadru(), pierdut);
+    EXPECT_EQ(fantoma[0].y, 500);  // not moved: the touch is of where it stands
+}
+
+}  // namespace
