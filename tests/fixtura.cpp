@@ -86,12 +86,14 @@ Uint32 culoare(SDL_Surface* s, int x, int y)
     return (Uint32)r << 16 | (Uint32)g << 8 | b;
 }
 
-bool desenat(SDL_Surface* img, int x, int y)
+bool desenat(SDL_Surface* img, int x, int y, const SDL_Rect* doar)
 {
     for (int j = 0; j < img->h; j++) {
         for (int i = 0; i < img->w; i++) {
             int sx = x + i, sy = y + j;
             if (sx < 0 || sy < 0 || sx >= screen->w || sy >= screen->h) continue;
+            if (doar && (sx < doar->x || sy < doar->y || sx >= doar->x + doar->w || sy >= doar->y + doar->h))
+                continue;
             Uint8* p = (Uint8*)img->pixels + j * img->pitch + i * 4;
             Uint32 v;
             memcpy(&v, p, 4);

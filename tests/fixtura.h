@@ -54,8 +54,9 @@ protected:
 // The pixel at (x, y) of the screen, colour only.
 Uint32 culoare(SDL_Surface* s, int x, int y);
 
-// Whether every opaque pixel of img shows on the screen at (x, y).
-bool desenat(SDL_Surface* img, int x, int y);
+// Whether every opaque pixel of img shows on the screen at (x, y); with
+// doar, only those that fall inside that part of the screen.
+bool desenat(SDL_Surface* img, int x, int y, const SDL_Rect* doar = nullptr);
 
 // The middle of a button.
 inline int mijloc_x(const _buton& b) { return b.x + b.w / 2; }

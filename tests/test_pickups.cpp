@@ -1,0 +1,371 @@
+// Power-ups, cooldown pickups, the pause menu and the side screens.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "fixtura.h"
+#include "pilot.h"
+
+namespace {
+
+const int liber_x = 990, liber_y = 300;
+
+void liber(int n) { scenariu::script().elibereaza_tot().pointer(liber_x, liber_y).ridica().cadre(n); }
+
+// A game in progress, played frame by frame; ghosts stand still far from
+// the player unless a test moves them.
+class PickupTest : public JocTest {
+protected:
+    void SetUp() override
+    {
+        JocTest::SetUp();
+        porneste();
+        pregateste(s);
+        player.coordonate(200, 500);
+        catch_me.coordonate(800, 100);
+        for (int i = 0; i < 200; i++) parcheaza(fantoma[i], 850, 600);
+    }
+    rezultat cadru()
+    {
+        rezultat r = continua;
+        ruleaza([&] {
+            r = cadru_joc(s);
+            throw ScenariuTerminat();
+        });
+        return r;
+    }
+    // n idle frames.
+    void cadre(int n)
+    {
+        for (int i = 0; i < n; i++) {
+            liber(1);
+            ASSERT_EQ(cadru(), continua);
+        }
+    }
+    // A catch in the next frame, with every ghost it places parked at once.
+    void prinde()
+    {
+        pune_cubul_pe_jucator();
+        int inainte = s.nrf;
+        liber(1);
+        ASSERT_EQ(cadru(), continua);
+        for (int i = inainte; i < s.nrf; i++) parcheaza(fantoma[i], 850, 600);
+    }
+    _stare s;
+};
+
+TEST_F(PickupTest, TheFifthCatchPlacesAPowerUpThatTakesFourGhostsAway)
+{
+    s.prins = 4;
+    s.nrf = 4;
+    pune_cubul_pe_jucator();
+    liber(1);
+    ASSERT_EQ(cadru(), continua);
+    EXPECT_EQ(s.nr_power, 1);
+    EXPECT_EQ(s.m5[0], 0);
+    EXPECT_EQ(s.nrf, 5);
+    EXPECT_TRUE(desenat(power_up[0].sup, power_up[0].x, power_up[0].y));
+
+    // The count fires once: no second power-up while the score stays 5.
+    parcheaza(power_up[0], 600, 100);
+    cadre(2);
+    EXPECT_EQ(s.nr_power, 1);
+
+    // Touched with five ghosts: only the first one stays.
+    parcheaza(power_up[0], 210, 510);
+    cadre(1);
+    EXPECT_EQ(s.nrf, 1);
+    EXPECT_EQ(s.nr_power, 0);
+}
+
+TEST_F(PickupTest, APowerUpNeverTakesTheCountBelowZero)
+{
+    s.nrf = 2;
+    s.nr_power = 1;
+    parcheaza(power_up[0], 200, 500);
+    cadre(1);
+    EXPECT_EQ(s.nrf, 0);
+}
+
+TEST_F(PickupTest, TheElementSwappedIntoACaughtSlotWaitsForTheNextFrame)
+{
+    s.nrf = 8;
+    s.nr_power = 2;
+    parcheaza(power_up[0], 200, 500);  // on the player
+    power_up[1].x = 600;
+    power_up[1].y = 100;
+    power_up[1].directie = 2;
+    cadre(1);
+    EXPECT_EQ(s.nr_power, 1);
+    EXPECT_EQ(s.nrf, 4);
+    // The second moved into slot 0 without moving or being drawn.
+    EXPECT_EQ(power_up[0].x, 600);
+    EXPECT_FALSE(desenat(power_up[0].sup, 600, 100));
+    // The caught one waits in the first free slot.
+    EXPECT_EQ(power_up[1].x, 200);
+    cadre(1);
+    EXPECT_EQ(power_up[0].x, 602);
+    EXPECT_TRUE(desenat(power_up[0].sup, 602, 100));
+}
+
+TEST_F(PickupTest, ACooldownSlowsEverythingThatRoamsForFiveCatches)
+{
+    // Twelve catches so far; the tenth placed a cooldown.
+    s.prins = 12;
+    s.nrf = 12;
+    s.m5[0] = s.m5[1] = 0;
+    s.m10[0] = 0;
+    s.nr_cooldown = 1;
+    s.nr_power = 1;
+    parcheaza(cooldown[0], 200, 500);
+    power_up[0].x = 600;
+    power_up[0].y = 100;
+    power_up[0].directie = 2;
+    fantoma[0].x = 300;
+    fantoma[0].y = 200;
+    fantoma[0].directie = 2;
+    cadre(1);
+    EXPECT_EQ(MISCARE, 1);
+    EXPECT_EQ(s.copie_prins, 12);
+    EXPECT_EQ(s.nr_cooldown, 0);
+
+    // Ghosts and pickups now move one pixel a frame; the player two.
+    scenariu::script().tine(SDLK_UP).cadre(1);
+    goleste_evenimente();
+    int gx = fantoma[0].x, px = power_up[0].x, jy = player.y;
+    cadre(1);
+    EXPECT_EQ(fantoma[0].x, gx + 1);
+    EXPECT_EQ(power_up[0].x, px + 1);
+    EXPECT_EQ(player.y, jy - 2);
+
+    for (int prins = 13; prins <= 16; prins++) {
+        prinde();
+        EXPECT_EQ(s.prins, prins);
+        EXPECT_EQ(MISCARE, 1) << prins;
+    }
+    prinde();
+    EXPECT_EQ(s.prins, 17);
+    EXPECT_EQ(MISCARE, 2);
+    gx = fantoma[0].x;
+    cadre(1);
+    EXPECT_EQ(fantoma[0].x, gx + 2);
+}
+
+TEST_F(PickupTest, ASecondCooldownWhileSlowedRestartsTheCount)
+{
+    s.prins = 20;
+    s.nrf = 20;
+    s.copie_prins = 18;
+    MISCARE = 1;
+    s.nr_cooldown = 1;
+    parcheaza(cooldown[0], 200, 500);
+    cadre(1);
+    EXPECT_EQ(s.copie_prins, 20);
+    for (int i = 0; i < 4; i++) prinde();
+    EXPECT_EQ(s.prins, 24);
+    EXPECT_EQ(MISCARE, 1);
+    prinde();
+    EXPECT_EQ(MISCARE, 2);
+}
+
+TEST_F(PickupTest, TenCatchesPlaceAPowerUpAndACooldownTogether)
+{
+    s.prins = 9;
+    s.nrf = 9;
+    s.m5[0] = 0;
+    prinde();
+    EXPECT_EQ(s.nr_power, 1);
+    EXPECT_EQ(s.nr_cooldown, 1);
+    EXPECT_EQ(s.m5[1], 0);
+    EXPECT_EQ(s.m10[0], 0);
+}
+
+TEST_F(PickupTest, AGameLostInTheFrameOfAThresholdCatchNeverShowsItsPickup)
+{
+    s.prins = 4;
+    s.nrf = 1;
+    pune_cubul_pe_jucator();
+    pune_fantoma_pe_jucator(0);
+    liber(1);
+    EXPECT_EQ(cadru(), pierdut);
+    EXPECT_EQ(s.prins, 5);
+    EXPECT_EQ(s.nr_power, 0);
+    EXPECT_EQ(s.m5[0], 5);
+}
+
+TEST_F(PickupTest, PickupsAreFrozenButDrawnAndTestedWhilePaused)
+{
+    s.pause = 1;
+    s.nrf = 6;
+    s.nr_power = 1;
+    s.nr_cooldown = 1;
+    power_up[0].x = 600;
+    power_up[0].y = 100;
+    power_up[0].directie = 2;
+    cooldown[0].x = 600;
+    cooldown[0].y = 300;
+    cooldown[0].directie = 3;
+    cadre(3);
+    EXPECT_EQ(power_up[0].x, 600);
+    EXPECT_EQ(cooldown[0].x, 600);
+    EXPECT_TRUE(desenat(power_up[0].sup, 600, 100));
+    EXPECT_TRUE(desenat(cooldown[0].sup, 600, 300));
+
+    parcheaza(power_up[0], 200, 500);
+    parcheaza(cooldown[0], 200, 500);
+    cadre(1);
+    EXPECT_EQ(s.nrf, 2);
+    EXPECT_EQ(MISCARE, 1);
+}
+
+// ---- pause menu ----
+
+TEST_F(PickupTest, ThePauseMenuResumesFromTheNextFrame)
+{
+    fantoma[0].x = 300;
+    fantoma[0].y = 200;
+    fantoma[0].directie = 2;
+    s.nrf = 1;
+    s.pause = 1;
+    cadre(1);
+    EXPECT_TRUE(desenat(meniu.sup, 312, 437));
+    EXPECT_TRUE(desenat(iesire.sup, 312, 531));
+    EXPECT_TRUE(desenat(inapoi.sup, 625, 687));
+
+    // The pause menu acts on the input of its own frame's drain.
+    scenariu::script().pointer(700, 700).apasa().cadre(1);
+    ASSERT_EQ(cadru(), continua);
+    EXPECT_EQ(s.pause, 0);
+    EXPECT_EQ(fantoma[0].x, 300);
+    // Resumed from the next frame; the player moves by the keys of the
+    // previous frame's drain.
+    scenariu::script().ridica().tine(SDLK_RIGHT).cadre(1);
+    ASSERT_EQ(cadru(), continua);
+    EXPECT_EQ(fantoma[0].x, 302);
+    EXPECT_EQ(player.x, 200);
+    liber(1);
+    ASSERT_EQ(cadru(), continua);
+    EXPECT_EQ(fantoma[0].x, 304);
+    EXPECT_EQ(player.x, 202);
+}
+
+TEST_F(PickupTest, PauseMenuExitWritesTheRecordThenEnds)
+{
+    std::strcpy(high, "15");
+    s.pause = 1;
+    scenariu::script().pointer(400, 560).apasa().cadre(1);
+    Sfarsit f = ruleaza([&] { cadru_joc(s); });
+    EXPECT_TRUE(f.terminat);
+    EXPECT_EQ(f.cod, 0);
+    EXPECT_EQ(fisier_record(), "15\n");
+}
+
+TEST_F(PickupTest, PauseMenuBackToMenuWritesSleepsAndLeavesTheLowerButtonsUndrawn)
+{
+    std::strcpy(high, "15");
+    s.pause = 1;
+    scenariu::script().pointer(400, 460).apasa().cadre(1);
+    EXPECT_EQ(cadru(), la_meniu);
+    EXPECT_EQ(fisier_record(), "15\n");
+    EXPECT_EQ(scenariu::somnuri, std::vector<Uint32>{200});
+    EXPECT_EQ(scenariu::prezentari, 0);
+    EXPECT_TRUE(desenat(meniu.sup, 312, 437));
+    EXPECT_FALSE(desenat(iesire.sup, 312, 531));
+    EXPECT_FALSE(desenat(inapoi.sup, 625, 687));
+}
+
+class PauzaTest : public JocTest {};
+
+TEST_F(PauzaTest, BackToMenuFromAGameStartedByRestartReachesTheMainMenu)
+{
+    // Menu: Start; game 1 lost; Restart; game 2 paused; Back to menu.
+    auto clic = [](int x, int y) { scenariu::script().clic(x, y); };
+    clic(400, 280);
+    clic(400, 370);
+    liber(2);
+    clic(400, 560);  // Restart
+    clic(400, 370);
+    liber(1);
+    clic(100, 30);   // Pause, seen by the next frame
+    liber(1);
+    clic(400, 460);  // Back to menu
+    liber(1);
+    Pilot p;
+    p.la(0, pune_cubul_pe_jucator).la(1, [] { pune_fantoma_pe_jucator(0); });
+    bool meniul = false;
+    p.la(6, [&] { meniul = start.y == 250 && desenat(start.sup, 312, 250) && desenat(iesire.sup, 312, 531); });
+    Sfarsit f = ruleaza_programul();
+    EXPECT_FALSE(f.terminat);
+    EXPECT_TRUE(meniul);
+    EXPECT_EQ(scenariu::somnuri, std::vector<Uint32>{200});
+    EXPECT_EQ(fisier_record(), "01\n");
+    EXPECT_EQ(scenariu::prezentari, 7);
+}
+
+// ---- side screens ----
+
+class EcraneTest : public JocTest {};
+
+TEST_F(EcraneTest, HighScoresShowTheRecordInMemory)
+{
+    porneste();
+    std::strcpy(high, "07");
+    nimerit[10] = '1';
+    nimerit[11] = '2';
+    ridica_record();  // raised in this run
+    liber(1);
+    scenariu::script().pointer(700, 700).cadre(1).apasa().cadre(1);
+    std::vector<bool> text, hover;
+    scenariu::la_prezentare = [&] {
+        text.push_back(text_desenat("12", 350, 260));
+        hover.push_back(desenat(inapoi.supt, 625, 687));
+    };
+    ruleaza([] {
+        scoruri();
+        throw ScenariuTerminat();
+    });
+    // Three frames presented; the one in which Back is clicked leaves at once.
+    EXPECT_EQ(text, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(scenariu::ramase(), 0u);
+    // Back is drawn before its hover is updated, so the pointer that came
+    // onto it at the second drain shows only in the fourth frame's drawing.
+    EXPECT_EQ(hover, (std::vector<bool>{false, false, false}));
+    EXPECT_TRUE(desenat(inapoi.supt, 625, 687));
+}
+
+TEST_F(EcraneTest, HighScoresWithNoRecordShowOnlyTheBackgroundAndBack)
+{
+    porneste();
+    ASSERT_STREQ(high, "");
+    liber(1);
+    bool doar_fundal = false;
+    scenariu::la_prezentare = [&] {
+        const SDL_Rect deasupra = {0, 0, 1000, 687};
+        doar_fundal = desenat(wallpaper.sup, 0, 0, &deasupra) && desenat(inapoi.sup, 625, 687);
+    };
+    ruleaza([] { scoruri(); });
+    EXPECT_TRUE(doar_fundal);
+    EXPECT_EQ(message, nullptr);
+}
+
+TEST_F(EcraneTest, InstructionsReturnWithoutPresentingTheFrameOfBack)
+{
+    porneste();
+    liber(1);
+    scenariu::script().clic(700, 700);
+    liber(1);
+    int prezentari_instr = -1;
+    ruleaza([&] {
+        instr();
+        prezentari_instr = scenariu::prezentari;
+        throw ScenariuTerminat();
+    });
+    EXPECT_EQ(prezentari_instr, 1);
+    EXPECT_EQ(scenariu::ramase(), 1u);
+    // The last frame was drawn but not presented.
+    const SDL_Rect deasupra = {0, 0, 1000, 687};
+    EXPECT_TRUE(desenat(text_instructiuni.sup, 0, 0, &deasupra));
+    EXPECT_TRUE(desenat(inapoi.sup, 625, 687));
+}
+
+}  // namespace
