@@ -122,6 +122,7 @@ void prezinta();
 
 // initializare.cpp
 void init();
+const char* antet_mp3(const char* cale, int* frecventa, int* canale);
 
 // main.cpp: start-up, the main menu, the record's reading, high scores.
 int SDL_main(int argc, char** args);

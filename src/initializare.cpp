@@ -1,4 +1,9 @@
 // Loads and places every screen object, the music and the click sound.
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include "clase.h"
 
 static void buton(_buton& b, const char* imagine, const char* imagine_hover, int x, int y)
@@ -14,13 +19,75 @@ static void fundal(_fundal& f, const char* imagine)
     f.coordonate(0, 0);
 }
 
+// Reads an MP3 file's frame headers: the sample rate and channel count of
+// its first frame. Returns NULL when the file is a whole MPEG layer III
+// stream (an ID3v2 tag before it and an ID3v1 tag after it are allowed),
+// else what is wrong with it.
+const char* antet_mp3(const char* cale, int* frecventa, int* canale)
+{
+    std::ifstream f(cale, std::ios::binary);
+    if (!f) return "cannot open the file";
+    std::vector<unsigned char> d((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (f.bad()) return "cannot read the file";
+    size_t n = d.size();
+
+    size_t p = 0;
+    if (n >= 10 && d[0] == 'I' && d[1] == 'D' && d[2] == '3') {
+        size_t marime = (size_t)(d[6] & 0x7f) << 21 | (size_t)(d[7] & 0x7f) << 14 |
+                        (size_t)(d[8] & 0x7f) << 7 | (size_t)(d[9] & 0x7f);
+        p = 10 + marime + ((d[5] & 0x10) ? 10 : 0);
+    }
+
+    static const int kbps_mpeg1[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+    static const int kbps_mpeg2[16] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0};
+    static const int hz[3][3] = {{44100, 48000, 32000}, {22050, 24000, 16000}, {11025, 12000, 8000}};
+
+    int cadre = 0;
+    while (p < n) {
+        if (n - p == 128 && d[p] == 'T' && d[p + 1] == 'A' && d[p + 2] == 'G') break;
+        if (n - p < 4) return "cut short";
+        unsigned char b1 = d[p + 1], b2 = d[p + 2], b3 = d[p + 3];
+        int versiune = (b1 >> 3) & 3;  // 3: MPEG-1, 2: MPEG-2, 0: MPEG-2.5
+        int strat = (b1 >> 1) & 3;     // 1: layer III
+        int kbps_index = b2 >> 4, hz_index = (b2 >> 2) & 3;
+        if (d[p] != 0xff || (b1 & 0xe0) != 0xe0 || versiune == 1 || strat != 1 || kbps_index == 0 ||
+            kbps_index == 15 || hz_index == 3)
+            return cadre == 0 ? "not an MP3 file" : "damaged MP3 data";
+        int mpeg1 = versiune == 3;
+        int rata = hz[mpeg1 ? 0 : versiune == 2 ? 1 : 2][hz_index];
+        int kbps = (mpeg1 ? kbps_mpeg1 : kbps_mpeg2)[kbps_index];
+        size_t lungime = (size_t)((mpeg1 ? 144 : 72) * kbps * 1000 / rata + ((b2 >> 1) & 1));
+        if (cadre == 0) {
+            *frecventa = rata;
+            *canale = (b3 >> 6) == 3 ? 1 : 2;
+        }
+        if (p + lungime > n) return "cut short";
+        p += lungime;
+        cadre++;
+    }
+    return cadre > 0 ? NULL : "not an MP3 file";
+}
+
 // Without an audio device the game plays silent: no music, no click.
 static void incarca_sunetele()
 {
-    if (Mix_QuerySpec(NULL, NULL, NULL) == 0) return;
+    int frecventa_mixer, canale_mixer;
+    Uint16 format;
+    if (Mix_QuerySpec(&frecventa_mixer, &format, &canale_mixer) == 0) return;
 
-    muzica = Mix_LoadMUS("resources/sounds/music.mp3");
-    if (muzica == NULL) eroare("resources/sounds/music.mp3", Mix_GetError());
+    // The mixer's MP3 decoder corrupts memory on a file whose rate or
+    // channel count differs from the mixer's: such music is not played.
+    const char* cale = "resources/sounds/music.mp3";
+    int frecventa = 0, canale = 0;
+    const char* defect = antet_mp3(cale, &frecventa, &canale);
+    if (defect != NULL) eroare(cale, defect);
+    if (frecventa == frecventa_mixer && canale == canale_mixer) {
+        muzica = Mix_LoadMUS(cale);
+        if (muzica == NULL) eroare(cale, Mix_GetError());
+    } else {
+        std::fprintf(stderr, "prinde-cubul: warning: %s is %d Hz with %d channel(s), the mixer plays %d Hz with %d: no music\n",
+                     cale, frecventa, canale, frecventa_mixer, canale_mixer);
+    }
 
     SDL_RWops* flux = SDL_RWFromFile("resources/sounds/button.wav", "rb");
     if (flux == NULL) eroare("resources/sounds/button.wav", SDL_GetError());

@@ -1,0 +1,146 @@
+// The art and sound as the game loads them, and the MP3 frame-header check
+// that keeps music the mixer cannot play safely out of it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "fixtura.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::internal::CaptureStderr;
+using ::testing::internal::GetCapturedStderr;
+
+Uint8 alfa(SDL_Surface* s, int x, int y)
+{
+    Uint32 v;
+    memcpy(&v, (Uint8*)s->pixels + y * s->pitch + x * 4, 4);
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
+    return a;
+}
+
+class ResurseTest : public JocTest {};
+
+TEST_F(ResurseTest, EveryImageLoadsAtItsSizeAndTransparency)
+{
+    porneste();
+    for (const _buton* b : {&start, &instructiuni, &highscores, &iesire, &inapoi, &pauza, &meniu, &restart}) {
+        for (SDL_Surface* s : {b->sup, b->supt}) {
+            EXPECT_EQ(s->w, 375);
+            EXPECT_EQ(s->h, 63);
+        }
+    }
+    for (const _fundal* f : {&wallpaper, &text_instructiuni, &joc, &gameover}) {
+        ASSERT_EQ(f->sup->w, 1000);
+        ASSERT_EQ(f->sup->h, 750);
+        int transparente = 0;
+        for (int y = 0; y < 750; y++)
+            for (int x = 0; x < 1000; x++) transparente += alfa(f->sup, x, y) != 255;
+        EXPECT_EQ(transparente, 0);
+    }
+    for (SDL_Surface* s : {player.sup, catch_me.sup, fantoma[0].sup, power_up[0].sup, cooldown[0].sup}) {
+        ASSERT_EQ(s->w, 40);
+        ASSERT_EQ(s->h, 40);
+        EXPECT_EQ(alfa(s, 0, 0), 0);
+        EXPECT_EQ(alfa(s, 20, 20), 255);
+        int altele = 0;
+        for (int y = 0; y < 40; y++)
+            for (int x = 0; x < 40; x++) altele += alfa(s, x, y) != 0 && alfa(s, x, y) != 255;
+        EXPECT_EQ(altele, 0) << "sprite pixels are fully opaque or fully transparent";
+    }
+}
+
+TEST_F(ResurseTest, TheMusicMatchesTheMixersFormat)
+{
+    porneste();
+    int frecventa = 0, canale = 0, fm = 0, cm = 0;
+    Uint16 format;
+    ASSERT_EQ(antet_mp3("resources/sounds/music.mp3", &frecventa, &canale), nullptr);
+    ASSERT_NE(Mix_QuerySpec(&fm, &format, &cm), 0);
+    EXPECT_EQ(frecventa, 22050);
+    EXPECT_EQ(canale, 2);
+    EXPECT_EQ(fm, 22050);
+    EXPECT_EQ(cm, 2);
+    EXPECT_EQ(format, AUDIO_S16LSB);
+}
+
+// n silent MPEG frames with the given header.
+std::string cadre_mp3(unsigned char b1, unsigned char b2, unsigned char b3, size_t lungime, int n)
+{
+    std::string cadru(lungime, '\0');
+    cadru[0] = (char)0xff;
+    cadru[1] = (char)b1;
+    cadru[2] = (char)b2;
+    cadru[3] = (char)b3;
+    std::string tot;
+    for (int i = 0; i < n; i++) tot += cadru;
+    return tot;
+}
+
+// MPEG-2 layer III, 64 kbit/s, 22050 Hz, stereo: 208-byte frames.
+const std::string bun = cadre_mp3(0xf3, 0x80, 0x00, 208, 3);
+// MPEG-1 layer III, 128 kbit/s, 44100 Hz, mono: 417-byte frames.
+const std::string mono44 = cadre_mp3(0xfb, 0x90, 0xc0, 417, 3);
+
+TEST_F(ResurseTest, Mp3HeaderCheck)
+{
+    std::string id3v2 = std::string("ID3\x03\x00\x00\x00\x00\x00\x05", 10) + "12345";
+    std::string id3v1 = "TAG" + std::string(125, ' ');
+    const struct {
+        const char* caz;
+        std::string date;
+        bool bun;
+        int frecventa, canale;
+    } cazuri[] = {
+        {"22050 Hz stereo", bun, true, 22050, 2},
+        {"44100 Hz mono", mono44, true, 44100, 1},
+        {"MPEG-2.5 11025 Hz", cadre_mp3(0xe3, 0x80, 0x00, 417, 2), true, 11025, 2},
+        {"tags before and after", id3v2 + bun + id3v1, true, 22050, 2},
+        {"cut short", bun.substr(0, bun.size() - 100), false, 0, 0},
+        {"cut inside a header", bun + bun.substr(0, 2), false, 0, 0},
+        {"garbage after the frames", bun + "garbage", false, 0, 0},
+        {"empty", "", false, 0, 0},
+        {"text", "this is not music at all", false, 0, 0},
+        {"a PNG", "\x89PNG\r\n\x1a\n", false, 0, 0},
+        {"layer II", cadre_mp3(0xfd, 0x80, 0x00, 208, 2), false, 0, 0},
+        {"reserved rate", cadre_mp3(0xf3, 0x8c, 0x00, 208, 2), false, 0, 0},
+        {"a tag hiding everything", std::string("ID3\x03\x00\x00\x7f\x7f\x7f\x7f", 10) + bun, false, 0, 0},
+    };
+    for (const auto& c : cazuri) {
+        std::ofstream("proba.mp3", std::ios::binary) << c.date;
+        int f = 0, k = 0;
+        const char* defect = antet_mp3("proba.mp3", &f, &k);
+        EXPECT_EQ(defect == nullptr, c.bun) << c.caz << ": " << (defect ? defect : "accepted");
+        if (c.bun) {
+            EXPECT_EQ(f, c.frecventa) << c.caz;
+            EXPECT_EQ(k, c.canale) << c.caz;
+        }
+    }
+    int f, k;
+    EXPECT_NE(antet_mp3("no-such-file.mp3", &f, &k), nullptr);
+}
+
+TEST_F(ResurseTest, MusicInAnotherFormatIsNotPlayedAndTheGameGoesOn)
+{
+    strica_fisier("resources/sounds/music.mp3", Stricat::lipsa);
+    std::ofstream("resources/sounds/music.mp3", std::ios::binary) << mono44;
+    CaptureStderr();
+    porneste();
+    std::string err = GetCapturedStderr();
+    EXPECT_EQ(muzica, nullptr);
+    EXPECT_NE(clic, nullptr);
+    EXPECT_NE(err.find("resources/sounds/music.mp3"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+
+    // The menu works and clicks.
+    scenariu::script().cadre(1).clic(400, 560);
+    Sfarsit s = ruleaza_programul();
+    EXPECT_TRUE(s.terminat);
+    EXPECT_EQ(scenariu::sunete, 1);
+}
+
+}  // namespace
