@@ -61,6 +61,25 @@ Sfarsit JocTest::ruleaza_programul()
     });
 }
 
+void JocInCursTest::SetUp()
+{
+    JocTest::SetUp();
+    porneste();
+    pregateste(s);
+    player.coordonate(200, 500);
+    catch_me.coordonate(800, 100);
+}
+
+rezultat JocInCursTest::cadru()
+{
+    rezultat r = continua;
+    ruleaza([&] {
+        r = cadru_joc(s);
+        throw ScenariuTerminat();
+    });
+    return r;
+}
+
 std::string JocTest::fisier_record()
 {
     std::ifstream f("resources/highscore.mal", std::ios::binary);

@@ -51,6 +51,16 @@ protected:
     std::string dosar_vechi;
 };
 
+// A game in progress, played frame by frame from its set-up: the player at
+// (200, 500), the cube out of its way.
+class JocInCursTest : public JocTest {
+protected:
+    void SetUp() override;
+    // One play frame, on the input already scripted.
+    rezultat cadru();
+    _stare s;
+};
+
 // The pixel at (x, y) of the screen, colour only.
 Uint32 culoare(SDL_Surface* s, int x, int y);
 

@@ -16,16 +16,13 @@ namespace fs = std::filesystem;
 // Where the pointer rests when it should touch nothing.
 const int liber_x = 990, liber_y = 300;
 
-class GameTest : public JocTest {
-protected:
-    // Idle frames: pointer out of the way, nothing held.
-    static void liber(int n) { scenariu::script().elibereaza_tot().pointer(liber_x, liber_y).ridica().cadre(n); }
-    // A click with the button held for one frame.
-    static void clic(int x, int y) { scenariu::script().clic(x, y); }
-    static void clic_pe(const _buton& b) { clic(mijloc_x(b), mijloc_y(b)); }
+// Idle frames: pointer out of the way, nothing held.
+void liber(int n) { scenariu::script().elibereaza_tot().pointer(liber_x, liber_y).ridica().cadre(n); }
+// A click with the button held for one frame.
+void clic(int x, int y) { scenariu::script().clic(x, y); }
+std::string celule() { return std::string(nimerit + 10, 2); }
 
-    static std::string celule() { return std::string(nimerit + 10, 2); }
-};
+class GameTest : public JocTest {};
 
 // ---- whole games ----
 
@@ -319,16 +316,8 @@ TEST_F(GameTest, RestartIsTestedBeforeTheQuitCheckAndBackToMenuLast)
 
 // ---- the play frame ----
 
-class PlayTest : public GameTest {
+class PlayTest : public JocInCursTest {
 protected:
-    void SetUp() override
-    {
-        GameTest::SetUp();
-        porneste();
-        pregateste(s);
-        player.coordonate(200, 500);
-        catch_me.coordonate(800, 100);
-    }
     // Input that the next frame's steps before its drain see: the state
     // the previous frame's drain left.
     static void inainte(Scenariu s)
@@ -336,17 +325,6 @@ protected:
         s.cadre(1);
         goleste_evenimente();
     }
-    // One play frame with the given input already scripted.
-    rezultat cadru()
-    {
-        rezultat r = continua;
-        ruleaza([&] {
-            r = cadru_joc(s);
-            throw ScenariuTerminat();
-        });
-        return r;
-    }
-    _stare s;
 };
 
 TEST_F(PlayTest, ACatchScoresPlacesTheCubeAnewAndAddsAGhostThatMovesAtOnce)

@@ -14,25 +14,12 @@ void liber(int n) { scenariu::script().elibereaza_tot().pointer(liber_x, liber_y
 
 // A game in progress, played frame by frame; ghosts stand still far from
 // the player unless a test moves them.
-class PickupTest : public JocTest {
+class PickupTest : public JocInCursTest {
 protected:
     void SetUp() override
     {
-        JocTest::SetUp();
-        porneste();
-        pregateste(s);
-        player.coordonate(200, 500);
-        catch_me.coordonate(800, 100);
+        JocInCursTest::SetUp();
         for (int i = 0; i < 200; i++) parcheaza(fantoma[i], 850, 600);
-    }
-    rezultat cadru()
-    {
-        rezultat r = continua;
-        ruleaza([&] {
-            r = cadru_joc(s);
-            throw ScenariuTerminat();
-        });
-        return r;
     }
     // n idle frames.
     void cadre(int n)
@@ -51,7 +38,6 @@ protected:
         ASSERT_EQ(cadru(), continua);
         for (int i = inainte; i < s.nrf; i++) parcheaza(fantoma[i], 850, 600);
     }
-    _stare s;
 };
 
 TEST_F(PickupTest, TheFifthCatchPlacesAPowerUpThatTakesFourGhostsAway)
