@@ -1,0 +1,550 @@
+#!/usr/bin/env bash
+# Plays Prinde Cubul for real: the program on a private X server (Xvfb),
+# driven with xdotool, its screen read back with `import` and checked against
+# pictures composed with ImageMagick from the very art files the game loads,
+# so the checks hold for any art.
+#
+# Usage: ecran_real.sh GAME DATA CLOSE_HELPER TEXT_HELPER FAIL_DIR [CASE...]
+#   GAME          the prinde-cubul executable
+#   DATA          folder holding resources/poze, resources/sounds, calibrib.ttf
+#   CLOSE_HELPER  inchide_fereastra: sends WM_DELETE_WINDOW to a process's window
+#   TEXT_HELPER   randeaza_text: renders text with the game's font as a mask
+#   FAIL_DIR      where a failed case leaves its screenshots and logs
+#   CASE          the cases to run (default: all)
+# ECRAN_PASTREAZA=1 keeps the work folder (last screens, logs, expected
+# pictures) and prints where it is.
+# Prints one PASS/FAIL line per case. Exit: 0 all passed, 1 a case failed,
+# 77 no Xvfb or xdotool here (skipped), 2 bad use.
+set -euo pipefail
+
+if [ $# -lt 5 ]; then
+  sed -n '/^# Usage/,/^set -euo/{/^set/d;s/^# \{0,1\}//;p}' "$0" >&2
+  exit 2
+fi
+# The game runs in a folder of its own: every path made absolute.
+JOC=$(readlink -f "$1") DATE=$(readlink -f "$2") INCHIDE=$(readlink -f "$3")
+TEXT=$(readlink -f "$4") ESECURI=$(readlink -m "$5")
+shift 5
+POZE=$DATE/resources/poze
+
+for unealta in Xvfb xdotool; do
+  if ! command -v "$unealta" >/dev/null; then
+    echo "SKIP: $unealta is not installed"
+    exit 77
+  fi
+done
+for unealta in import compare convert xdpyinfo; do
+  if ! command -v "$unealta" >/dev/null; then
+    echo "FAIL: $unealta is not installed (imagemagick, x11-utils)"
+    exit 1
+  fi
+done
+for f in "$JOC" "$INCHIDE" "$TEXT"; do
+  [ -x "$f" ] || { echo "FAIL: $f is not an executable"; exit 1; }
+done
+for f in "$POZE/wallpaper.png" "$DATE/resources/sounds" "$DATE/calibrib.ttf"; do
+  [ -e "$f" ] || { echo "FAIL: $f is missing: DATA must hold the game's art and font"; exit 1; }
+done
+
+# Colour tolerance between SDL's blits and ImageMagick's composites (alpha
+# edges round differently); anything drawn wrong is off by far more.
+FUZZ=2%
+T_PORNIRE=30    # seconds for the game's window to show
+T_ECRAN=10      # seconds for any later screen to show
+T_IESIRE=5      # seconds for the program to end once asked
+TINE=0.12       # seconds a key or mouse button is held: longer than a frame,
+                # shorter than the 175 ms the name entry sleeps per letter
+
+LUCRU=$(mktemp -d "${TMPDIR:-/tmp}/ecran-real.XXXXXX")
+PIDURI=$LUCRU/piduri   # every Xvfb and game started, for the final clean-up
+: >"$PIDURI"
+mkdir -p "$LUCRU/asteptat" "$ESECURI"
+
+curata_tot() {
+  local p
+  while read -r p; do
+    kill -9 "$p" 2>/dev/null || true
+  done <"$PIDURI"
+  if [ "${ECRAN_PASTREAZA:-0}" = 1 ]; then
+    echo "work folder kept: $LUCRU"
+  else
+    rm -rf "$LUCRU"
+  fi
+}
+trap curata_tot EXIT
+trap 'exit 130' INT TERM
+
+# ---------------------------------------------------------------------------
+# Expected pictures
+# ---------------------------------------------------------------------------
+
+# Prints the path of a glyph mask of TEXT in the game's font (white glyphs on
+# black), rendering it on first use.
+masca_text() {
+  local f
+  f=$LUCRU/asteptat/text-$(printf '%s' "$1" | md5sum | cut -c1-16).pgm
+  [ -e "$f" ] || "$TEXT" "$DATE/calibrib.ttf" 40 "$1" "$f" || return 1
+  printf '%s\n' "$f"
+}
+
+# compune NAME BACKGROUND [IMAGE X Y]...: prints the path of the screen the
+# game should show, composed once: BACKGROUND.png, then each IMAGE.png at its
+# place in order. An IMAGE written "text:WORDS" is text drawn as the game
+# draws it: glyph pixels white, the rest left as it was.
+compune() {
+  local out=$LUCRU/asteptat/$1.ppm fundal=$2
+  shift 2
+  if [ ! -e "$out" ]; then
+    local args=("$POZE/$fundal.png") img x y m
+    while [ $# -gt 0 ]; do
+      img=$1 x=$2 y=$3
+      shift 3
+      if [[ $img == text:* ]]; then
+        m=$(masca_text "${img#text:}") || return 1
+        args+=("$m" -geometry "+$x+$y" -compose lighten -composite)
+      else
+        args+=("$POZE/$img.png" -geometry "+$x+$y" -compose over -composite)
+      fi
+    done
+    convert "${args[@]}" -alpha off -colorspace sRGB -depth 8 "$out" || return 1
+  fi
+  printf '%s\n' "$out"
+}
+
+BUTOANE_MENIU=(start 312 250 instructiuni 312 343 highscores 312 437 iesire 312 531)
+
+# The main menu; with a button name, that button under the pointer.
+meniu() {
+  local sub=${1:-} args=() i nume
+  for ((i = 0; i < ${#BUTOANE_MENIU[@]}; i += 3)); do
+    nume=${BUTOANE_MENIU[i]}
+    [ "$nume" = "$sub" ] && nume=T$nume
+    args+=("$nume" "${BUTOANE_MENIU[i + 1]}" "${BUTOANE_MENIU[i + 2]}")
+  done
+  compune "meniu-${sub:-liber}" wallpaper "${args[@]}"
+}
+
+ecran_nume() { compune "nume-$1" wallpaper start 312 343 "text:$1" 350 260; }
+
+# The play field as it first shows: no ghost yet, the player at its start.
+# The cube is not drawn: its place is random (see potriveste).
+camp_de_joc() {
+  local eticheta=()
+  [ -n "$1" ] && eticheta=("text:$1" 710 10)
+  compune "joc-$1" joc player 200 500 pauza 0 0 "text: Ai prins 00 cuburi," 400 10 "${eticheta[@]}"
+}
+
+instructiuni() { compune instructiuni text_instructiuni inapoi 625 687; }
+
+scoruri() {
+  local text=()
+  [ -n "$1" ] && text=("text:$1" 350 260)
+  compune "scoruri-$1" wallpaper inapoi 625 687 "${text[@]}"
+}
+
+# ---------------------------------------------------------------------------
+# One case's world: its X server, its game, its folder
+# ---------------------------------------------------------------------------
+
+CAZ=          # the running case's folder
+XVFB_PID=
+JOC_PID=
+COD=          # the game's exit status, once it has ended
+
+esec() {
+  printf '%s\n' "$*" >"$CAZ/motiv"
+  return 1
+}
+
+viu() {
+  local stare
+  stare=$(awk '/^State:/ { print $2 }' "/proc/$1/status" 2>/dev/null) || return 1
+  [ -n "$stare" ] && [ "$stare" != Z ]
+}
+
+opreste() {
+  local p=$1 i
+  viu "$p" || { wait "$p" 2>/dev/null || true; return 0; }
+  kill "$p" 2>/dev/null || true
+  for ((i = 0; i < 20; i++)); do
+    viu "$p" || break
+    sleep 0.1
+  done
+  kill -9 "$p" 2>/dev/null || true
+  wait "$p" 2>/dev/null || true
+}
+
+curata_cazul() {
+  [ -n "$JOC_PID" ] && opreste "$JOC_PID"
+  [ -n "$XVFB_PID" ] && opreste "$XVFB_PID"
+  return 0
+}
+
+# Starts a private X server on a free display, exactly 1000 x 750 (at other
+# sizes sdl12-compat's picture and pointer mappings disagree).
+porneste_x() {
+  local incercare n i
+  for ((incercare = 0; incercare < 10; incercare++)); do
+    n=$((100 + RANDOM % 800))
+    if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then continue; fi
+    Xvfb ":$n" -screen 0 1000x750x24 -nolisten tcp -noreset >"$CAZ/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    echo "$XVFB_PID" >>"$PIDURI"
+    for ((i = 0; i < 100; i++)); do
+      viu "$XVFB_PID" || break
+      if timeout 5 xdpyinfo -display ":$n" >/dev/null 2>&1; then
+        export DISPLAY=:$n
+        # Park the pointer where no screen has a button.
+        xdo mousemove 990 20
+        return 0
+      fi
+      sleep 0.1
+    done
+    opreste "$XVFB_PID"
+    XVFB_PID=
+  done
+  esec "cannot start Xvfb (see $CAZ/xvfb.log)"
+}
+
+# porneste_joc [RECORD]: starts the game in a working folder of its own, with
+# RECORD as the record file's text if given, and waits for its window.
+porneste_joc() {
+  local d=$CAZ/joc i
+  mkdir -p "$d/resources"
+  ln -s "$DATE/resources/poze" "$d/resources/poze"
+  ln -s "$DATE/resources/sounds" "$d/resources/sounds"
+  ln -s "$DATE/calibrib.ttf" "$d/calibrib.ttf"
+  [ $# -gt 0 ] && printf '%s' "$1" >"$d/resources/highscore.mal"
+  (
+    cd "$d"
+    export SDL_AUDIODRIVER=dummy
+    exec "$JOC"
+  ) >"$CAZ/joc.log" 2>&1 &
+  JOC_PID=$!
+  echo "$JOC_PID" >>"$PIDURI"
+  for ((i = 0; i < T_PORNIRE * 10; i++)); do
+    if ! viu "$JOC_PID"; then
+      COD=0
+      wait "$JOC_PID" || COD=$?
+      JOC_PID=
+      esec "the game ended at start-up with status $COD: $(tail -n 3 "$CAZ/joc.log" | tr '\n' ' ')"
+      return 1
+    fi
+    xdo search --onlyvisible --pid "$JOC_PID" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  esec "no window from the game within ${T_PORNIRE}s"
+}
+
+RECORD() { printf '%s\n' "$CAZ/joc/resources/highscore.mal"; }
+
+# Waits for the game to end by itself; COD gets its status. A game still
+# running after the time-out is killed and the case fails.
+asteapta_iesirea() {
+  local pana=$((SECONDS + T_IESIRE))
+  while viu "$JOC_PID"; do
+    if ((SECONDS > pana)); then
+      opreste "$JOC_PID"
+      JOC_PID=
+      esec "$1: the game was still running ${T_IESIRE}s later"
+      return 1
+    fi
+    sleep 0.1
+  done
+  COD=0
+  wait "$JOC_PID" || COD=$?
+  JOC_PID=
+}
+
+# asteapta_iesirea plus: status 0 and no record file (nor its temporary) left.
+iese_fara_record() {
+  asteapta_iesirea "$1" || return 1
+  [ "$COD" = 0 ] || { esec "$1: exit status $COD, expected 0"; return 1; }
+  if [ -e "$(RECORD)" ] || [ -e "$(RECORD).tmp" ]; then
+    esec "$1: a record file was written (resources/ holds: $(find "$CAZ/joc/resources" -mindepth 1 -printf '%f '))"
+    return 1
+  fi
+}
+
+# xdotool, bounded in time like every other wait here.
+xdo() { timeout 10 xdotool "$@"; }
+
+# Holds the keys together for TINE seconds: one frame sees them all down,
+# and the name entry takes exactly one letter.
+apasa() {
+  local inapoi=() k
+  for k in "$@"; do inapoi=("$k" "${inapoi[@]}"); done
+  xdo keydown "$@" sleep "$TINE" keyup "${inapoi[@]}"
+}
+
+clic() {
+  xdo mousemove "$1" "$2" sleep 0.05 mousedown 1 sleep "$TINE" mouseup 1
+}
+
+captura() { timeout 10 import -window root "$1" 2>>"$CAZ/import.log"; }
+
+# potriveste SHOT EXPECTED [CUBE_W CUBE_H]: whether the screen shot matches.
+# With a cube size, the pixels that differ must all fit in one box that size
+# (the cube, at its random place), and some must differ (the cube is there).
+# DETALIU says what did not match.
+DETALIU=
+potriveste() {
+  local ae cutie w h
+  if [ $# -eq 2 ]; then
+    ae=$(compare -metric AE -fuzz "$FUZZ" "$1" "$2" null: 2>&1) && return 0
+    DETALIU="$ae pixels differ"
+    return 1
+  fi
+  ae=$(compare -metric AE -fuzz "$FUZZ" -highlight-color white -lowlight-color black -compose src \
+    "$1" "$2" "$CAZ/diferente.ppm" 2>&1) || true
+  if [ "$ae" = 0 ]; then
+    DETALIU="no cube anywhere"
+    return 1
+  fi
+  # The box around every differing pixel (a black border keeps %@ from
+  # taking a white edge for the background).
+  cutie=$(convert "$CAZ/diferente.ppm" -bordercolor black -border 1 -format '%@' info: 2>&1) || {
+    DETALIU="$ae pixels differ"
+    return 1
+  }
+  if ! [[ $cutie =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]]; then
+    DETALIU="$ae pixels differ"
+    return 1
+  fi
+  w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]}
+  ((w <= $3 && h <= $4)) && return 0
+  DETALIU="$ae pixels differ, within ${w}x$h+$((BASH_REMATCH[3] - 1))+$((BASH_REMATCH[4] - 1)), more than the ${3}x$4 cube"
+  return 1
+}
+
+# asteapta_ecran WHAT EXPECTED [CUBE_W CUBE_H]: waits until the screen
+# matches; on a time-out keeps the last shot, the expected picture and the
+# differences in FAIL_DIR.
+asteapta_ecran() {
+  local ce=$1 exp=$2 pana=$((SECONDS + T_ECRAN)) tinta
+  shift 2
+  while :; do
+    if captura "$CAZ/ecran.ppm" && potriveste "$CAZ/ecran.ppm" "$exp" "$@"; then return 0; fi
+    if [ -n "$JOC_PID" ] && ! viu "$JOC_PID"; then
+      esec "$ce: the game ended instead: $(tail -n 3 "$CAZ/joc.log" | tr '\n' ' ')"
+      return 1
+    fi
+    ((SECONDS > pana)) && break
+    sleep 0.1
+  done
+  tinta=$ESECURI/$(basename "$CAZ")-${ce//[^a-zA-Z0-9]/_}
+  convert "$CAZ/ecran.ppm" "$tinta-ecran.png" 2>/dev/null || true
+  convert "$exp" "$tinta-asteptat.png"
+  compare -fuzz "$FUZZ" "$CAZ/ecran.ppm" "$exp" "$tinta-diferente.png" 2>/dev/null || true
+  esec "$ce: screen not as expected after ${T_ECRAN}s: $DETALIU (see $tinta-*.png)"
+}
+
+# Waits until the text drawn from (350,260) on the name entry differs from
+# the shot in $1, then keeps the new shot there.
+asteapta_schimbarea_numelui() {
+  local pana=$((SECONDS + T_ECRAN)) ae
+  convert "$1" -crop 640x60+350+260 +repage "$CAZ/nume-inainte.ppm"
+  while ((SECONDS <= pana)); do
+    if captura "$CAZ/ecran.ppm"; then
+      convert "$CAZ/ecran.ppm" -crop 640x60+350+260 +repage "$CAZ/nume-acum.ppm"
+      ae=$(compare -metric AE "$CAZ/nume-acum.ppm" "$CAZ/nume-inainte.ppm" null: 2>&1) || true
+      if [ "$ae" != 0 ]; then
+        cp "$CAZ/ecran.ppm" "$1"
+        return 0
+      fi
+    fi
+    sleep 0.1
+  done
+  esec "$2: the name on the name entry did not change within ${T_ECRAN}s"
+}
+
+# From the menu: Start, the name typed with the given keys (each checked to
+# change the name shown), Start again; waits for the play field showing NAME.
+intra_in_joc() {
+  local nume=$1 k cub_w cub_h
+  shift
+  read -r cub_w cub_h < <(identify -format '%w %h\n' "$POZE/tinta.png")
+  clic 500 281
+  asteapta_ecran "name entry, fresh" "$(ecran_nume _NUME)" || return 1
+  cp "$CAZ/ecran.ppm" "$CAZ/nume.ppm"
+  for k in "$@"; do
+    apasa "$k"
+    asteapta_schimbarea_numelui "$CAZ/nume.ppm" "after key $k" || return 1
+  done
+  clic 500 374
+  asteapta_ecran "play field, name $nume" "$(camp_de_joc "$nume")" "$cub_w" "$cub_h" || return 1
+}
+
+# ---------------------------------------------------------------------------
+# The cases
+# ---------------------------------------------------------------------------
+
+# The menu's four buttons in place; the hover image follows the pointer over
+# each button's hit area, both edges included. Each row changes what shows,
+# so a match proves the game answered that very pointer position.
+caz_meniu() {
+  porneste_x && porneste_joc || return 1
+  asteapta_ecran "menu" "$(meniu)" || return 1
+  local rand x y sub
+  for rand in "500 281 start" "688 313 -" "687 313 start" "312 342 -" \
+    "312 343 instructiuni" "500 501 -" "500 500 highscores" "600 560 iesire" "990 20 -"; do
+    read -r x y sub <<<"$rand"
+    [ "$sub" = - ] && sub=
+    xdo mousemove "$x" "$y"
+    asteapta_ecran "menu, pointer at $x,$y" "$(meniu "$sub")" || return 1
+  done
+}
+
+caz_alt_f4_meniu() {
+  porneste_x && porneste_joc || return 1
+  asteapta_ecran "menu" "$(meniu)" || return 1
+  apasa Alt_L F4
+  iese_fara_record "left Alt+F4 on the menu"
+}
+
+# caz_inchidere HOW WHERE: the window closed (WM_DELETE_WINDOW, or SIGTERM,
+# which SDL turns into the same quit event) on the menu or during play: status
+# 0, and no record written even in play.
+caz_inchidere() {
+  local cum=SIGTERM unde=menu
+  [ "$1" = fereastra ] && cum=WM_DELETE_WINDOW
+  [ "$2" = joc ] && unde="play field"
+  porneste_x && porneste_joc || return 1
+  asteapta_ecran "menu" "$(meniu)" || return 1
+  if [ "$2" = joc ]; then intra_in_joc C c || return 1; fi
+  if [ "$1" = fereastra ]; then
+    timeout 10 "$INCHIDE" "$JOC_PID" 2>>"$CAZ/joc.log" || { esec "inchide_fereastra failed: $(tail -n 1 "$CAZ/joc.log")"; return 1; }
+  else
+    kill -TERM "$JOC_PID"
+  fi
+  iese_fara_record "$cum on the $unde"
+}
+
+# Right Alt with F4 is no way out, neither on the menu nor on a screen it
+# calls (the instructions); left Alt with F4 then is, so the keys did reach
+# the game.
+caz_alt_dreapta_f4() {
+  porneste_x && porneste_joc || return 1
+  asteapta_ecran "menu" "$(meniu)" || return 1
+  # Raw keycode 108: the keysym Alt_R would press left Alt as well. Make sure
+  # the server's keymap has right Alt there, or the case proves nothing.
+  if ! xkbcomp -xkb "$DISPLAY" - 2>/dev/null | tr -d '\n' |
+    grep -qE '<RALT> *= *108;.*key <RALT> *\{[^}]*Alt_R'; then
+    esec "keycode 108 is not right Alt (Alt_R) in this X server's keymap"
+    return 1
+  fi
+  apasa 108 F4
+  sleep 1
+  viu "$JOC_PID" || { esec "right Alt+F4 ended the game on the menu"; return 1; }
+  asteapta_ecran "menu after right Alt+F4" "$(meniu)" || return 1
+  clic 500 374
+  asteapta_ecran "instructions" "$(instructiuni)" || return 1
+  apasa 108 F4
+  sleep 1
+  viu "$JOC_PID" || { esec "right Alt+F4 ended the game on the instructions"; return 1; }
+  asteapta_ecran "instructions after right Alt+F4" "$(instructiuni)" || return 1
+  apasa Alt_L F4
+  iese_fara_record "left Alt+F4 on the instructions"
+}
+
+caz_buton_iesire() {
+  porneste_x && porneste_joc || return 1
+  asteapta_ecran "menu" "$(meniu)" || return 1
+  clic 500 562
+  iese_fara_record "the Exit button"
+}
+
+# Start, a name typed (A, B, C, Backspace leaves AB), the play field, and
+# left Alt+F4 there saves the record: with none before, just a newline.
+caz_joc_scurt() {
+  porneste_x && porneste_joc || return 1
+  asteapta_ecran "menu" "$(meniu)" || return 1
+  intra_in_joc AB a b c BackSpace || return 1
+  apasa Alt_L F4
+  asteapta_iesirea "left Alt+F4 in play" || return 1
+  [ "$COD" = 0 ] || { esec "left Alt+F4 in play: exit status $COD, expected 0"; return 1; }
+  [ -f "$(RECORD)" ] || { esec "left Alt+F4 in play: no record file written"; return 1; }
+  [ "$(od -An -c "$(RECORD)" | tr -d ' ')" = '\n' ] ||
+    { esec "the record file holds $(od -An -c "$(RECORD)"), expected just a newline"; return 1; }
+}
+
+# caz_ecrane_laterale RECORD: Instructions and High scores opened by clicks,
+# each left by Back, with a record file holding RECORD and a newline ("-": no
+# record file); the record shows on High scores, and is untouched at the end.
+caz_ecrane_laterale() {
+  porneste_x || return 1
+  local inainte='' dupa cuvant=''
+  if [ "$1" = - ]; then
+    porneste_joc || return 1
+  else
+    porneste_joc "$1"$'\n' || return 1
+    inainte=$(stat -c '%i %Y %s' "$(RECORD)")
+    cuvant=$1
+  fi
+  asteapta_ecran "menu" "$(meniu)" || return 1
+  clic 500 374
+  asteapta_ecran "instructions" "$(instructiuni)" || return 1
+  clic 800 718
+  asteapta_ecran "menu after the instructions' Back" "$(meniu)" || return 1
+  clic 500 468
+  asteapta_ecran "high scores, record '$cuvant'" "$(scoruri "$cuvant")" || return 1
+  clic 800 718
+  asteapta_ecran "menu after the high scores' Back" "$(meniu)" || return 1
+  apasa Alt_L F4
+  if [ "$1" = - ]; then
+    iese_fara_record "left Alt+F4 after the side screens"
+    return
+  fi
+  asteapta_iesirea "left Alt+F4 after the side screens" || return 1
+  [ "$COD" = 0 ] || { esec "exit status $COD, expected 0"; return 1; }
+  dupa=$(stat -c '%i %Y %s' "$(RECORD)" 2>/dev/null) || { esec "the record file is gone"; return 1; }
+  if [ "$dupa" != "$inainte" ] || [ "$(cat "$(RECORD)")" != "$1" ]; then
+    esec "the record file was rewritten (inode, time, size $inainte -> $dupa)"
+    return 1
+  fi
+}
+
+declare -A CAZURI=(
+  [meniu]="caz_meniu"
+  [alt_f4_meniu]="caz_alt_f4_meniu"
+  [inchidere_fereastra]="caz_inchidere fereastra meniu"
+  [inchidere_sigterm]="caz_inchidere sigterm meniu"
+  [inchidere_in_joc]="caz_inchidere fereastra joc"
+  [alt_dreapta_f4]="caz_alt_dreapta_f4"
+  [buton_iesire]="caz_buton_iesire"
+  [joc_scurt]="caz_joc_scurt"
+  [ecrane_laterale]="caz_ecrane_laterale 15"
+  [ecrane_laterale_fara_record]="caz_ecrane_laterale -"
+)
+ORDINE=(meniu alt_f4_meniu inchidere_fereastra inchidere_sigterm inchidere_in_joc
+  alt_dreapta_f4 buton_iesire joc_scurt ecrane_laterale ecrane_laterale_fara_record)
+
+[ $# -gt 0 ] && ORDINE=("$@")
+esuate=0
+for nume in "${ORDINE[@]}"; do
+  if [ -z "${CAZURI[$nume]:-}" ]; then
+    echo "FAIL $nume: no such case (cases: ${!CAZURI[*]})"
+    esuate=$((esuate + 1))
+    continue
+  fi
+  CAZ=$LUCRU/$nume
+  mkdir -p "$CAZ"
+  rm -f "$ESECURI/$nume"-*
+  inceput=$(date +%s%N)
+  # Each case in a subshell of its own: its X server and game go with it.
+  if (
+    trap curata_cazul EXIT
+    eval "${CAZURI[$nume]}"
+  ); then
+    rezultat=PASS motiv=
+  else
+    rezultat=FAIL motiv=": $(cat "$CAZ/motiv" 2>/dev/null || echo "failed without a reason")"
+    esuate=$((esuate + 1))
+    for f in "$CAZ"/*.log; do
+      if [ -e "$f" ]; then cp "$f" "$ESECURI/$nume-$(basename "$f")"; fi
+    done
+  fi
+  zecimi=$((($(date +%s%N) - inceput) / 100000000))
+  printf '%s %s (%d.%ds)%s\n' "$rezultat" "$nume" $((zecimi / 10)) $((zecimi % 10)) "$motiv"
+done
+[ "$esuate" = 0 ]
