@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "clase.h"
 #include "platforma.h"
@@ -17,13 +18,49 @@ void eroare(const char* ce, const char* motiv)
     plat_iesire(1);
 }
 
-// Loads an image and converts it to the display's format with per-pixel
-// alpha. The display must already be open.
+// Whether a PNG file is whole: its chunks, by their stated lengths, reach
+// the closing IEND chunk inside the file. libpng would otherwise report a
+// cut file on standard error by itself before SDL_image gives up on it.
+// Returns NULL when whole or when the file is no PNG at all (SDL_image then
+// says what it is not), else what is wrong.
+static const char* png_intreg(const char* cale)
+{
+    static const unsigned char semnatura[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    FILE* f = std::fopen(cale, "rb");
+    if (f == NULL) return NULL;
+    unsigned char antet[8];
+    const char* defect = NULL;
+    if (std::fread(antet, 1, 8, f) == 8 && std::memcmp(antet, semnatura, 8) == 0) {
+        std::fseek(f, 0, SEEK_END);
+        long marime = std::ftell(f);
+        long pozitie = 8;
+        defect = "cut short";
+        // Each chunk: its length, its type, its data and a CRC.
+        while (pozitie + 8 <= marime && std::fseek(f, pozitie, SEEK_SET) == 0 && std::fread(antet, 1, 8, f) == 8) {
+            if (std::memcmp(antet + 4, "IEND", 4) == 0) {
+                defect = NULL;
+                break;
+            }
+            long lungime = (long)antet[0] << 24 | antet[1] << 16 | antet[2] << 8 | antet[3];
+            pozitie += 12 + lungime;
+        }
+    }
+    std::fclose(f);
+    return defect;
+}
+
+// Loads an image in the display's format: pictures with transparency keep
+// per-pixel alpha; opaque ones lose the alpha channel, which changes no
+// colour and lets SDL copy them instead of blending them. The display must
+// already be open; a file that cannot be loaded ends the program.
 SDL_Surface* load_image(const char* filename)
 {
+    const char* defect = png_intreg(filename);
+    if (defect != NULL) eroare(filename, defect);
     SDL_Surface* img_raw = IMG_Load(filename);
     if (img_raw == NULL) eroare(filename, IMG_GetError());
-    SDL_Surface* img_opt = SDL_DisplayFormatAlpha(img_raw);
+    int opac = img_raw->format->Amask == 0 && !(img_raw->flags & SDL_SRCCOLORKEY);
+    SDL_Surface* img_opt = opac ? SDL_DisplayFormat(img_raw) : SDL_DisplayFormatAlpha(img_raw);
     SDL_FreeSurface(img_raw);
     if (img_opt == NULL) eroare(filename, SDL_GetError());
     return img_opt;

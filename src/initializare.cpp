@@ -1,5 +1,6 @@
 // Loads and places every screen object, the music and the click sound.
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -89,6 +90,9 @@ static void incarca_sunetele()
                      cale, frecventa, canale, frecventa_mixer, canale_mixer);
     }
 
+    // A cut WAV file would load as a shorter, clipped click: refuse it. The
+    // environment may override this SDL switch.
+    setenv("SDL_WAVE_TRUNCATION", "strict", 0);
     SDL_RWops* flux = SDL_RWFromFile("resources/sounds/button.wav", "rb");
     if (flux == NULL) eroare("resources/sounds/button.wav", SDL_GetError());
     clic = Mix_LoadWAV_RW(flux, 1);
@@ -114,7 +118,7 @@ void init()
     player.coordonate(200, 500);
     catch_me.deschide("resources/poze/tinta.png");
 
-    // Each element keeps an image of its own.
+    // Each element loads an image of its own.
     for (int i = 0; i < 200; i++) fantoma[i].deschide("resources/poze/fantoma.png");
     for (int i = 0; i < 20; i++) power_up[i].deschide("resources/poze/power_up.png");
     for (int i = 0; i < 20; i++) cooldown[i].deschide("resources/poze/cooldown.png");

@@ -18,6 +18,30 @@ void citeste_record()
     f >> std::setw(sizeof high) >> high;
 }
 
+static Uint32 sus(const unsigned char* p) { return (Uint32)p[0] << 24 | (Uint32)p[1] << 16 | (Uint32)p[2] << 8 | p[3]; }
+
+// A font cut short still opens, its later tables missing and its glyphs
+// drawn wrong: every table the font's directory lists must lie inside the
+// file. NULL when they do, or when the file is no TrueType or OpenType font
+// at all, which the font library itself refuses.
+static const char* font_intreg(const char* cale)
+{
+    std::ifstream f(cale, std::ios::binary | std::ios::ate);
+    std::streamoff n = f.tellg();
+    f.seekg(0);
+    unsigned char antet[12];
+    if (!f.read((char*)antet, sizeof antet)) return NULL;
+    Uint32 tip = sus(antet);
+    if (tip != 0x00010000 && tip != 0x74727565 && tip != 0x4f54544f) return NULL;  // 1.0, "true", "OTTO"
+    int tabele = antet[4] << 8 | antet[5];
+    for (int i = 0; i < tabele; i++) {
+        unsigned char t[16];
+        if (!f.read((char*)t, sizeof t)) return "cut short";
+        if ((std::streamoff)sus(t + 8) + sus(t + 12) > n) return "cut short";
+    }
+    return NULL;
+}
+
 // Brings the libraries up, opens the display, loads everything and starts
 // the music.
 void pornire()
@@ -38,6 +62,8 @@ void pornire()
 
     font = TTF_OpenFont("calibrib.ttf", 40);
     if (font == NULL) eroare("calibrib.ttf", TTF_GetError());
+    const char* defect = font_intreg("calibrib.ttf");
+    if (defect != NULL) eroare("calibrib.ttf", defect);
 
     screen = SDL_SetVideoMode(1000, 750, 32, SDL_FULLSCREEN);
     if (screen == NULL) eroare("cannot set the 1000x750x32 full-screen video mode", SDL_GetError());

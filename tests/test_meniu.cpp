@@ -188,44 +188,4 @@ TEST_F(MeniuTest, WithoutAnAudioDeviceTheGamePlaysSilent)
     EXPECT_EQ(scenariu::sunete, 0);
 }
 
-struct CazLipsa {
-    const char* fisier;
-    Stricat cum;
-};
-
-class FisierStricatTest : public JocTest, public ::testing::WithParamInterface<CazLipsa> {};
-
-TEST_P(FisierStricatTest, EndsWithOneLineNamingTheFileAndStatusOne)
-{
-    strica_fisier(GetParam().fisier, GetParam().cum);
-    CaptureStderr();
-    Sfarsit s = ruleaza([] {
-        pornire();
-        throw ScenariuTerminat();
-    });
-    std::string err = GetCapturedStderr();
-    EXPECT_TRUE(s.terminat);
-    EXPECT_EQ(s.cod, 1);
-    EXPECT_NE(err.find(GetParam().fisier), std::string::npos) << err;
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-}
-
-std::string nume_caz(const ::testing::TestParamInfo<CazLipsa>& info)
-{
-    std::string n = info.param.fisier;
-    n = n.substr(n.rfind('/') + 1);
-    for (char& c : n)
-        if (!isalnum((unsigned char)c)) c = '_';
-    const char* cum[] = {"missing", "empty", "cut"};
-    return n + "_" + cum[(int)info.param.cum];
-}
-
-INSTANTIATE_TEST_SUITE_P(Lipsa, FisierStricatTest,
-                         ::testing::Values(CazLipsa{"resources/poze/start.png", Stricat::lipsa},
-                                           CazLipsa{"resources/poze/cooldown.png", Stricat::lipsa},
-                                           CazLipsa{"calibrib.ttf", Stricat::lipsa},
-                                           CazLipsa{"resources/sounds/music.mp3", Stricat::lipsa},
-                                           CazLipsa{"resources/sounds/button.wav", Stricat::lipsa}),
-                         nume_caz);
-
 }  // namespace

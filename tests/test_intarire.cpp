@@ -1,0 +1,471 @@
+// The game against a hostile world: bad record files, record writes that
+// fail or are killed midway, missing and damaged data files, and the program
+// started far from its data.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fixtura.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a child process left: its status, standard error and the bytes it
+// handed back.
+struct Copil {
+    int stare;
+    std::string err;
+    std::string date;
+};
+
+std::string citeste_capat(int fd)
+{
+    std::string s;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(fd, buf, sizeof buf)) > 0) s.append(buf, (size_t)n);
+    close(fd);
+    return s;
+}
+
+// Runs f in a child with its standard error captured; what f returns is
+// handed back. A hang becomes SIGALRM after a minute.
+Copil in_copil(const std::function<std::string()>& f)
+{
+    int err[2], date[2];
+    if (pipe(err) != 0 || pipe(date) != 0) return {-1, "pipe failed", ""};
+    pid_t copil = fork();
+    if (copil == 0) {
+        alarm(60);
+        dup2(err[1], 2);
+        close(err[0]);
+        close(date[0]);
+        std::string d = f();
+        fflush(stderr);
+        size_t scris = 0;
+        while (scris < d.size()) {
+            ssize_t n = write(date[1], d.data() + scris, d.size() - scris);
+            if (n <= 0) _exit(3);
+            scris += (size_t)n;
+        }
+        _exit(0);
+    }
+    close(err[1]);
+    close(date[1]);
+    Copil c{};
+    c.date = citeste_capat(date[0]);
+    c.err = citeste_capat(err[0]);
+    waitpid(copil, &c.stare, 0);
+    return c;
+}
+
+std::string cum_s_a_terminat(int stare)
+{
+    if (WIFEXITED(stare)) return "exit " + std::to_string(WEXITSTATUS(stare));
+    if (WIFSIGNALED(stare)) return std::string("signal ") + strsignal(WTERMSIG(stare));
+    return "?";
+}
+
+size_t linii(const std::string& s) { return (size_t)std::count(s.begin(), s.end(), '\n'); }
+
+// Gives up root for the unprivileged "nobody"; false when not root or when
+// the system refuses.
+bool renunta_la_root()
+{
+    if (geteuid() != 0) return false;
+    return setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0;
+}
+
+// A mount namespace of the calling process's own, in which it may mount
+// over the game's folder. As root that needs no more; otherwise a user
+// namespace is tried. False when the system allows neither.
+bool spatiu_de_montare()
+{
+    if (unshare(CLONE_NEWNS) != 0) {
+        uid_t u = geteuid();
+        gid_t g = getegid();
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << "0 " << u << " 1";
+        std::ofstream("/proc/self/gid_map") << "0 " << g << " 1";
+    }
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+// ---- the record's reading ----
+
+// The reading rule, as the record file's format has it: white space
+// skipped, then at most 12 bytes up to the next white space. The rest of
+// the 13 cells stay zero.
+std::string asteptat(const std::string& fisier)
+{
+    std::string high(13, '\0');
+    size_t p = 0;
+    auto alb = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
+    while (p < fisier.size() && alb(fisier[p])) p++;
+    for (size_t i = 0; i < 12 && p < fisier.size() && !alb(fisier[p]); i++, p++) high[i] = fisier[p];
+    return high;
+}
+
+std::string octeti(int de_la, int pana_la, bool fara_alb)
+{
+    std::string s;
+    for (int b = de_la; b <= pana_la; b++) {
+        if (fara_alb && (b == ' ' || (b >= '\t' && b <= '\r'))) continue;
+        s += (char)b;
+    }
+    return s;
+}
+
+long long rchar()
+{
+    std::ifstream f("/proc/self/io");
+    std::string cheie;
+    long long v;
+    while (f >> cheie >> v)
+        if (cheie == "rchar:") return v;
+    return -1;
+}
+
+class RecordCititTest : public JocTest {};
+
+TEST_F(RecordCititTest, AnyRecordFileStartsTheGameWithWhatTheReadingGives)
+{
+    const std::string mare = "07";  // the start of a 100 MB file of NUL bytes
+    struct Caz {
+        const char* cum;
+        std::function<void()> pune;  // makes the record file
+        std::string continut;        // what the reading sees
+        bool fara_root = false;      // read as "nobody"
+    };
+    auto fisier = [](std::string c) { return [c] { pune_fisier_record(c); }; };
+    const std::vector<Caz> cazuri = {
+        {"no file", [] {}, ""},
+        {"empty", fisier(""), ""},
+        {"only white space", fisier(" \t\n\v\f\r \n"), ""},
+        {"9", fisier("9"), "9"},
+        {"07", fisier("07\n"), "07"},
+        {":3", fisier(":3\n"), ":3"},
+        {"13 characters", fisier("1234567890123\n"), "1234567890123"},
+        {"a long word after blank lines", fisier("\n\n  abcdefghijklmnopqrstuvwxyz 99\n"),
+         "\n\n  abcdefghijklmnopqrstuvwxyz"},
+        {"bytes 0x00..0xFF", fisier(octeti(0, 255, false)), octeti(0, 255, false)},
+        {"every byte but white space", fisier(octeti(0, 255, true)), octeti(0, 255, true)},
+        {"high bytes", fisier(octeti(0x80, 0xff, false)), octeti(0x80, 0xff, false)},
+        {"100 MB",
+         [&] {
+             pune_fisier_record(mare);
+             ASSERT_EQ(truncate("resources/highscore.mal", 100 << 20), 0);
+         },
+         mare + std::string(20, '\0')},
+        {"a folder", [] { fs::create_directories("resources/highscore.mal/x"); }, ""},
+        {"unreadable",
+         [] {
+             pune_fisier_record("42\n");
+             fs::permissions("resources/highscore.mal", fs::perms::none);
+         },
+         "", true},
+    };
+    // "nobody" must reach the game's folder.
+    fs::permissions(dosar, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec |
+                               fs::perms::group_read | fs::perms::others_read);
+    for (const Caz& c : cazuri) {
+        fs::remove_all("resources/highscore.mal");
+        c.pune();
+        Copil r = in_copil([&] {
+            if (c.fara_root && geteuid() == 0 && !renunta_la_root()) return std::string("cannot drop root");
+            if (c.fara_root && open("resources/highscore.mal", O_RDONLY) >= 0) return std::string("still readable");
+            long long inainte = rchar();
+            porneste();
+            if (::testing::Test::HasFatalFailure()) return std::string("start-up failed");
+            long long citit = rchar() - inainte;
+            // The high-scores screen shows it.
+            scenariu::script().cadre(1);
+            ruleaza(scoruri);
+            return std::string(high, sizeof high) + (citit < (10 << 20) ? "" : " read whole");
+        });
+        EXPECT_TRUE(WIFEXITED(r.stare) && WEXITSTATUS(r.stare) == 0) << c.cum << ": " << cum_s_a_terminat(r.stare);
+        EXPECT_EQ(r.date, asteptat(c.continut)) << c.cum;
+        EXPECT_EQ(r.err, "") << c.cum;
+    }
+}
+
+// ---- the record's write ----
+
+class RecordScrisTest : public JocTest {
+protected:
+    // Writes the record "42" over "15" with the folder made faulty by
+    // strica in a child; hands back the record file as the child then sees
+    // it, or why the fault could not be arranged.
+    Copil scrie_sub(const std::function<std::string()>& strica)
+    {
+        pune_fisier_record("15\n");
+        return in_copil([&] {
+            std::string motiv = strica();
+            if (!motiv.empty()) return "cannot arrange: " + motiv;
+            std::strcpy(high, "42");
+            scrie_record();
+            // The game goes on: the record in memory is kept, and a later
+            // write still fails the same way without harm.
+            if (std::strcmp(high, "42") != 0) return std::string("record in memory changed");
+            std::string dupa = fisier_record();
+            if (fs::exists("resources/highscore.mal.tmp")) return std::string("temporary file left");
+            return dupa;
+        });
+    }
+
+    static void verifica(const Copil& r, const char* motiv_asteptat)
+    {
+        if (r.date.rfind("cannot arrange: ", 0) == 0) GTEST_SKIP() << r.date;
+        EXPECT_TRUE(WIFEXITED(r.stare) && WEXITSTATUS(r.stare) == 0) << cum_s_a_terminat(r.stare);
+        EXPECT_EQ(r.date, "15\n");
+        EXPECT_EQ(linii(r.err), 1u) << r.err;
+        EXPECT_EQ(r.err.rfind("prinde-cubul: warning: record not saved: ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(motiv_asteptat), std::string::npos) << r.err;
+    }
+};
+
+TEST_F(RecordScrisTest, AReadOnlyFolderKeepsTheOldFile)
+{
+    Copil r = scrie_sub([this] {
+        std::string resurse = dosar + "/resources";
+        if (spatiu_de_montare() && mount(resurse.c_str(), resurse.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+            mount(nullptr, resurse.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0)
+            return std::string();
+        return std::string("no private read-only mount: ") + strerror(errno);
+    });
+    verifica(r, "Read-only file system");
+}
+
+TEST_F(RecordScrisTest, AFolderItMayNotWriteKeepsTheOldFile)
+{
+    fs::permissions(dosar, fs::perms::owner_all | fs::perms::others_exec);
+    Copil r = scrie_sub([] {
+        if (geteuid() == 0 && !renunta_la_root()) return std::string("cannot drop root");
+        if (access("resources", W_OK) == 0) return std::string("the folder stays writable");
+        return std::string();
+    });
+    verifica(r, "Permission denied");
+}
+
+TEST_F(RecordScrisTest, AFullDiskKeepsTheOldFile)
+{
+    Copil r = scrie_sub([this] {
+        std::string resurse = dosar + "/resources";
+        if (!spatiu_de_montare() || mount("tmpfs", resurse.c_str(), "tmpfs", 0, "size=64k") != 0)
+            return std::string("no private tmpfs: ") + strerror(errno);
+        pune_fisier_record("15\n");
+        // Fill the disk to the last byte.
+        int fd = open("resources/umplutura", O_WRONLY | O_CREAT, 0644);
+        char bloc[4096] = {};
+        while (write(fd, bloc, sizeof bloc) > 0) {
+        }
+        while (write(fd, bloc, 1) > 0) {
+        }
+        int cauza = errno;
+        close(fd);
+        if (cauza != ENOSPC) return std::string("filling gave ") + strerror(cauza);
+        return std::string();
+    });
+    verifica(r, "No space left on device");
+}
+
+TEST_F(RecordScrisTest, KilledAtAnyMomentItLeavesTheOldFileOrTheNew)
+{
+    const int omoruri = 1000;
+    // Writes begun and finished by the children, counted across their deaths.
+    auto* numar = static_cast<volatile long*>(
+        mmap(nullptr, 2 * sizeof(long), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE((void*)numar, MAP_FAILED);
+    volatile long& incepute = numar[0];
+    volatile long& terminate = numar[1];
+    incepute = terminate = 0;
+    pune_fisier_record("07\n");
+
+    std::mt19937 aleator(12345);
+    int intregi = 0, in_scriere = 0;
+    std::string stricat;
+    for (int i = 0; i < omoruri; i++) {
+        pid_t copil = fork();
+        if (copil == 0) {
+            for (long k = 0;; k++) {
+                std::strcpy(high, k % 2 ? ":3" : "07");
+                incepute = incepute + 1;
+                scrie_record();
+                terminate = terminate + 1;
+            }
+        }
+        usleep(std::uniform_int_distribution<unsigned>(0, 8000)(aleator));
+        kill(copil, SIGKILL);
+        int stare = 0;
+        waitpid(copil, &stare, 0);
+        ASSERT_TRUE(WIFSIGNALED(stare) && WTERMSIG(stare) == SIGKILL) << cum_s_a_terminat(stare);
+        if (incepute != terminate) {
+            in_scriere++;
+            terminate = incepute;
+        }
+        std::string f = fisier_record();
+        if (f == "07\n" || f == ":3\n")
+            intregi++;
+        else if (stricat.empty())
+            stricat = f;
+    }
+    EXPECT_EQ(intregi, omoruri) << "first damaged file: \"" << stricat << "\"";
+    // Most kills must fall inside a write, not before the first one began.
+    EXPECT_GT(in_scriere, omoruri / 2);
+    std::printf("%d kills, %d inside a write, %ld writes finished, %d files whole\n", omoruri, in_scriere,
+                terminate - in_scriere, intregi);
+    munmap((void*)numar, 2 * sizeof(long));
+}
+
+// ---- the real program ----
+
+// Starts the built game in folder cwd; pornit, when given, runs while it is
+// up. A hang becomes SIGALRM after a minute.
+Copil ruleaza_jocul(const std::string& program, const std::string& cwd,
+                    const std::function<void(pid_t)>& pornit = nullptr)
+{
+    int err[2];
+    if (pipe(err) != 0) return {-1, "pipe failed", ""};
+    pid_t copil = fork();
+    if (copil == 0) {
+        alarm(60);
+        dup2(err[1], 2);
+        close(err[0]);
+        if (chdir(cwd.c_str()) != 0) _exit(126);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        execl(program.c_str(), "prinde-cubul", (char*)nullptr);
+        _exit(127);
+    }
+    close(err[1]);
+    if (pornit) pornit(copil);
+    Copil c{};
+    c.err = citeste_capat(err[0]);
+    waitpid(copil, &c.stare, 0);
+    return c;
+}
+
+// Whether the process holds the named file open.
+bool tine_deschis(pid_t pid, const std::string& nume_fisier)
+{
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
+        std::string tinta = fs::read_symlink(e.path(), ec).string();
+        if (tinta.size() >= nume_fisier.size() &&
+            tinta.compare(tinta.size() - nume_fisier.size(), nume_fisier.size(), nume_fisier) == 0)
+            return true;
+    }
+    return false;
+}
+
+class ProgramTest : public JocTest {};
+
+TEST_F(ProgramTest, StartedFromAnotherFolderItFindsItsData)
+{
+    // dosar holds data of its own: start from a folder without any.
+    fs::create_directory(dosar + "/altundeva");
+    std::string unde;
+    Copil r = ruleaza_jocul(PROGRAM_JOC, dosar + "/altundeva", [&](pid_t pid) {
+        // The music stays open while it plays: start-up is done.
+        for (int i = 0; i < 600 && !tine_deschis(pid, "resources/sounds/music.mp3"); i++) usleep(50000);
+        unde = fs::read_symlink("/proc/" + std::to_string(pid) + "/cwd").string();
+        kill(pid, SIGTERM);  // SDL turns it into the quit event
+    });
+    EXPECT_TRUE(WIFEXITED(r.stare) && WEXITSTATUS(r.stare) == 0) << cum_s_a_terminat(r.stare) << "\n" << r.err;
+    EXPECT_EQ(r.err.find("prinde-cubul:"), std::string::npos) << r.err;
+    fs::path exe = fs::canonical(PROGRAM_JOC).parent_path();
+    EXPECT_TRUE(unde == exe.string() || unde == exe.parent_path().string()) << unde;
+    EXPECT_TRUE(fs::is_directory(unde + "/resources")) << unde;
+}
+
+TEST_F(ProgramTest, ACopyWithNoDataNamesThePlacesItLookedAndExits1)
+{
+    fs::create_directories(dosar + "/gol/joc");
+    fs::create_directories(dosar + "/pornire");
+    std::string copie = dosar + "/gol/joc/prinde-cubul";
+    fs::copy_file(PROGRAM_JOC, copie);
+    fs::permissions(copie, fs::perms::owner_all);
+    Copil r = ruleaza_jocul(copie, dosar + "/pornire");
+    EXPECT_TRUE(WIFEXITED(r.stare) && WEXITSTATUS(r.stare) == 1) << cum_s_a_terminat(r.stare);
+    EXPECT_EQ(linii(r.err), 1u) << r.err;
+    EXPECT_EQ(r.err.rfind("prinde-cubul: no \"resources\" folder", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(dosar + "/gol/joc"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(dosar + "/gol/joc/.."), std::string::npos) << r.err;
+}
+
+// ---- missing and damaged data files ----
+
+struct CazDate {
+    std::string fisier;
+    Stricat cum;
+};
+
+std::vector<CazDate> toate_stricaturile()
+{
+    const char* fisiere[] = {
+        "resources/poze/b_meniu.png", "resources/poze/Tb_meniu.png",
+        "resources/poze/start.png", "resources/poze/Tstart.png",
+        "resources/poze/instructiuni.png", "resources/poze/Tinstructiuni.png",
+        "resources/poze/iesire.png", "resources/poze/Tiesire.png",
+        "resources/poze/pauza.png", "resources/poze/Tpauza.png",
+        "resources/poze/highscores.png", "resources/poze/Thighscores.png",
+        "resources/poze/inapoi.png", "resources/poze/Tinapoi.png",
+        "resources/poze/restart.png", "resources/poze/Trestart.png",
+        "resources/poze/wallpaper.png", "resources/poze/text_instructiuni.png",
+        "resources/poze/gameover.png", "resources/poze/joc.png",
+        "resources/poze/player.png", "resources/poze/tinta.png",
+        "resources/poze/fantoma.png", "resources/poze/power_up.png",
+        "resources/poze/cooldown.png",
+        "resources/sounds/music.mp3", "resources/sounds/button.wav",
+        "calibrib.ttf",
+    };
+    std::vector<CazDate> v;
+    for (const char* f : fisiere)
+        for (Stricat cum : {Stricat::lipsa, Stricat::gol, Stricat::taiat}) v.push_back({f, cum});
+    return v;
+}
+
+void PrintTo(const CazDate& c, std::ostream* os) { *os << c.fisier << " " << (int)c.cum; }
+
+class DateStricateTest : public JocTest, public ::testing::WithParamInterface<CazDate> {};
+
+TEST_P(DateStricateTest, TheProgramEndsWithOneLineNamingTheFileAndStatus1)
+{
+    strica_fisier(GetParam().fisier, GetParam().cum);
+    Copil r = ruleaza_jocul(PROGRAM_JOC, dosar);
+    EXPECT_TRUE(WIFEXITED(r.stare) && WEXITSTATUS(r.stare) == 1) << cum_s_a_terminat(r.stare) << "\n" << r.err;
+    EXPECT_EQ(linii(r.err), 1u) << r.err;
+    EXPECT_EQ(r.err.rfind("prinde-cubul: " + GetParam().fisier + ": ", 0), 0u) << r.err;
+}
+
+std::string nume_caz_date(const ::testing::TestParamInfo<CazDate>& info)
+{
+    std::string n = info.param.fisier.substr(info.param.fisier.rfind('/') + 1);
+    for (char& c : n)
+        if (!isalnum((unsigned char)c)) c = '_';
+    const char* cum[] = {"missing", "empty", "cut"};
+    return n + "_" + cum[(int)info.param.cum];
+}
+
+INSTANTIATE_TEST_SUITE_P(Toate, DateStricateTest, ::testing::ValuesIn(toate_stricaturile()), nume_caz_date);
+
+}  // namespace
