@@ -1,0 +1,28 @@
+#include "platforma_bench.h"
+
+#include <cstdlib>
+
+#include "platforma.h"
+
+namespace bench {
+bool prezinta_cu_adevarat = true;
+std::function<void()> dupa_prezentare;
+}  // namespace bench
+
+int plat_eveniment(SDL_Event* e) { return SDL_PollEvent(e); }
+
+Uint8* plat_taste() { return SDL_GetKeyState(NULL); }
+
+Uint8 plat_mouse(int* x, int* y) { return SDL_GetMouseState(x, y); }
+
+void plat_asteapta(Uint32 ms) { SDL_Delay(ms); }
+
+void plat_prezinta(SDL_Surface* ecran)
+{
+    if (bench::prezinta_cu_adevarat) SDL_Flip(ecran);
+    if (bench::dupa_prezentare) bench::dupa_prezentare();
+}
+
+void plat_sunet(Mix_Chunk* sunet) { Mix_PlayChannelTimed(-1, sunet, 0, -1); }
+
+void plat_iesire(int cod) { std::exit(cod); }
