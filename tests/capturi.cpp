@@ -69,13 +69,8 @@ int main(int argc, char** argv)
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
     // A working folder of its own, so no real record is touched.
-    std::string lucru = (fs::temp_directory_path() / "prinde-cubul-capturi").string();
-    fs::remove_all(lucru);
-    fs::create_directories(lucru + "/resources");
-    fs::path date = fs::absolute(argv[1]);
-    fs::create_directory_symlink(date / "resources/poze", lucru + "/resources/poze");
-    fs::create_directory_symlink(date / "resources/sounds", lucru + "/resources/sounds");
-    fs::create_symlink(date / "calibrib.ttf", lucru + "/calibrib.ttf");
+    std::string lucru = dosar_de_joc(fs::absolute(argv[1]).string(), "prinde-cubul-capturi");
+    if (lucru.empty()) return 1;
     std::ofstream(lucru + "/resources/highscore.mal") << "27\n";
     fs::current_path(lucru);
 

@@ -15,14 +15,8 @@ void JocTest::SetUp()
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
-    char sablon[] = "/tmp/prinde-cubul-test-XXXXXX";
-    ASSERT_NE(mkdtemp(sablon), nullptr);
-    dosar = sablon;
-    fs::create_directory(dosar + "/resources");
-    const std::string proiect = DOSAR_PROIECT;
-    fs::create_directory_symlink(proiect + "/resources/poze", dosar + "/resources/poze");
-    fs::create_directory_symlink(proiect + "/resources/sounds", dosar + "/resources/sounds");
-    fs::create_symlink(proiect + "/calibrib.ttf", dosar + "/calibrib.ttf");
+    dosar = dosar_de_joc(fs::absolute(DOSAR_PROIECT).string(), "prinde-cubul-test");
+    ASSERT_FALSE(dosar.empty());
 
     dosar_vechi = fs::current_path();
     fs::current_path(dosar);

@@ -1,7 +1,9 @@
 // The platform the tests link: input replayed from a script, sleeps
 // recorded instead of slept, and the program's end thrown back to the test.
+#include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 
 #include "platforma.h"
 #include "scenariu.h"
@@ -142,3 +144,15 @@ void plat_sunet(Mix_Chunk* sunet)
 }
 
 void plat_iesire(int cod) { throw ProgramTerminat{cod}; }
+
+std::string dosar_de_joc(const std::string& date, const char* prefix)
+{
+    namespace fs = std::filesystem;
+    std::string sablon = std::string("/tmp/") + prefix + "-XXXXXX";
+    if (mkdtemp(sablon.data()) == nullptr) return "";
+    fs::create_directory(sablon + "/resources");
+    fs::create_directory_symlink(date + "/resources/poze", sablon + "/resources/poze");
+    fs::create_directory_symlink(date + "/resources/sounds", sablon + "/resources/sounds");
+    fs::create_symlink(date + "/calibrib.ttf", sablon + "/calibrib.ttf");
+    return sablon;
+}

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 // Thrown where the program would end.
@@ -47,5 +48,10 @@ extern int goliri;                   // event drains started
 // Called at each present, before it is counted.
 extern std::function<void()> la_prezentare;
 }  // namespace scenariu
+
+// A fresh folder under /tmp to run a game in: a "resources" folder of its
+// own (for the record file) with the art and sounds linked from the data
+// folder, and the font linked beside it. Returns its path.
+std::string dosar_de_joc(const std::string& date, const char* prefix);
 
 #endif

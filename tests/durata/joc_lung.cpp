@@ -37,13 +37,8 @@ int main(int argc, char** argv)
     const long cadre = argc > 1 ? std::atol(argv[1]) : 100000;
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    char sablon[] = "/tmp/prinde-cubul-lung-XXXXXX";
-    if (mkdtemp(sablon) == nullptr) return 2;
-    const std::string dosar = sablon, proiect = DOSAR_PROIECT;
-    fs::create_directory(dosar + "/resources");
-    fs::create_directory_symlink(proiect + "/resources/poze", dosar + "/resources/poze");
-    fs::create_directory_symlink(proiect + "/resources/sounds", dosar + "/resources/sounds");
-    fs::create_symlink(proiect + "/calibrib.ttf", dosar + "/calibrib.ttf");
+    const std::string dosar = dosar_de_joc(DOSAR_PROIECT, "prinde-cubul-lung");
+    if (dosar.empty()) return 2;
     fs::current_path(dosar);
     scenariu::reseteaza();
     try {

@@ -121,13 +121,8 @@ int main()
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    char sablon[] = "/tmp/prinde-cubul-valgrind-XXXXXX";
-    if (mkdtemp(sablon) == nullptr) return 2;
-    const std::string dosar = sablon, proiect = DOSAR_PROIECT;
-    fs::create_directory(dosar + "/resources");
-    fs::create_directory_symlink(proiect + "/resources/poze", dosar + "/resources/poze");
-    fs::create_directory_symlink(proiect + "/resources/sounds", dosar + "/resources/sounds");
-    fs::create_symlink(proiect + "/calibrib.ttf", dosar + "/calibrib.ttf");
+    const std::string dosar = dosar_de_joc(DOSAR_PROIECT, "prinde-cubul-valgrind");
+    if (dosar.empty()) return 2;
     fs::current_path(dosar);
     scenariu::reseteaza();
 
