@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "clase.h"
@@ -26,10 +25,13 @@ static void fundal(_fundal& f, const char* imagine)
 // else what is wrong with it.
 const char* antet_mp3(const char* cale, int* frecventa, int* canale)
 {
-    std::ifstream f(cale, std::ios::binary);
+    std::ifstream f(cale, std::ios::binary | std::ios::ate);
     if (!f) return "cannot open the file";
-    std::vector<unsigned char> d((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (f.bad()) return "cannot read the file";
+    std::streamoff marime_fisier = f.tellg();
+    if (marime_fisier < 0) return "cannot read the file";
+    std::vector<unsigned char> d((size_t)marime_fisier);
+    f.seekg(0);
+    if (!f.read((char*)d.data(), marime_fisier)) return "cannot read the file";
     size_t n = d.size();
 
     size_t p = 0;
