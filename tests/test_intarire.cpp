@@ -234,7 +234,9 @@ protected:
 
     static void verifica(const Copil& r, const char* motiv_asteptat)
     {
-        if (r.date.rfind("cannot arrange: ", 0) == 0) GTEST_SKIP() << r.date;
+        // The fault must be arranged: tests run as root, which may mount in
+        // a private namespace and drop to "nobody".
+        ASSERT_NE(r.date.rfind("cannot arrange: ", 0), 0u) << r.date;
         EXPECT_TRUE(WIFEXITED(r.stare) && WEXITSTATUS(r.stare) == 0) << cum_s_a_terminat(r.stare);
         EXPECT_EQ(r.date, "15\n");
         EXPECT_EQ(linii(r.err), 1u) << r.err;
