@@ -37,6 +37,17 @@ private:
     std::function<void()> mereu_;
 };
 
+// A roaming sprite at (x, y), heading in the given direction.
+inline void aseaza(_fantoma& f, int x, int y, int directie)
+{
+    f.x = x;
+    f.y = y;
+    f.directie = directie;
+}
+
+// Ghosts and pickups out of the way, standing still.
+inline void parcheaza(_fantoma& f, int x, int y) { aseaza(f, x, y, 4); }
+
 // The cube onto the player: caught on the next frame.
 inline void pune_cubul_pe_jucator()
 {
@@ -45,19 +56,6 @@ inline void pune_cubul_pe_jucator()
 }
 
 // Ghost i onto the player: the next frame's touch ends the game.
-inline void pune_fantoma_pe_jucator(int i)
-{
-    fantoma[i].x = player.x;
-    fantoma[i].y = player.y;
-    fantoma[i].directie = 0;
-}
-
-// Ghosts and pickups out of the way, standing still.
-inline void parcheaza(_fantoma& f, int x, int y)
-{
-    f.x = x;
-    f.y = y;
-    f.directie = 4;
-}
+inline void pune_fantoma_pe_jucator(int i) { aseaza(fantoma[i], player.x, player.y, 0); }
 
 #endif

@@ -409,9 +409,7 @@ TEST_F(PlayTest, GhostsAreDrawnOverThePlayerAndTheCube)
 
 TEST_F(PlayTest, PauseFreezesEverythingButStillCatchesAndTouches)
 {
-    fantoma[0].x = 300;
-    fantoma[0].y = 300;
-    fantoma[0].directie = 2;
+    aseaza(fantoma[0], 300, 300, 2);
     s.nrf = 1;
     // The Pause frame: the player has already moved; the ghost has not.
     inainte(scenariu::script().pointer(100, 30).apasa().tine(SDLK_RIGHT));

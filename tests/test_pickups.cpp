@@ -78,9 +78,7 @@ TEST_F(PickupTest, TheElementSwappedIntoACaughtSlotWaitsForTheNextFrame)
     s.nrf = 8;
     s.nr_power = 2;
     parcheaza(power_up[0], 200, 500);  // on the player
-    power_up[1].x = 600;
-    power_up[1].y = 100;
-    power_up[1].directie = 2;
+    aseaza(power_up[1], 600, 100, 2);
     cadre(1);
     EXPECT_EQ(s.nr_power, 1);
     EXPECT_EQ(s.nrf, 4);
@@ -104,12 +102,8 @@ TEST_F(PickupTest, ACooldownSlowsEverythingThatRoamsForFiveCatches)
     s.nr_cooldown = 1;
     s.nr_power = 1;
     parcheaza(cooldown[0], 200, 500);
-    power_up[0].x = 600;
-    power_up[0].y = 100;
-    power_up[0].directie = 2;
-    fantoma[0].x = 300;
-    fantoma[0].y = 200;
-    fantoma[0].directie = 2;
+    aseaza(power_up[0], 600, 100, 2);
+    aseaza(fantoma[0], 300, 200, 2);
     cadre(1);
     EXPECT_EQ(MISCARE, 1);
     EXPECT_EQ(s.copie_prins, 12);
@@ -185,12 +179,8 @@ TEST_F(PickupTest, PickupsAreFrozenButDrawnAndTestedWhilePaused)
     s.nrf = 6;
     s.nr_power = 1;
     s.nr_cooldown = 1;
-    power_up[0].x = 600;
-    power_up[0].y = 100;
-    power_up[0].directie = 2;
-    cooldown[0].x = 600;
-    cooldown[0].y = 300;
-    cooldown[0].directie = 3;
+    aseaza(power_up[0], 600, 100, 2);
+    aseaza(cooldown[0], 600, 300, 3);
     cadre(3);
     EXPECT_EQ(power_up[0].x, 600);
     EXPECT_EQ(cooldown[0].x, 600);
@@ -208,9 +198,7 @@ TEST_F(PickupTest, PickupsAreFrozenButDrawnAndTestedWhilePaused)
 
 TEST_F(PickupTest, ThePauseMenuResumesFromTheNextFrame)
 {
-    fantoma[0].x = 300;
-    fantoma[0].y = 200;
-    fantoma[0].directie = 2;
+    aseaza(fantoma[0], 300, 200, 2);
     s.nrf = 1;
     s.pause = 1;
     cadre(1);
