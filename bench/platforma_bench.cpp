@@ -25,4 +25,6 @@ void plat_prezinta(SDL_Surface* ecran)
 
 void plat_sunet(Mix_Chunk* sunet) { Mix_PlayChannelTimed(-1, sunet, 0, -1); }
 
+void plat_record_salvat(const char* cale) { (void)cale; }
+
 void plat_iesire(int cod) { std::exit(cod); }

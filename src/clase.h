@@ -106,6 +106,9 @@ extern _fantoma cooldown[20];
 
 // The record, the score line and the name.
 extern char high[13];
+// Where the record file lives: "resources/highscore.mal" unless the platform
+// chooses another place before the game starts.
+extern const char* cale_record;
 extern char nimerit[22];
 extern char nume[22];
 extern int dimnume;

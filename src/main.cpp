@@ -14,7 +14,7 @@ char high[13];
 // characters. A missing, empty or blank file leaves it empty.
 void citeste_record()
 {
-    std::ifstream f("resources/highscore.mal");
+    std::ifstream f(cale_record);
     f >> std::setw(sizeof high) >> high;
 }
 

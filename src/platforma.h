@@ -30,6 +30,10 @@ void plat_prezinta(SDL_Surface* ecran);
 // Plays a sound once on the first free mixer channel.
 void plat_sunet(Mix_Chunk* sunet);
 
+// The record file at cale has just been written whole. A platform that keeps
+// its files elsewhere (a browser's storage) saves it there too.
+void plat_record_salvat(const char* cale);
+
 // Ends the program with the given status. Never returns.
 [[noreturn]] void plat_iesire(int cod);
 

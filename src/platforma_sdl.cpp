@@ -24,6 +24,9 @@ void plat_prezinta(SDL_Surface* ecran) { SDL_Flip(ecran); }
 
 void plat_sunet(Mix_Chunk* sunet) { Mix_PlayChannelTimed(-1, sunet, 0, -1); }
 
+// The file system is the record's only home here.
+void plat_record_salvat(const char* cale) { (void)cale; }
+
 void plat_iesire(int cod) { std::exit(cod); }
 
 static bool are_date(const std::string& dosar)

@@ -16,7 +16,7 @@ char nimerit[22] = " Ai prins    cuburi,";
 char nume[22] = " NUME";
 int dimnume = 0;
 
-static const char* const fisier_record = "resources/highscore.mal";
+const char* cale_record = "resources/highscore.mal";
 static const char* const fisier_temporar = "resources/highscore.mal.tmp";
 
 // ---- the record ----
@@ -68,7 +68,7 @@ static const char* inlocuieste(const char* text, size_t n)
         pas = "cannot write";
         cauza = errno;
     }
-    if (pas == NULL && rename(fisier_temporar, fisier_record) < 0) {
+    if (pas == NULL && rename(fisier_temporar, cale_record) < 0) {
         pas = "cannot replace the record with";
         cauza = errno;
     }
@@ -98,7 +98,9 @@ void scrie_record()
     text[n++] = '\n';
 
     const char* pas = inlocuieste(text, n);
-    if (pas != NULL)
+    if (pas == NULL)
+        plat_record_salvat(cale_record);
+    else
         std::fprintf(stderr, "prinde-cubul: warning: record not saved: %s %s: %s\n", pas,
                      fisier_temporar, strerror(errno));
 }

@@ -27,7 +27,7 @@ bool in_golire = false;
 
 namespace scenariu {
 std::vector<Uint32> somnuri;
-int prezentari, sunete, goliri;
+int prezentari, sunete, goliri, salvari;
 std::function<void()> la_prezentare;
 
 void reseteaza()
@@ -37,7 +37,7 @@ void reseteaza()
     pasi.clear();
     in_golire = false;
     somnuri.clear();
-    prezentari = sunete = goliri = 0;
+    prezentari = sunete = goliri = salvari = 0;
     la_prezentare = nullptr;
 }
 
@@ -141,6 +141,12 @@ void plat_sunet(Mix_Chunk* sunet)
 {
     (void)sunet;
     scenariu::sunete++;
+}
+
+void plat_record_salvat(const char* cale)
+{
+    (void)cale;
+    scenariu::salvari++;
 }
 
 void plat_iesire(int cod) { throw ProgramTerminat{cod}; }

@@ -45,6 +45,7 @@ extern std::vector<Uint32> somnuri;  // every sleep, in ms
 extern int prezentari;               // frames presented
 extern int sunete;                   // click sounds played
 extern int goliri;                   // event drains started
+extern int salvari;                  // record writes the platform was told of
 // Called at each present, before it is counted.
 extern std::function<void()> la_prezentare;
 }  // namespace scenariu
