@@ -120,10 +120,14 @@ void init()
     player.coordonate(200, 500);
     catch_me.deschide("resources/poze/tinta.png");
 
-    // Each element loads an image of its own.
-    for (int i = 0; i < 200; i++) fantoma[i].deschide("resources/poze/fantoma.png");
-    for (int i = 0; i < 20; i++) power_up[i].deschide("resources/poze/power_up.png");
-    for (int i = 0; i < 20; i++) cooldown[i].deschide("resources/poze/cooldown.png");
+    // Each picture is decoded once and the elements of one kind share it:
+    // nothing draws on them, and they live until the program ends.
+    fantoma[0].deschide("resources/poze/fantoma.png");
+    for (int i = 1; i < 200; i++) fantoma[i].sup = fantoma[0].sup;
+    power_up[0].deschide("resources/poze/power_up.png");
+    for (int i = 1; i < 20; i++) power_up[i].sup = power_up[0].sup;
+    cooldown[0].deschide("resources/poze/cooldown.png");
+    for (int i = 1; i < 20; i++) cooldown[i].sup = cooldown[0].sup;
 
     incarca_sunetele();
 

@@ -78,27 +78,20 @@ TEST_F(IdenticTest, EveryImageHoldsThePlainLoadsColoursAndTransparency)
     }
 }
 
-TEST_F(IdenticTest, EveryRoamingSpriteHasASurfaceOfItsOwn)
+TEST_F(IdenticTest, TheRoamingSpritesOfOneKindShareOnePicture)
 {
     porneste();
-    std::set<SDL_Surface*> suprafete;
-    std::set<void*> pixeli;
-    for (_fantoma* grup : {fantoma, power_up, cooldown}) {
-        int cate = grup == fantoma ? 200 : 20;
-        for (int i = 0; i < cate; i++) {
-            suprafete.insert(grup[i].sup);
-            pixeli.insert(grup[i].sup->pixels);
-        }
+    struct Fel {
+        _fantoma* grup;
+        int cate;
+        const char* fisier;
+    };
+    std::set<SDL_Surface*> ale_felurilor = {player.sup, catch_me.sup};
+    for (const Fel& f : {Fel{fantoma, 200, "fantoma"}, Fel{power_up, 20, "power_up"}, Fel{cooldown, 20, "cooldown"}}) {
+        ASSERT_NE(f.grup[0].sup, nullptr) << f.fisier;
+        for (int i = 1; i < f.cate; i++) ASSERT_EQ(f.grup[i].sup, f.grup[0].sup) << f.fisier << " " << i;
+        EXPECT_TRUE(ale_felurilor.insert(f.grup[0].sup).second) << f.fisier << " shares another kind's picture";
     }
-    EXPECT_EQ(suprafete.size(), 240u);
-    EXPECT_EQ(pixeli.size(), 240u);
-
-    // Drawing on one ghost's picture leaves the others as they were.
-    Uint32 inainte = culoare(fantoma[1].sup, 20, 20);
-    SDL_Rect r = {0, 0, 40, 40};
-    SDL_FillRect(fantoma[0].sup, &r, SDL_MapRGB(fantoma[0].sup->format, 1, 2, 3));
-    EXPECT_EQ(culoare(fantoma[0].sup, 20, 20), 0x010203u);
-    EXPECT_EQ(culoare(fantoma[1].sup, 20, 20), inainte);
 }
 
 TEST_F(IdenticTest, TheHeaviestPlayFrameIsDrawnInTheSameColoursAsThePlainWay)
