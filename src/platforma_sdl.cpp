@@ -22,7 +22,10 @@ void plat_asteapta(Uint32 ms) { SDL_Delay(ms); }
 
 void plat_prezinta(SDL_Surface* ecran) { SDL_Flip(ecran); }
 
-void plat_sunet(Mix_Chunk* sunet) { Mix_PlayChannelTimed(-1, sunet, 0, -1); }
+// Sounds share one channel: a button held down clicks every frame, and
+// clicks started within one mixer buffer would all begin together and add
+// up to a clipped burst; each click now takes over from the one before.
+void plat_sunet(Mix_Chunk* sunet) { Mix_PlayChannelTimed(0, sunet, 0, -1); }
 
 // The file system is the record's only home here.
 void plat_record_salvat(const char* cale) { (void)cale; }
