@@ -44,11 +44,9 @@ TEST_F(MeniuTest, StartUpLoadsEveryObjectInPlace)
     EXPECT_EQ(player.x, 200);
     EXPECT_EQ(player.y, 500);
     EXPECT_EQ(player.invincibil, 0);
-    // Every roaming sprite keeps an image of its own.
-    EXPECT_NE(fantoma[0].sup, fantoma[199].sup);
-    EXPECT_NE(power_up[0].sup, power_up[19].sup);
-    EXPECT_NE(cooldown[0].sup, cooldown[19].sup);
+    // Every roaming sprite has its kind's image (shared: see IdenticTest).
     EXPECT_NE(fantoma[199].sup, nullptr);
+    EXPECT_NE(power_up[19].sup, nullptr);
     EXPECT_NE(cooldown[19].sup, nullptr);
 
     EXPECT_EQ(textColor.r, 255);
