@@ -133,6 +133,7 @@ void pornire();
 void cadru_meniu();
 void scoruri();
 void citeste_record();
+int citeste_record_din(const char* cale, char* text);
 
 // instructiuni.cpp
 void instr();

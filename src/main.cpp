@@ -1,8 +1,13 @@
 // Start-up, the main menu, the record's reading and the high-scores screen.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
-#include <iomanip>
 #include <string>
 
 #include "clase.h"
@@ -10,12 +15,48 @@
 
 char high[13];
 
+// Reads a record file into text (13 cells): white space skipped, then the
+// first word, at most 12 bytes; the other cells zero. The file is opened
+// without waiting, so a FIFO or a device never blocks. Returns 1 when a
+// regular file was read, 0 when there is none that may be read (text
+// empty), -1 when the path names something other than a regular file.
+int citeste_record_din(const char* cale, char* text)
+{
+    std::memset(text, 0, 13);
+    int fd = open(cale, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return 0;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    auto alb = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    int k = 0;
+    bool gata = false;
+    char buf[512];
+    while (!gata) {
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        for (ssize_t i = 0; i < n && !gata; i++) {
+            if (!alb(buf[i]))
+                text[k++] = buf[i];
+            else if (k > 0)
+                gata = true;  // the word has ended
+            gata = gata || k == 12;
+        }
+    }
+    close(fd);
+    return 1;
+}
+
 // The record: the first white-space-delimited word of the file, at most 12
-// characters. A missing, empty or blank file leaves it empty.
+// characters. A missing, empty, blank or unreadable file leaves it empty;
+// so does a folder, a FIFO or a device in its place, with a warning.
 void citeste_record()
 {
-    std::ifstream f(cale_record);
-    f >> std::setw(sizeof high) >> high;
+    if (citeste_record_din(cale_record, high) < 0)
+        std::fprintf(stderr, "prinde-cubul: warning: %s is not a regular file: no record read\n", cale_record);
 }
 
 static Uint32 sus(const unsigned char* p) { return (Uint32)p[0] << 24 | (Uint32)p[1] << 16 | (Uint32)p[2] << 8 | p[3]; }

@@ -155,6 +155,7 @@ TEST_F(RecordCititTest, AnyRecordFileStartsTheGameWithWhatTheReadingGives)
         std::function<void()> pune;  // makes the record file
         std::string continut;        // what the reading sees
         bool fara_root = false;      // read as "nobody"
+        bool avertizat = false;      // one warning: not a regular file
     };
     auto fisier = [](std::string c) { return [c] { pune_fisier_record(c); }; };
     const std::vector<Caz> cazuri = {
@@ -176,7 +177,15 @@ TEST_F(RecordCititTest, AnyRecordFileStartsTheGameWithWhatTheReadingGives)
              ASSERT_EQ(truncate("resources/highscore.mal", 100 << 20), 0);
          },
          mare + std::string(20, '\0')},
-        {"a folder", [] { fs::create_directories("resources/highscore.mal/x"); }, ""},
+        // Never waited on, read as no record, with a warning.
+        {"a folder", [] { fs::create_directories("resources/highscore.mal/x"); }, "", false, true},
+        {"a FIFO", [] { ASSERT_EQ(mkfifo("resources/highscore.mal", 0644), 0); }, "", false, true},
+        {"a device", [] { fs::create_symlink("/dev/zero", "resources/highscore.mal"); }, "", false, true},
+        {"a link to a record", [] {
+             pune_fisier_record("  33\n");
+             fs::rename("resources/highscore.mal", "resources/tinta");
+             fs::create_symlink("tinta", "resources/highscore.mal");
+         }, "33"},
         {"unreadable",
          [] {
              pune_fisier_record("42\n");
@@ -204,7 +213,11 @@ TEST_F(RecordCititTest, AnyRecordFileStartsTheGameWithWhatTheReadingGives)
         });
         EXPECT_TRUE(WIFEXITED(r.stare) && WEXITSTATUS(r.stare) == 0) << c.cum << ": " << cum_s_a_terminat(r.stare);
         EXPECT_EQ(r.date, asteptat(c.continut)) << c.cum;
-        EXPECT_EQ(r.err, "") << c.cum;
+        if (c.avertizat)
+            EXPECT_EQ(r.err, "prinde-cubul: warning: resources/highscore.mal is not a regular file: no record read\n")
+                << c.cum;
+        else
+            EXPECT_EQ(r.err, "") << c.cum;
     }
 }
 
@@ -336,6 +349,71 @@ TEST_F(RecordScrisTest, KilledAtAnyMomentItLeavesTheOldFileOrTheNew)
     std::printf("%d kills, %d inside a write, %ld writes finished, %d files whole\n", omoruri, in_scriere,
                 terminate - in_scriere, intregi);
     munmap((void*)numar, 2 * sizeof(long));
+}
+
+TEST_F(RecordScrisTest, TwoCopiesWritingAtOnceLeaveTheFileWholeAndTheHigherRecord)
+{
+    // Each round: the file holds 10; two copies of the game, each with a
+    // game just lost at a higher score, save their records many times over
+    // while the file is read as fast as it can be.
+    const int runde = 50, scrieri = 20;
+    std::mt19937 aleator(2024);
+    long citiri = 0, goale = 0, rupte = 0, coborate = 0, gresite = 0;
+    std::string prima_rupta;
+    for (int r = 0; r < runde; r++) {
+        int a = std::uniform_int_distribution<int>(11, 99)(aleator);
+        int b = std::uniform_int_distribution<int>(11, 99)(aleator);
+        auto text = [](int v) { return std::to_string(v) + "\n"; };
+        pune_fisier_record("10\n");
+        std::string jurnal = dosar + "/erori";
+        pid_t copii[2];
+        for (int k = 0; k < 2; k++) {
+            copii[k] = fork();
+            if (copii[k] == 0) {
+                int fd = open(jurnal.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+                dup2(fd, 2);
+                std::string scor = std::to_string(k ? b : a), n = std::to_string(scrieri);
+                execl(SCRIITOR_RECORD, "scriitor_record", dosar.c_str(), scor.c_str(), n.c_str(), (char*)nullptr);
+                _exit(127);
+            }
+        }
+        int ramasi = 2, cel_mai_bun = 10;
+        while (ramasi > 0) {
+            std::string f = fisier_record();
+            citiri++;
+            int v = -1;
+            if (f.empty())
+                goale++;
+            else if (f == "10\n" || f == text(a) || f == text(b))
+                v = std::stoi(f);
+            else if (rupte++ == 0)
+                prima_rupta = f;
+            if (v >= 0 && v < cel_mai_bun) coborate++;
+            cel_mai_bun = std::max(cel_mai_bun, v);
+            for (pid_t& p : copii) {
+                int stare;
+                if (p > 0 && waitpid(p, &stare, WNOHANG) == p) {
+                    EXPECT_TRUE(WIFEXITED(stare) && WEXITSTATUS(stare) == 0) << cum_s_a_terminat(stare);
+                    p = 0;
+                    ramasi--;
+                }
+            }
+        }
+        if (fisier_record() != text(std::max(a, b))) gresite++;
+    }
+    std::ifstream jurnal(dosar + "/erori");
+    std::string erori((std::istreambuf_iterator<char>(jurnal)), std::istreambuf_iterator<char>());
+    std::printf("%d rounds, %d writes, %ld reads: %ld empty, %ld torn, %ld lower than one seen before, "
+                "%ld rounds ending without the higher record\n",
+                runde, runde * 2 * scrieri, citiri, goale, rupte, coborate, gresite);
+    EXPECT_EQ(goale, 0);
+    EXPECT_EQ(rupte, 0) << "first: \"" << prima_rupta << "\"";
+    EXPECT_EQ(coborate, 0);
+    EXPECT_EQ(gresite, 0);
+    EXPECT_EQ(erori, "");
+    // No temporary file is left behind.
+    for (const auto& e : fs::directory_iterator("resources"))
+        EXPECT_EQ(e.path().filename().string().rfind("highscore.mal.", 0), std::string::npos) << e.path();
 }
 
 // ---- the real program ----
