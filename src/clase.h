@@ -122,6 +122,7 @@ void goleste_evenimente();
 int alt_f4();
 void prezinta();
 [[noreturn]] void eroare(const char* ce, const char* motiv);
+void fisier_de_date(const char* cale);
 
 // initializare.cpp
 void init();

@@ -81,6 +81,7 @@ static void incarca_sunetele()
     // The mixer's MP3 decoder corrupts memory on a file whose rate or
     // channel count differs from the mixer's: such music is not played.
     const char* cale = "resources/sounds/music.mp3";
+    fisier_de_date(cale);
     int frecventa = 0, canale = 0;
     const char* defect = antet_mp3(cale, &frecventa, &canale);
     if (defect != NULL) eroare(cale, defect);
@@ -95,6 +96,7 @@ static void incarca_sunetele()
     // A cut WAV file would load as a shorter, clipped click: refuse it. The
     // environment may override this SDL switch.
     setenv("SDL_WAVE_TRUNCATION", "strict", 0);
+    fisier_de_date("resources/sounds/button.wav");
     SDL_RWops* flux = SDL_RWFromFile("resources/sounds/button.wav", "rb");
     if (flux == NULL) eroare("resources/sounds/button.wav", SDL_GetError());
     clic = Mix_LoadWAV_RW(flux, 1);

@@ -416,12 +416,123 @@ TEST_F(RecordScrisTest, TwoCopiesWritingAtOnceLeaveTheFileWholeAndTheHigherRecor
         EXPECT_EQ(e.path().filename().string().rfind("highscore.mal.", 0), std::string::npos) << e.path();
 }
 
+// What stands at a path: "none", "FIFO", "link to T: " and what stands at
+// T, or a regular file's bytes, mode and group.
+std::string ce_este(const std::string& cale)
+{
+    struct stat st;
+    if (lstat(cale.c_str(), &st) != 0) return "none";
+    if (S_ISLNK(st.st_mode)) {
+        std::string tinta = fs::read_symlink(cale).string();
+        return "link to " + tinta + ": " + ce_este(fs::path(cale).parent_path() / tinta);
+    }
+    if (S_ISFIFO(st.st_mode)) return "FIFO";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "device";
+    std::ifstream f(cale, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    char mod[64];
+    std::snprintf(mod, sizeof mod, " mode %o group %d", st.st_mode & 07777, (int)st.st_gid);
+    return bytes + mod;
+}
+
+TEST_F(RecordScrisTest, LinksModesFoldersAndFifos)
+{
+    // Each case: the record file (or a data file) made so, the game started
+    // and, with a record of 42, the record written once.
+    const char* r = "resources/highscore.mal";
+    auto cu = [](const char* cale, const char* text, int mod, int grup) {
+        std::ofstream(cale) << text;
+        EXPECT_EQ(chmod(cale, (mode_t)mod), 0);
+        EXPECT_EQ(chown(cale, (uid_t)-1, (gid_t)grup), 0);
+    };
+    const char* nu_e_fisier = "prinde-cubul: warning: resources/highscore.mal is not a regular file: no record read\n"
+                              "prinde-cubul: warning: record not saved: resources/highscore.mal is not a regular file\n";
+    struct Caz {
+        const char* cum;
+        std::function<void()> pune;
+        std::string asteptat;  // the record's path after, or how start-up ended
+        std::string err = "";
+        bool fara_root = false;  // played as "nobody"
+    };
+    const std::vector<Caz> cazuri = {
+        {"a plain file", [&] { cu(r, "15\n", 0644, 0); }, "42\n mode 644 group 0"},
+        {"a file's mode and group are kept", [&] { cu(r, "15\n", 0640, 100); }, "42\n mode 640 group 100"},
+        {"a link is written through to its target",
+         [&] {
+             fs::create_directory("resources/salvat");
+             cu("resources/salvat/record", "15\n", 0600, 0);
+             fs::create_symlink("salvat/record", r);
+         },
+         "link to salvat/record: 42\n mode 600 group 0"},
+        {"a link to no file yet",
+         [&] {
+             fs::create_directory("resources/salvat");
+             fs::create_symlink("salvat/nou", r);
+         },
+         "link to salvat/nou: 42\n mode 644 group 0"},
+        {"a folder that takes no new file, with a record file that may be written",
+         [&] {
+             cu(r, "15\n", 0644, 65534);
+             EXPECT_EQ(chown(r, 65534, 65534), 0);
+         },
+         "42\n mode 644 group 65534", "", true},
+        {"a FIFO as the record", [&] { EXPECT_EQ(mkfifo(r, 0644), 0); }, "FIFO", nu_e_fisier},
+        {"a device as the record", [&] { fs::create_symlink("/dev/null", r); }, "link to /dev/null: device",
+         "prinde-cubul: warning: resources/highscore.mal is not a regular file: no record read\n"
+         "prinde-cubul: warning: record not saved: /dev/null is not a regular file\n"},
+        {"a FIFO as a picture",
+         [] {
+             strica_fisier("resources/poze/start.png", Stricat::lipsa);
+             EXPECT_EQ(mkfifo("resources/poze/start.png", 0644), 0);
+         },
+         "exit 1", "prinde-cubul: resources/poze/start.png: not a regular file\n"},
+        {"a FIFO as the font",
+         [] {
+             fs::remove("calibrib.ttf");
+             EXPECT_EQ(mkfifo("calibrib.ttf", 0644), 0);
+         },
+         "exit 1", "prinde-cubul: calibrib.ttf: not a regular file\n"},
+        {"a FIFO as the music",
+         [] {
+             strica_fisier("resources/sounds/music.mp3", Stricat::lipsa);
+             EXPECT_EQ(mkfifo("resources/sounds/music.mp3", 0644), 0);
+         },
+         "exit 1", "prinde-cubul: resources/sounds/music.mp3: not a regular file\n"},
+    };
+    for (const Caz& c : cazuri) {
+        // A folder of the case's own; "nobody" must reach it, and not write
+        // in its resources/.
+        std::string d = dosar_de_joc(fs::absolute(DOSAR_PROIECT).string(), "prinde-cubul-caz");
+        fs::permissions(d, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec |
+                               fs::perms::group_read | fs::perms::others_read);
+        fs::current_path(d);
+        Copil rez = in_copil([&] {
+            c.pune();
+            if (c.fara_root && geteuid() == 0 && !renunta_la_root()) return std::string("cannot drop root");
+            if (c.fara_root && access("resources", W_OK) == 0) return std::string("resources/ stays writable");
+            Sfarsit s = ruleaza([] {
+                pornire();
+                throw ScenariuTerminat();
+            });
+            if (s.terminat) return "exit " + std::to_string(s.cod);
+            std::strcpy(high, "42");
+            scrie_record();
+            return ce_este(r);
+        });
+        EXPECT_TRUE(WIFEXITED(rez.stare) && WEXITSTATUS(rez.stare) == 0) << c.cum << ": " << cum_s_a_terminat(rez.stare);
+        EXPECT_EQ(rez.date, c.asteptat) << c.cum;
+        EXPECT_EQ(rez.err, c.err) << c.cum;
+        fs::current_path(dosar);
+        fs::remove_all(d);
+    }
+}
+
 // ---- the real program ----
 
 // Starts the built game in folder cwd; pornit, when given, runs while it is
 // up. A hang becomes SIGALRM after a minute.
 Copil ruleaza_jocul(const std::string& program, const std::string& cwd,
-                    const std::function<void(pid_t)>& pornit = nullptr)
+                    const std::function<void(pid_t)>& pornit = nullptr, const std::function<void()>& mediu = nullptr)
 {
     int err[2];
     if (pipe(err) != 0) return {-1, "pipe failed", ""};
@@ -433,6 +544,7 @@ Copil ruleaza_jocul(const std::string& program, const std::string& cwd,
         if (chdir(cwd.c_str()) != 0) _exit(126);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (mediu) mediu();
         execl(program.c_str(), "prinde-cubul", (char*)nullptr);
         _exit(127);
     }
@@ -490,6 +602,42 @@ TEST_F(ProgramTest, ACopyWithNoDataNamesThePlacesItLookedAndExits1)
     EXPECT_EQ(r.err.rfind("prinde-cubul: no \"resources\" folder", 0), 0u) << r.err;
     EXPECT_NE(r.err.find(dosar + "/gol/joc"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find(dosar + "/gol/joc/.."), std::string::npos) << r.err;
+}
+
+TEST_F(ProgramTest, WithoutADisplayItSaysSoInOneLineAndExits1)
+{
+    // An X display number with no server behind it.
+    int liber = 90;
+    while (fs::exists("/tmp/.X11-unix/X" + std::to_string(liber)) || fs::exists("/tmp/.X" + std::to_string(liber) + "-lock"))
+        liber++;
+    std::string fara_server = ":" + std::to_string(liber), cu_display = "DISPLAY=" + fara_server;
+    const struct {
+        const char* cum;
+        const char* display;  // nullptr: unset
+        const char* driver;   // SDL_VIDEODRIVER; nullptr: unset
+        const char* motiv;    // in the line
+    } cazuri[] = {
+        {"no DISPLAY", nullptr, nullptr, "(DISPLAY unset, WAYLAND_DISPLAY unset)"},
+        {"a DISPLAY with no server", fara_server.c_str(), nullptr, cu_display.c_str()},
+        {"a driver that does not exist", nullptr, "bogus", "bogus not available"},
+    };
+    for (const auto& c : cazuri) {
+        Copil r = ruleaza_jocul(PROGRAM_JOC, dosar, nullptr, [&] {
+            // As on a desktop without a display. A desktop session always
+            // sets XDG_RUNTIME_DIR; without it the Wayland library prints a
+            // line of its own when SDL tries it.
+            unsetenv("SDL_AUDIODRIVER");
+            unsetenv("WAYLAND_DISPLAY");
+            setenv("XDG_RUNTIME_DIR", dosar.c_str(), 1);
+            if (c.display) setenv("DISPLAY", c.display, 1); else unsetenv("DISPLAY");
+            if (c.driver) setenv("SDL_VIDEODRIVER", c.driver, 1); else unsetenv("SDL_VIDEODRIVER");
+        });
+        EXPECT_TRUE(WIFEXITED(r.stare) && WEXITSTATUS(r.stare) == 1) << c.cum << ": " << cum_s_a_terminat(r.stare);
+        EXPECT_EQ(linii(r.err), 1u) << c.cum << ": " << r.err;
+        EXPECT_EQ(r.err.rfind("prinde-cubul: no display: ", 0), 0u) << c.cum << ": " << r.err;
+        EXPECT_NE(r.err.find(c.motiv), std::string::npos) << c.cum << ": " << r.err;
+        EXPECT_NE(r.err.find("needs DISPLAY or WAYLAND_DISPLAY"), std::string::npos) << c.cum << ": " << r.err;
+    }
 }
 
 // ---- missing and damaged data files ----
