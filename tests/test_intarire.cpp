@@ -668,7 +668,9 @@ std::vector<CazDate> toate_stricaturile()
     };
     std::vector<CazDate> v;
     for (const char* f : fisiere)
-        for (Stricat cum : {Stricat::lipsa, Stricat::gol, Stricat::taiat}) v.push_back({f, cum});
+        for (Stricat cum : {Stricat::lipsa, Stricat::gol, Stricat::taiat})
+            // Music cut in a frame still plays (ResurseTest).
+            if (!(cum == Stricat::taiat && std::strstr(f, ".mp3"))) v.push_back({f, cum});
     return v;
 }
 
