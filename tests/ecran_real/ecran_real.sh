@@ -14,7 +14,7 @@
 # ECRAN_PASTREAZA=1 keeps the work folder (last screens, logs, expected
 # pictures) and prints where it is.
 # Prints one PASS/FAIL line per case. Exit: 0 all passed, 1 a case failed,
-# 77 no Xvfb or xdotool here (skipped), 2 bad use.
+# 77 no Xvfb or xdotool here (skipped; 1 with ECRAN_UNELTE_CERUTE=1), 2 bad use.
 set -euo pipefail
 
 if [ $# -lt 5 ]; then
@@ -29,6 +29,10 @@ POZE=$DATE/resources/poze
 
 for unealta in Xvfb xdotool; do
   if ! command -v "$unealta" >/dev/null; then
+    if [ "${ECRAN_UNELTE_CERUTE:-0}" = 1 ]; then
+      echo "FAIL: $unealta is not installed (xvfb, xdotool), and this run requires it"
+      exit 1
+    fi
     echo "SKIP: $unealta is not installed"
     exit 77
   fi
