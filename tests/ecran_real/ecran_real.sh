@@ -260,11 +260,11 @@ asteapta_iesirea() {
   JOC_PID=
 }
 
-# asteapta_iesirea plus: status 0 and no record file (nor its temporary) left.
+# asteapta_iesirea plus: status 0 and no record file (nor a temporary one) left.
 iese_fara_record() {
   asteapta_iesirea "$1" || return 1
   [ "$COD" = 0 ] || { esec "$1: exit status $COD, expected 0"; return 1; }
-  if [ -e "$(RECORD)" ] || [ -e "$(RECORD).tmp" ]; then
+  if [ -e "$(RECORD)" ] || compgen -G "$(RECORD).*" >/dev/null; then
     esec "$1: a record file was written (resources/ holds: $(find "$CAZ/joc/resources" -mindepth 1 -printf '%f '))"
     return 1
   fi
