@@ -112,6 +112,11 @@ struct esec {
 static bool inlocuieste(const std::string& tinta, int dosar, const struct stat* vechi, const char* text, size_t n,
                         esec* e)
 {
+    // errno read first, before anything else may change it.
+    auto esueaza = [e](const char* pas, const std::string& fisier) {
+        int cauza = errno;
+        *e = {pas, fisier, cauza};
+    };
     static unsigned contor = 0;
     std::string temporar;
     int fd = -1;
@@ -121,7 +126,7 @@ static bool inlocuieste(const std::string& tinta, int dosar, const struct stat* 
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
-        *e = {"cannot create a file in", dosarul(tinta), errno};
+        esueaza("cannot create a file in", dosarul(tinta));
         return false;
     }
 
@@ -133,9 +138,9 @@ static bool inlocuieste(const std::string& tinta, int dosar, const struct stat* 
     }
 
     *e = {NULL, temporar, 0};
-    if (scrie_tot(fd, text, n) < 0 || fsync(fd) < 0) *e = {"cannot write", temporar, errno};
-    if (close(fd) < 0 && e->pas == NULL) *e = {"cannot write", temporar, errno};
-    if (e->pas == NULL && rename(temporar.c_str(), tinta.c_str()) < 0) *e = {"cannot replace", tinta, errno};
+    if (scrie_tot(fd, text, n) < 0 || fsync(fd) < 0) esueaza("cannot write", temporar);
+    if (close(fd) < 0 && e->pas == NULL) esueaza("cannot write", temporar);
+    if (e->pas == NULL && rename(temporar.c_str(), tinta.c_str()) < 0) esueaza("cannot replace", tinta);
     if (e->pas != NULL) {
         unlink(temporar.c_str());
         return false;
@@ -157,7 +162,8 @@ static bool pe_loc(const std::string& tinta, const char* text, size_t n, esec* e
     bool bine = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (bine) {
         bine = scrie_tot(fd, text, n) == 0 && ftruncate(fd, (off_t)n) == 0 && fsync(fd) == 0;
-        if (!bine) *e = {"cannot write", tinta, errno};
+        int cauza = errno;
+        if (!bine) *e = {"cannot write", tinta, cauza};
     }
     close(fd);
     return bine;
