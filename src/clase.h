@@ -122,6 +122,7 @@ void goleste_evenimente();
 int alt_f4();
 void prezinta();
 [[noreturn]] void eroare(const char* ce, const char* motiv);
+void fisier_de_date(const char* cale);
 
 // initializare.cpp
 void init();
@@ -133,6 +134,7 @@ void pornire();
 void cadru_meniu();
 void scoruri();
 void citeste_record();
+int citeste_record_din(const char* cale, char* text);
 
 // instructiuni.cpp
 void instr();

@@ -1,6 +1,10 @@
 // The drawing and frame services every screen repeats.
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -16,6 +20,19 @@ void eroare(const char* ce, const char* motiv)
     std::fprintf(stderr, "prinde-cubul: %s: %s\n", ce, motiv);
     SDL_Quit();
     plat_iesire(1);
+}
+
+// A data file must be a regular file that may be read: anything else ends
+// the program as a missing file does. It is opened without waiting, so a
+// FIFO or a device in its place never blocks the start.
+void fisier_de_date(const char* cale)
+{
+    int fd = open(cale, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) eroare(cale, strerror(errno));
+    struct stat st;
+    bool regulat = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    close(fd);
+    if (!regulat) eroare(cale, "not a regular file");
 }
 
 // Whether a PNG file is whole: its chunks, by their stated lengths, reach
@@ -55,6 +72,7 @@ static const char* png_intreg(const char* cale)
 // already be open; a file that cannot be loaded ends the program.
 SDL_Surface* load_image(const char* filename)
 {
+    fisier_de_date(filename);
     const char* defect = png_intreg(filename);
     if (defect != NULL) eroare(filename, defect);
     SDL_Surface* img_raw = IMG_Load(filename);

@@ -155,6 +155,7 @@ TEST_F(RecordCititTest, AnyRecordFileStartsTheGameWithWhatTheReadingGives)
         std::function<void()> pune;  // makes the record file
         std::string continut;        // what the reading sees
         bool fara_root = false;      // read as "nobody"
+        bool avertizat = false;      // one warning: not a regular file
     };
     auto fisier = [](std::string c) { return [c] { pune_fisier_record(c); }; };
     const std::vector<Caz> cazuri = {
@@ -176,7 +177,15 @@ TEST_F(RecordCititTest, AnyRecordFileStartsTheGameWithWhatTheReadingGives)
              ASSERT_EQ(truncate("resources/highscore.mal", 100 << 20), 0);
          },
          mare + std::string(20, '\0')},
-        {"a folder", [] { fs::create_directories("resources/highscore.mal/x"); }, ""},
+        // Never waited on, read as no record, with a warning.
+        {"a folder", [] { fs::create_directories("resources/highscore.mal/x"); }, "", false, true},
+        {"a FIFO", [] { ASSERT_EQ(mkfifo("resources/highscore.mal", 0644), 0); }, "", false, true},
+        {"a device", [] { fs::create_symlink("/dev/zero", "resources/highscore.mal"); }, "", false, true},
+        {"a link to a record", [] {
+             pune_fisier_record("  33\n");
+             fs::rename("resources/highscore.mal", "resources/tinta");
+             fs::create_symlink("tinta", "resources/highscore.mal");
+         }, "33"},
         {"unreadable",
          [] {
              pune_fisier_record("42\n");
@@ -204,7 +213,11 @@ TEST_F(RecordCititTest, AnyRecordFileStartsTheGameWithWhatTheReadingGives)
         });
         EXPECT_TRUE(WIFEXITED(r.stare) && WEXITSTATUS(r.stare) == 0) << c.cum << ": " << cum_s_a_terminat(r.stare);
         EXPECT_EQ(r.date, asteptat(c.continut)) << c.cum;
-        EXPECT_EQ(r.err, "") << c.cum;
+        if (c.avertizat)
+            EXPECT_EQ(r.err, "prinde-cubul: warning: resources/highscore.mal is not a regular file: no record read\n")
+                << c.cum;
+        else
+            EXPECT_EQ(r.err, "") << c.cum;
     }
 }
 
@@ -338,12 +351,188 @@ TEST_F(RecordScrisTest, KilledAtAnyMomentItLeavesTheOldFileOrTheNew)
     munmap((void*)numar, 2 * sizeof(long));
 }
 
+TEST_F(RecordScrisTest, TwoCopiesWritingAtOnceLeaveTheFileWholeAndTheHigherRecord)
+{
+    // Each round: the file holds 10; two copies of the game, each with a
+    // game just lost at a higher score, save their records many times over
+    // while the file is read as fast as it can be.
+    const int runde = 50, scrieri = 20;
+    std::mt19937 aleator(2024);
+    long citiri = 0, goale = 0, rupte = 0, coborate = 0, gresite = 0;
+    std::string prima_rupta;
+    for (int r = 0; r < runde; r++) {
+        int a = std::uniform_int_distribution<int>(11, 99)(aleator);
+        int b = std::uniform_int_distribution<int>(11, 99)(aleator);
+        auto text = [](int v) { return std::to_string(v) + "\n"; };
+        pune_fisier_record("10\n");
+        std::string jurnal = dosar + "/erori";
+        pid_t copii[2];
+        for (int k = 0; k < 2; k++) {
+            copii[k] = fork();
+            if (copii[k] == 0) {
+                int fd = open(jurnal.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+                dup2(fd, 2);
+                std::string scor = std::to_string(k ? b : a), n = std::to_string(scrieri);
+                execl(SCRIITOR_RECORD, "scriitor_record", dosar.c_str(), scor.c_str(), n.c_str(), (char*)nullptr);
+                _exit(127);
+            }
+        }
+        int ramasi = 2, cel_mai_bun = 10;
+        while (ramasi > 0) {
+            std::string f = fisier_record();
+            citiri++;
+            int v = -1;
+            if (f.empty())
+                goale++;
+            else if (f == "10\n" || f == text(a) || f == text(b))
+                v = std::stoi(f);
+            else if (rupte++ == 0)
+                prima_rupta = f;
+            if (v >= 0 && v < cel_mai_bun) coborate++;
+            cel_mai_bun = std::max(cel_mai_bun, v);
+            for (pid_t& p : copii) {
+                int stare;
+                if (p > 0 && waitpid(p, &stare, WNOHANG) == p) {
+                    EXPECT_TRUE(WIFEXITED(stare) && WEXITSTATUS(stare) == 0) << cum_s_a_terminat(stare);
+                    p = 0;
+                    ramasi--;
+                }
+            }
+        }
+        if (fisier_record() != text(std::max(a, b))) gresite++;
+    }
+    std::ifstream jurnal(dosar + "/erori");
+    std::string erori((std::istreambuf_iterator<char>(jurnal)), std::istreambuf_iterator<char>());
+    std::printf("%d rounds, %d writes, %ld reads: %ld empty, %ld torn, %ld lower than one seen before, "
+                "%ld rounds ending without the higher record\n",
+                runde, runde * 2 * scrieri, citiri, goale, rupte, coborate, gresite);
+    EXPECT_EQ(goale, 0);
+    EXPECT_EQ(rupte, 0) << "first: \"" << prima_rupta << "\"";
+    EXPECT_EQ(coborate, 0);
+    EXPECT_EQ(gresite, 0);
+    EXPECT_EQ(erori, "");
+    // No temporary file is left behind.
+    for (const auto& e : fs::directory_iterator("resources"))
+        EXPECT_EQ(e.path().filename().string().rfind("highscore.mal.", 0), std::string::npos) << e.path();
+}
+
+// What stands at a path: "none", "FIFO", "link to T: " and what stands at
+// T, or a regular file's bytes, mode and group.
+std::string ce_este(const std::string& cale)
+{
+    struct stat st;
+    if (lstat(cale.c_str(), &st) != 0) return "none";
+    if (S_ISLNK(st.st_mode)) {
+        std::string tinta = fs::read_symlink(cale).string();
+        return "link to " + tinta + ": " + ce_este(fs::path(cale).parent_path() / tinta);
+    }
+    if (S_ISFIFO(st.st_mode)) return "FIFO";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "device";
+    std::ifstream f(cale, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    char mod[64];
+    std::snprintf(mod, sizeof mod, " mode %o group %d", st.st_mode & 07777, (int)st.st_gid);
+    return bytes + mod;
+}
+
+TEST_F(RecordScrisTest, LinksModesFoldersAndFifos)
+{
+    // Each case: the record file (or a data file) made so, the game started
+    // and, with a record of 42, the record written once.
+    const char* r = "resources/highscore.mal";
+    auto cu = [](const char* cale, const char* text, int mod, int grup) {
+        std::ofstream(cale) << text;
+        EXPECT_EQ(chmod(cale, (mode_t)mod), 0);
+        EXPECT_EQ(chown(cale, (uid_t)-1, (gid_t)grup), 0);
+    };
+    const char* nu_e_fisier = "prinde-cubul: warning: resources/highscore.mal is not a regular file: no record read\n"
+                              "prinde-cubul: warning: record not saved: resources/highscore.mal is not a regular file\n";
+    struct Caz {
+        const char* cum;
+        std::function<void()> pune;
+        std::string asteptat;  // the record's path after, or how start-up ended
+        std::string err = "";
+        bool fara_root = false;  // played as "nobody"
+    };
+    const std::vector<Caz> cazuri = {
+        {"a plain file", [&] { cu(r, "15\n", 0644, 0); }, "42\n mode 644 group 0"},
+        {"a file's mode and group are kept", [&] { cu(r, "15\n", 0640, 100); }, "42\n mode 640 group 100"},
+        {"a link is written through to its target",
+         [&] {
+             fs::create_directory("resources/salvat");
+             cu("resources/salvat/record", "15\n", 0600, 0);
+             fs::create_symlink("salvat/record", r);
+         },
+         "link to salvat/record: 42\n mode 600 group 0"},
+        {"a link to no file yet",
+         [&] {
+             fs::create_directory("resources/salvat");
+             fs::create_symlink("salvat/nou", r);
+         },
+         "link to salvat/nou: 42\n mode 644 group 0"},
+        {"a folder that takes no new file, with a record file that may be written",
+         [&] {
+             cu(r, "15\n", 0644, 65534);
+             EXPECT_EQ(chown(r, 65534, 65534), 0);
+         },
+         "42\n mode 644 group 65534", "", true},
+        {"a FIFO as the record", [&] { EXPECT_EQ(mkfifo(r, 0644), 0); }, "FIFO", nu_e_fisier},
+        {"a device as the record", [&] { fs::create_symlink("/dev/null", r); }, "link to /dev/null: device",
+         "prinde-cubul: warning: resources/highscore.mal is not a regular file: no record read\n"
+         "prinde-cubul: warning: record not saved: /dev/null is not a regular file\n"},
+        {"a FIFO as a picture",
+         [] {
+             strica_fisier("resources/poze/start.png", Stricat::lipsa);
+             EXPECT_EQ(mkfifo("resources/poze/start.png", 0644), 0);
+         },
+         "exit 1", "prinde-cubul: resources/poze/start.png: not a regular file\n"},
+        {"a FIFO as the font",
+         [] {
+             fs::remove("calibrib.ttf");
+             EXPECT_EQ(mkfifo("calibrib.ttf", 0644), 0);
+         },
+         "exit 1", "prinde-cubul: calibrib.ttf: not a regular file\n"},
+        {"a FIFO as the music",
+         [] {
+             strica_fisier("resources/sounds/music.mp3", Stricat::lipsa);
+             EXPECT_EQ(mkfifo("resources/sounds/music.mp3", 0644), 0);
+         },
+         "exit 1", "prinde-cubul: resources/sounds/music.mp3: not a regular file\n"},
+    };
+    for (const Caz& c : cazuri) {
+        // A folder of the case's own; "nobody" must reach it, and not write
+        // in its resources/.
+        std::string d = dosar_de_joc(fs::absolute(DOSAR_PROIECT).string(), "prinde-cubul-caz");
+        fs::permissions(d, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec |
+                               fs::perms::group_read | fs::perms::others_read);
+        fs::current_path(d);
+        Copil rez = in_copil([&] {
+            c.pune();
+            if (c.fara_root && geteuid() == 0 && !renunta_la_root()) return std::string("cannot drop root");
+            if (c.fara_root && access("resources", W_OK) == 0) return std::string("resources/ stays writable");
+            Sfarsit s = ruleaza([] {
+                pornire();
+                throw ScenariuTerminat();
+            });
+            if (s.terminat) return "exit " + std::to_string(s.cod);
+            std::strcpy(high, "42");
+            scrie_record();
+            return ce_este(r);
+        });
+        EXPECT_TRUE(WIFEXITED(rez.stare) && WEXITSTATUS(rez.stare) == 0) << c.cum << ": " << cum_s_a_terminat(rez.stare);
+        EXPECT_EQ(rez.date, c.asteptat) << c.cum;
+        EXPECT_EQ(rez.err, c.err) << c.cum;
+        fs::current_path(dosar);
+        fs::remove_all(d);
+    }
+}
+
 // ---- the real program ----
 
 // Starts the built game in folder cwd; pornit, when given, runs while it is
 // up. A hang becomes SIGALRM after a minute.
 Copil ruleaza_jocul(const std::string& program, const std::string& cwd,
-                    const std::function<void(pid_t)>& pornit = nullptr)
+                    const std::function<void(pid_t)>& pornit = nullptr, const std::function<void()>& mediu = nullptr)
 {
     int err[2];
     if (pipe(err) != 0) return {-1, "pipe failed", ""};
@@ -355,6 +544,7 @@ Copil ruleaza_jocul(const std::string& program, const std::string& cwd,
         if (chdir(cwd.c_str()) != 0) _exit(126);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (mediu) mediu();
         execl(program.c_str(), "prinde-cubul", (char*)nullptr);
         _exit(127);
     }
@@ -414,6 +604,42 @@ TEST_F(ProgramTest, ACopyWithNoDataNamesThePlacesItLookedAndExits1)
     EXPECT_NE(r.err.find(dosar + "/gol/joc/.."), std::string::npos) << r.err;
 }
 
+TEST_F(ProgramTest, WithoutADisplayItSaysSoInOneLineAndExits1)
+{
+    // An X display number with no server behind it.
+    int liber = 90;
+    while (fs::exists("/tmp/.X11-unix/X" + std::to_string(liber)) || fs::exists("/tmp/.X" + std::to_string(liber) + "-lock"))
+        liber++;
+    std::string fara_server = ":" + std::to_string(liber), cu_display = "DISPLAY=" + fara_server;
+    const struct {
+        const char* cum;
+        const char* display;  // nullptr: unset
+        const char* driver;   // SDL_VIDEODRIVER; nullptr: unset
+        const char* motiv;    // in the line
+    } cazuri[] = {
+        {"no DISPLAY", nullptr, nullptr, "(DISPLAY unset, WAYLAND_DISPLAY unset)"},
+        {"a DISPLAY with no server", fara_server.c_str(), nullptr, cu_display.c_str()},
+        {"a driver that does not exist", nullptr, "bogus", "bogus not available"},
+    };
+    for (const auto& c : cazuri) {
+        Copil r = ruleaza_jocul(PROGRAM_JOC, dosar, nullptr, [&] {
+            // As on a desktop without a display. A desktop session always
+            // sets XDG_RUNTIME_DIR; without it the Wayland library prints a
+            // line of its own when SDL tries it.
+            unsetenv("SDL_AUDIODRIVER");
+            unsetenv("WAYLAND_DISPLAY");
+            setenv("XDG_RUNTIME_DIR", dosar.c_str(), 1);
+            if (c.display) setenv("DISPLAY", c.display, 1); else unsetenv("DISPLAY");
+            if (c.driver) setenv("SDL_VIDEODRIVER", c.driver, 1); else unsetenv("SDL_VIDEODRIVER");
+        });
+        EXPECT_TRUE(WIFEXITED(r.stare) && WEXITSTATUS(r.stare) == 1) << c.cum << ": " << cum_s_a_terminat(r.stare);
+        EXPECT_EQ(linii(r.err), 1u) << c.cum << ": " << r.err;
+        EXPECT_EQ(r.err.rfind("prinde-cubul: no display: ", 0), 0u) << c.cum << ": " << r.err;
+        EXPECT_NE(r.err.find(c.motiv), std::string::npos) << c.cum << ": " << r.err;
+        EXPECT_NE(r.err.find("needs DISPLAY or WAYLAND_DISPLAY"), std::string::npos) << c.cum << ": " << r.err;
+    }
+}
+
 // ---- missing and damaged data files ----
 
 struct CazDate {
@@ -442,7 +668,9 @@ std::vector<CazDate> toate_stricaturile()
     };
     std::vector<CazDate> v;
     for (const char* f : fisiere)
-        for (Stricat cum : {Stricat::lipsa, Stricat::gol, Stricat::taiat}) v.push_back({f, cum});
+        for (Stricat cum : {Stricat::lipsa, Stricat::gol, Stricat::taiat})
+            // Music cut in a frame still plays (ResurseTest).
+            if (!(cum == Stricat::taiat && std::strstr(f, ".mp3"))) v.push_back({f, cum});
     return v;
 }
 

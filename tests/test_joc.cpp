@@ -1,6 +1,7 @@
 // Whole games through the real screens, and the play frame's rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -195,17 +196,43 @@ TEST_F(GameTest, TheNameIsOfferedAgainAtTheNextGame)
     EXPECT_EQ(fisier_record(), "01\n");
 }
 
-TEST_F(GameTest, EmptyNameDrawsNoName)
+// Whether the screen shows only the background in the band where the name
+// goes: from (x, y) or from the end of the score line drawn at (x_scor, y),
+// whichever lies further right, to the screen's edge.
+bool doar_fundal(SDL_Surface* fundal, int x, int y, int x_scor)
+{
+    int w = 0, h = 0;
+    if (TTF_SizeText(font, nimerit, &w, &h) != 0) return false;
+    int x0 = std::max(x, x_scor + w);
+    SDL_Rect banda = {(Sint16)x0, (Sint16)y, (Uint16)(1000 - x0), (Uint16)h};
+    return desenat(fundal, 0, 0, &banda);
+}
+
+TEST_F(GameTest, AnEmptyNameIsDrawnNeitherInPlayNorAtGameOver)
 {
     porneste();
-    clic(400, 370);
+    clic(400, 370);  // the name confirmed empty
+    liber(2);
     liber(1);
-    bool gol = false;
+    bool in_joc = false, la_gameover = false, cu_nume = true;
     Pilot p;
-    p.la(0, [&] { gol = !text_desenat("NUME", 710, 10) && nume[0] == 0; });
+    p.la(0, [&] {
+        in_joc = doar_fundal(joc.sup, 710, 10, 400);
+        pune_cubul_pe_jucator();
+    });
+    p.la(1, [] { pune_fantoma_pe_jucator(0); });
+    p.la(2, [&] {
+        la_gameover = doar_fundal(gameover.sup, 660, 260, 350);
+        // The same band with a name in it, to show the check sees one.
+        draw_text("AB", 660, 260);
+        cu_nume = doar_fundal(gameover.sup, 660, 260, 350);
+    });
     ruleaza([] { incepe(); });
-    EXPECT_TRUE(gol);
     EXPECT_STREQ(nume, "");
+    EXPECT_EQ(scenariu::prezentari, 3);
+    EXPECT_TRUE(in_joc);
+    EXPECT_TRUE(la_gameover);
+    EXPECT_FALSE(cu_nume);
 }
 
 TEST_F(GameTest, RestartReplacesTheGameWithoutDeepeningTheStack)
@@ -249,17 +276,15 @@ TEST_F(GameTest, RestartReplacesTheGameWithoutDeepeningTheStack)
     EXPECT_EQ(scenariu::somnuri, std::vector<Uint32>{200});
 }
 
-TEST_F(GameTest, AltF4EndsTheProgramAndOnlyPlayWritesTheRecordFirst)
+TEST_F(GameTest, AltF4DuringNameEntryEndsTheProgramWritingNothing)
 {
-    // Name entry: ends, nothing written.
-    {
-        porneste();
-        scenariu::script().tine(SDLK_LALT).tine(SDLK_F4).cadre(1);
-        Sfarsit s = ruleaza([] { incepe(); });
-        EXPECT_TRUE(s.terminat);
-        EXPECT_EQ(s.cod, 0);
-        EXPECT_EQ(fisier_record(), "<none>");
-    }
+    porneste();
+    scenariu::script().tine(SDLK_LALT).tine(SDLK_F4).cadre(1);
+    Sfarsit s = ruleaza([] { incepe(); });
+    EXPECT_TRUE(s.terminat);
+    EXPECT_EQ(s.cod, 0);
+    EXPECT_EQ(fisier_record(), "<none>");
+    EXPECT_EQ(scenariu::salvari, 0);
 }
 
 TEST_F(GameTest, AltF4DuringPlayWritesTheRecordInMemory)
@@ -397,13 +422,20 @@ TEST_F(PlayTest, NoMoreThanTwoHundredGhosts)
 
 TEST_F(PlayTest, GhostsAreDrawnOverThePlayerAndTheCube)
 {
+    // Ghost 0 over the cube; ghost 1 half over the player: its touch ends
+    // the game once it is drawn, and the frame stays on the screen.
     parcheaza(fantoma[0], 300, 300);
-    catch_me.coordonate(300, 300);  // under the ghost, not on the player
-    s.nrf = 1;
+    catch_me.coordonate(300, 300);
+    parcheaza(fantoma[1], player.x + 20, player.y + 20);
+    s.nrf = 2;
     liber(1);
-    cadru();
+    EXPECT_EQ(cadru(), pierdut);
     EXPECT_TRUE(desenat(fantoma[0].sup, 300, 300));
-    EXPECT_TRUE(desenat(player.sup, 200, 500));
+    EXPECT_TRUE(desenat(fantoma[1].sup, player.x + 20, player.y + 20));
+    // The player shows where no ghost covers it, and it is covered.
+    SDL_Rect stanga = {(Sint16)player.x, (Sint16)player.y, 20, 40};
+    EXPECT_TRUE(desenat(player.sup, player.x, player.y, &stanga));
+    EXPECT_FALSE(desenat(player.sup, player.x, player.y));
     EXPECT_TRUE(desenat(pauza.sup, 0, 0));
 }
 

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "fixtura.h"
 
@@ -139,31 +141,44 @@ std::string in_copil(const std::function<bool()>& f, bool& bine)
     return err;
 }
 
+// The files in resources/ whose names start with the record's and go on:
+// temporary files.
+std::vector<std::string> temporare()
+{
+    std::vector<std::string> v;
+    for (const auto& e : fs::directory_iterator("resources")) {
+        std::string n = e.path().filename().string();
+        if (n.rfind("highscore.mal.", 0) == 0) v.push_back(n);
+    }
+    return v;
+}
+
 TEST_F(RecordTest, AFailedWriteKeepsTheOldFileAndTheRecordInMemory)
 {
     struct Caz {
         const char* cum;
         std::function<void()> strica;
+        const char* fisier;  // what then stands at the record's path
+        const char* motiv;   // in the warning
     };
     const Caz cazuri[] = {
-        {"a folder where the temporary file goes",
-         [] { fs::create_directories("resources/highscore.mal.tmp/x"); }},
         {"a folder where the record file goes",
          [] {
              fs::remove("resources/highscore.mal");
              fs::create_directories("resources/highscore.mal/x");
-         }},
+         },
+         "<folder>", "resources/highscore.mal is not a regular file"},
         // Writes then stop short, as on a full disk.
         {"a file size limit",
          [] {
              signal(SIGXFSZ, SIG_IGN);
              rlimit r{1, RLIM_INFINITY};
              setrlimit(RLIMIT_FSIZE, &r);
-         }},
+         },
+         "15\n", "File too large"},
     };
     for (const Caz& c : cazuri) {
         fs::remove_all("resources/highscore.mal");
-        fs::remove_all("resources/highscore.mal.tmp");
         pune_fisier_record("15\n");
         std::strcpy(high, "42");
         bool bine = false;
@@ -176,21 +191,56 @@ TEST_F(RecordTest, AFailedWriteKeepsTheOldFileAndTheRecordInMemory)
             },
             bine);
         EXPECT_TRUE(bine) << c.cum << ": the record in memory changed";
-        if (fs::is_regular_file("resources/highscore.mal"))
-            EXPECT_EQ(fisier_record(), "15\n") << c.cum;
-        EXPECT_EQ(err.find("prinde-cubul: warning: record not saved"), 0u) << c.cum << ": " << err;
+        EXPECT_EQ(fs::is_directory("resources/highscore.mal") ? "<folder>" : fisier_record(), c.fisier) << c.cum;
+        EXPECT_EQ(err.find("prinde-cubul: warning: record not saved: "), 0u) << c.cum << ": " << err;
+        EXPECT_NE(err.find(c.motiv), std::string::npos) << c.cum << ": " << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << c.cum << ": " << err;
-        EXPECT_FALSE(fs::is_regular_file("resources/highscore.mal.tmp")) << c.cum;
+        EXPECT_EQ(temporare(), std::vector<std::string>{}) << c.cum;
+        EXPECT_EQ(scenariu::salvari, 0) << c.cum;
     }
 }
 
-TEST_F(RecordTest, ALeftoverTemporaryFileDoesNotStopTheWrite)
+TEST_F(RecordTest, OtherCopiesTemporaryFilesAreLeftAlone)
 {
+    // Another copy's file, as if in the middle of its write, and the name an
+    // earlier version of the game used.
+    std::ofstream("resources/highscore.mal.tmp.1.0") << "half";
     std::ofstream("resources/highscore.mal.tmp") << "half";
     std::strcpy(high, "07");
-    scrie_record();
+    for (int i = 0; i < 3; i++) scrie_record();
     EXPECT_EQ(fisier_record(), "07\n");
-    EXPECT_FALSE(fs::exists("resources/highscore.mal.tmp"));
+    EXPECT_EQ(temporare().size(), 2u);
+    EXPECT_EQ(scenariu::salvari, 3);
+}
+
+TEST_F(RecordTest, AWriteKeepsTheBetterOfTheFileAndTheGameAndTheGameLearnsIt)
+{
+    const struct {
+        const char* fisier;  // written meanwhile by another copy; nullptr: none
+        const char* high;    // the game's record
+        const char* dupa;    // the file, and the game's record, after
+    } cazuri[] = {
+        {"30\n", "05", "30"},      // a stale copy never lowers a better record
+        {"05\n", "30", "30"},
+        {"  30 05\n", "29", "30"},
+        {":3\n", "99", ":3"},
+        {"30\n", "30", "30"},
+        {"30xyz\n", "30", "30"},  // a tie keeps the game's own
+        {"30\n", "", "30"},
+        {nullptr, "", ""},
+        {"\n", "07", "07"},
+    };
+    for (const auto& c : cazuri) {
+        fs::remove("resources/highscore.mal");
+        if (c.fisier) pune_fisier_record(c.fisier);
+        std::memset(high, 0, sizeof high);
+        std::strcpy(high, c.high);
+        scrie_record();
+        std::string la = c.fisier ? c.fisier : "(none)";
+        EXPECT_EQ(fisier_record(), std::string(c.dupa) + "\n") << la << " / " << c.high;
+        EXPECT_STREQ(high, c.dupa) << la << " / " << c.high;
+        EXPECT_EQ(high[12], 0);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The art and sound as the game loads them, and the MP3 frame-header check
 // that keeps music the mixer cannot play safely out of it.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -86,6 +88,20 @@ const std::string bun = cadre_mp3(0xf3, 0x80, 0x00, 208, 3);
 // MPEG-1 layer III, 128 kbit/s, 44100 Hz, mono: 417-byte frames.
 const std::string mono44 = cadre_mp3(0xfb, 0x90, 0xc0, 417, 3);
 
+// An APEv2 tag holding one item; with a header when it leads the file.
+std::string eticheta_ape(bool cu_antet)
+{
+    std::string element = std::string("\x06\0\0\0\0\0\0\0", 8) + "Title" + '\0' + "Prinde";
+    auto parte = [&](bool antet) {
+        uint32_t marime = (uint32_t)element.size() + 32;
+        std::string p = "APETAGEX" + std::string("\xd0\x07\0\0", 4);
+        for (uint32_t v : {marime, 1u, antet ? 0xa0000000u : 0x80000000u})
+            for (int i = 0; i < 4; i++) p += (char)(v >> (8 * i) & 0xff);
+        return p + std::string(8, '\0');
+    };
+    return (cu_antet ? parte(true) : "") + element + parte(false);
+}
+
 TEST_F(ResurseTest, Mp3HeaderCheck)
 {
     std::string id3v2 = std::string("ID3\x03\x00\x00\x00\x00\x00\x05", 10) + "12345";
@@ -99,20 +115,29 @@ TEST_F(ResurseTest, Mp3HeaderCheck)
         {"22050 Hz stereo", bun, true, 22050, 2},
         {"44100 Hz mono", mono44, true, 44100, 1},
         {"MPEG-2.5 11025 Hz", cadre_mp3(0xe3, 0x80, 0x00, 417, 2), true, 11025, 2},
-        {"tags before and after", id3v2 + bun + id3v1, true, 22050, 2},
-        {"cut short", bun.substr(0, bun.size() - 100), false, 0, 0},
-        {"cut inside a header", bun + bun.substr(0, 2), false, 0, 0},
-        {"garbage after the frames", bun + "garbage", false, 0, 0},
+        // Tags and a cut end play: the decoder skips what is not a frame.
+        {"ID3v2 before, ID3v1 after", id3v2 + bun + id3v1, true, 22050, 2},
+        {"an APE tag after", bun + eticheta_ape(false), true, 22050, 2},
+        {"APE and ID3v1 after", bun + eticheta_ape(false) + id3v1, true, 22050, 2},
+        {"APE and ID3v2 before", eticheta_ape(true) + id3v2 + mono44, true, 44100, 1},
+        {"the last frame cut", bun.substr(0, bun.size() - 100), true, 22050, 2},
+        {"cut inside a header", bun + bun.substr(0, 2), true, 22050, 2},
+        {"other bytes after the frames", bun + "garbage", true, 22050, 2},
+        {"a single cut frame", bun.substr(0, 100), true, 22050, 2},
+        // The mismatch the guard is for: no one format.
+        {"the rate changes partway", bun + mono44, true, 0, 0},
+        {"the channels change partway", bun + cadre_mp3(0xf3, 0x80, 0xc0, 208, 2), true, 0, 0},
         {"empty", "", false, 0, 0},
         {"text", "this is not music at all", false, 0, 0},
         {"a PNG", "\x89PNG\r\n\x1a\n", false, 0, 0},
         {"layer II", cadre_mp3(0xfd, 0x80, 0x00, 208, 2), false, 0, 0},
         {"reserved rate", cadre_mp3(0xf3, 0x8c, 0x00, 208, 2), false, 0, 0},
         {"a tag hiding everything", std::string("ID3\x03\x00\x00\x7f\x7f\x7f\x7f", 10) + bun, false, 0, 0},
+        {"an APE tag hiding everything", eticheta_ape(true).substr(0, 32) + bun, false, 0, 0},
     };
     for (const auto& c : cazuri) {
         std::ofstream("proba.mp3", std::ios::binary) << c.date;
-        int f = 0, k = 0;
+        int f = -1, k = -1;
         const char* defect = antet_mp3("proba.mp3", &f, &k);
         EXPECT_EQ(defect == nullptr, c.bun) << c.caz << ": " << (defect ? defect : "accepted");
         if (c.bun) {
@@ -122,6 +147,41 @@ TEST_F(ResurseTest, Mp3HeaderCheck)
     }
     int f, k;
     EXPECT_NE(antet_mp3("no-such-file.mp3", &f, &k), nullptr);
+}
+
+TEST_F(ResurseTest, TheGamesMusicWithTagsOrACutEndPlays)
+{
+    std::ifstream in(DOSAR_PROIECT "/resources/sounds/music.mp3", std::ios::binary);
+    const std::string muzica_jocului((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(muzica_jocului.size(), 10000u);
+    const struct {
+        const char* caz;
+        std::string date;
+    } cazuri[] = {
+        {"an APE tag after", muzica_jocului + eticheta_ape(false)},
+        {"APE and ID3v1 after", muzica_jocului + eticheta_ape(false) + "TAG" + std::string(125, ' ')},
+        {"cut in a frame", muzica_jocului.substr(0, muzica_jocului.size() / 2 + 7)},
+    };
+    strica_fisier("resources/sounds/music.mp3", Stricat::lipsa);
+    for (const auto& c : cazuri) {
+        std::ofstream("resources/sounds/music.mp3", std::ios::binary | std::ios::trunc) << c.date;
+        // Each start-up in a process of its own, the music playing through a
+        // few menu frames.
+        pid_t copil = fork();
+        if (copil == 0) {
+            CaptureStderr();
+            porneste();
+            scenariu::script().cadre(20);
+            ruleaza_programul();
+            std::string err = GetCapturedStderr();
+            bool bine = !HasFailure() && muzica != nullptr && Mix_PlayingMusic() && err.empty();
+            if (!bine) std::fprintf(stderr, "%s", err.c_str());
+            _exit(bine ? 0 : 1);
+        }
+        int stare = 0;
+        waitpid(copil, &stare, 0);
+        EXPECT_TRUE(WIFEXITED(stare) && WEXITSTATUS(stare) == 0) << c.caz;
+    }
 }
 
 TEST_F(ResurseTest, MusicInAnotherFormatIsNotPlayedAndTheGameGoesOn)

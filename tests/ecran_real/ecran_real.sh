@@ -14,7 +14,7 @@
 # ECRAN_PASTREAZA=1 keeps the work folder (last screens, logs, expected
 # pictures) and prints where it is.
 # Prints one PASS/FAIL line per case. Exit: 0 all passed, 1 a case failed,
-# 77 no Xvfb or xdotool here (skipped), 2 bad use.
+# 77 no Xvfb or xdotool here (skipped; 1 with ECRAN_UNELTE_CERUTE=1), 2 bad use.
 set -euo pipefail
 
 if [ $# -lt 5 ]; then
@@ -29,6 +29,10 @@ POZE=$DATE/resources/poze
 
 for unealta in Xvfb xdotool; do
   if ! command -v "$unealta" >/dev/null; then
+    if [ "${ECRAN_UNELTE_CERUTE:-0}" = 1 ]; then
+      echo "FAIL: $unealta is not installed (xvfb, xdotool), and this run requires it"
+      exit 1
+    fi
     echo "SKIP: $unealta is not installed"
     exit 77
   fi
@@ -256,11 +260,11 @@ asteapta_iesirea() {
   JOC_PID=
 }
 
-# asteapta_iesirea plus: status 0 and no record file (nor its temporary) left.
+# asteapta_iesirea plus: status 0 and no record file (nor a temporary one) left.
 iese_fara_record() {
   asteapta_iesirea "$1" || return 1
   [ "$COD" = 0 ] || { esec "$1: exit status $COD, expected 0"; return 1; }
-  if [ -e "$(RECORD)" ] || [ -e "$(RECORD).tmp" ]; then
+  if [ -e "$(RECORD)" ] || compgen -G "$(RECORD).*" >/dev/null; then
     esec "$1: a record file was written (resources/ holds: $(find "$CAZ/joc/resources" -mindepth 1 -printf '%f '))"
     return 1
   fi

@@ -30,11 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* date, size_t n)
 
     int frecventa = 0, canale = 0;
     if (antet_mp3(fisier.c_str(), &frecventa, &canale) == NULL) {
-        // An accepted file names a rate of the MPEG tables and one or two channels.
+        // An accepted file names a rate of the MPEG tables and one or two
+        // channels, or 0 and 0 when its frames change format partway.
         static const int rate[] = {44100, 48000, 32000, 22050, 24000, 16000, 11025, 12000, 8000};
         bool cunoscuta = false;
         for (int r : rate) cunoscuta |= r == frecventa;
-        if (!cunoscuta || (canale != 1 && canale != 2)) abort();
+        bool schimbat = frecventa == 0 && canale == 0;
+        if (!schimbat && (!cunoscuta || (canale != 1 && canale != 2))) abort();
     }
     return 0;
 }
