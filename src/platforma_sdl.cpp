@@ -10,6 +10,7 @@
 #include <string>
 
 #include "clase.h"
+#include "dosare.h"
 #include "platforma.h"
 
 int plat_eveniment(SDL_Event* e) { return SDL_PollEvent(e); }
@@ -39,11 +40,13 @@ static bool are_date(const std::string& dosar)
 }
 
 // Every data path is relative. Started from a folder without "resources", the
-// game moves to the folder that holds its data: the executable's own, or the
-// one above it (the build folder sits in the source tree).
-static void cauta_datele()
+// game moves to the folder that holds its data: the executable's own, the
+// one above it (the build folder sits in the source tree), or the installed
+// data folder, DOSAR_DATE_INSTALAT relative to the installed executable.
+// True when the data found is the installed one.
+static bool cauta_datele()
 {
-    if (are_date(".")) return;
+    if (are_date(".")) return false;
 
     char cale[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", cale, sizeof cale - 1);
@@ -52,10 +55,17 @@ static void cauta_datele()
         std::string dosar = dirname(cale);
         std::string parinte = dosar + "/..";
         for (const std::string& d : {dosar, parinte}) {
-            if (are_date(d) && chdir(d.c_str()) == 0) return;
+            if (are_date(d) && chdir(d.c_str()) == 0) return false;
         }
+#ifdef DOSAR_DATE_INSTALAT
+        std::string instalat = dosar + "/" + DOSAR_DATE_INSTALAT;
+        if (are_date(instalat) && chdir(instalat.c_str()) == 0) return true;
+        std::fprintf(stderr, "prinde-cubul: no \"resources\" folder in the working directory, %s, %s or %s\n",
+                     dosar.c_str(), parinte.c_str(), instalat.c_str());
+#else
         std::fprintf(stderr, "prinde-cubul: no \"resources\" folder in the working directory, %s or %s\n",
                      dosar.c_str(), parinte.c_str());
+#endif
     } else {
         std::fprintf(stderr, "prinde-cubul: no \"resources\" folder in the working directory\n");
     }
@@ -65,6 +75,10 @@ static void cauta_datele()
 // SDL 1.2 has no entry wrapper on Linux.
 int main(int argc, char** argv)
 {
-    cauta_datele();
+    bool instalat = cauta_datele();
+    // An installed game's data folder is the system's (read-only, or root's
+    // alone): the record goes to the player's own data folder instead.
+    static const std::string record = cale_record_pentru(".", instalat);
+    cale_record = record.c_str();
     return SDL_main(argc, argv);
 }

@@ -508,6 +508,43 @@ caz_ecrane_laterale() {
   fi
 }
 
+# caz_instalat: GAME is an installed copy (DATA its installed data folder),
+# started from an empty folder with a fresh home, as a player would: the menu
+# shows, and left Alt+F4 in play saves the record in the home's data folder,
+# nowhere else. Run only when named (tests/pachet/pachet.sh does).
+caz_instalat() {
+  local acasa=$CAZ/acasa altundeva=$CAZ/altundeva i
+  local record=$CAZ/acasa/.local/share/prinde-cubul/highscore.mal
+  mkdir -p "$acasa" "$altundeva"
+  local inainte
+  inainte=$(find "$DATE" -printf '%P %s %T@\n' | sort)
+  porneste_x || return 1
+  (
+    cd "$altundeva"
+    unset XDG_DATA_HOME
+    export HOME=$acasa SDL_AUDIODRIVER=dummy
+    exec "$JOC"
+  ) >"$CAZ/joc.log" 2>&1 &
+  JOC_PID=$!
+  echo "$JOC_PID" >>"$PIDURI"
+  for ((i = 0; i < T_PORNIRE * 10; i++)); do
+    viu "$JOC_PID" || { esec "the installed game ended at start-up: $(tail -n 3 "$CAZ/joc.log" | tr '\n' ' ')"; return 1; }
+    xdo search --onlyvisible --pid "$JOC_PID" >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  asteapta_ecran "menu" "$(meniu)" || return 1
+  intra_in_joc AB a b || return 1
+  apasa Alt_L F4
+  asteapta_iesirea "left Alt+F4 in play" || return 1
+  [ "$COD" = 0 ] || { esec "left Alt+F4 in play: exit status $COD, expected 0"; return 1; }
+  [ -f "$record" ] || { esec "no record at $record (home holds: $(find "$acasa" -mindepth 1 -printf '%P ')"; return 1; }
+  [ "$(od -An -c "$record" | tr -d ' ')" = '\n' ] ||
+    { esec "the record file holds $(od -An -c "$record"), expected just a newline"; return 1; }
+  [ -z "$(ls -A "$altundeva")" ] || { esec "the game wrote in its working folder: $(ls -A "$altundeva")"; return 1; }
+  [ "$(find "$DATE" -printf '%P %s %T@\n' | sort)" = "$inainte" ] ||
+    { esec "the game changed its installed data folder $DATE"; return 1; }
+}
+
 declare -A CAZURI=(
   [meniu]="caz_meniu"
   [alt_f4_meniu]="caz_alt_f4_meniu"
@@ -519,6 +556,7 @@ declare -A CAZURI=(
   [joc_scurt]="caz_joc_scurt"
   [ecrane_laterale]="caz_ecrane_laterale 15"
   [ecrane_laterale_fara_record]="caz_ecrane_laterale -"
+  [instalat]="caz_instalat"
 )
 ORDINE=(meniu alt_f4_meniu inchidere_fereastra inchidere_sigterm inchidere_in_joc
   alt_dreapta_f4 buton_iesire joc_scurt ecrane_laterale ecrane_laterale_fara_record)

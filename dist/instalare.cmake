@@ -1,0 +1,82 @@
+# The installed game: `cmake --install build [--prefix DIR]`, and its Debian
+# package (tools/package, through CPack). Included from the top CMakeLists.txt
+# after GNUInstallDirs; PRINDE_DATE_INSTALAT is the data folder under the prefix.
+
+set(PRINDE_ID org.example.prinde_cubul CACHE STRING "The game's AppStream id")
+set(PRINDE_ACASA "https://prinde-cubul.example.org/" CACHE STRING "The game's home page")
+set(PRINDE_ECRANE "${PRINDE_ACASA}docs/ecrane" CACHE STRING
+  "Web address of the folder that holds the README's screenshots (docs/ecrane)")
+set(PRINDE_FONT /usr/share/fonts/truetype/crosextra/Carlito-Bold.ttf CACHE FILEPATH
+  "The Carlito Bold font file the installed calibrib.ttf links to")
+
+set(dist ${PROJECT_SOURCE_DIR}/dist)
+set(gen ${PROJECT_BINARY_DIR}/dist)
+file(MAKE_DIRECTORY ${gen})
+
+install(TARGETS prinde-cubul RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (the package's) drops the compiler's notes too, as
+# Debian's own packages do.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/prinde-cubul\" COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/poze ${PROJECT_SOURCE_DIR}/resources/sounds
+  DESTINATION ${PRINDE_DATE_INSTALAT}/resources)
+
+# The font is not copied: calibrib.ttf links to the system's Carlito Bold,
+# relatively where both live under /usr (as Debian's policy wants), else by
+# its absolute path.
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  file(RELATIVE_PATH tinta_font ${CMAKE_INSTALL_PREFIX}/${PRINDE_DATE_INSTALAT} ${PRINDE_FONT})
+else()
+  set(tinta_font ${PRINDE_FONT})
+endif()
+file(CREATE_LINK ${tinta_font} ${gen}/calibrib.ttf SYMBOLIC)
+install(FILES ${gen}/calibrib.ttf DESTINATION ${PRINDE_DATE_INSTALAT})
+
+install(FILES ${dist}/prinde-cubul.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+foreach(marime 48 128 256)
+  install(FILES ${dist}/icons/${marime}x${marime}/apps/prinde-cubul.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${marime}x${marime}/apps)
+endforeach()
+configure_file(${dist}/prinde-cubul.metainfo.xml.in ${gen}/${PRINDE_ID}.metainfo.xml @ONLY)
+install(FILES ${gen}/${PRINDE_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The manual page and the changelog, compressed the way Debian has them (no
+# name, no time stamp in the gzip header, so the package is reproducible).
+find_program(GZIP gzip REQUIRED)
+foreach(fisier prinde-cubul.6 changelog)
+  add_custom_command(OUTPUT ${gen}/${fisier}.gz
+    COMMAND ${GZIP} -9n < ${dist}/${fisier} > ${gen}/${fisier}.gz
+    DEPENDS ${dist}/${fisier} VERBATIM)
+endforeach()
+add_custom_target(documentatie ALL DEPENDS ${gen}/prinde-cubul.6.gz ${gen}/changelog.gz)
+install(FILES ${gen}/prinde-cubul.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+set(docdir ${CMAKE_INSTALL_DATADIR}/doc/prinde-cubul)
+install(FILES ${gen}/changelog.gz ${dist}/copyright DESTINATION ${docdir})
+
+# The Debian package.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME prinde-cubul)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Prinde Cubul developers <maintainers@users.noreply.c-seed-be39c5ca.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "catch the golden cube and dodge the ghosts")
+# CPack puts the summary first and indents the rest.
+set(CPACK_PACKAGE_DESCRIPTION "A small single-player arcade game. Type your name, then steer your sprite
+with the arrow keys and catch the golden cube. It jumps somewhere else after
+every catch, and every catch lets loose one more ghost that roams the arena.
+A ghost's touch ends the game. Pink stars take four ghosts away; ice
+crystals slow everything that roams. The best score is kept.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PRINDE_ACASA})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-crosextra-carlito)
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_SOURCE_IGNORE_FILES "/build.*/;/\\\\.git/")
+include(CPack)

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The Debian package on this very machine: built by tools/package, checked by
+# lintian, desktop-file-validate and appstreamcli, installed with apt, the
+# installed game played on Xvfb from another folder with a fresh home (the
+# real-display case "instalat"), then removed: nothing of it may stay under
+# /usr.
+#
+# Usage: tests/pachet/pachet.sh BUILD
+#   BUILD  a build folder holding the real-display helpers
+#          (tests/ecran_real/inchide_fereastra and randeaza_text)
+# Needs root, or sudo. A missing tool fails the test: nothing is skipped.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+CONSTRUIT=$(readlink -f "${1:?usage: tests/pachet/pachet.sh BUILD}")
+
+esec() { echo "FAIL pachet: $*"; exit 1; }
+
+for unealta in lintian desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps apt-get Xvfb xdotool; do
+  command -v "$unealta" >/dev/null || esec "$unealta is not installed (tools/setup test installs it)"
+done
+radacina=()
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || esec "installing the package needs root or sudo"
+  radacina=(sudo)
+fi
+for f in inchide_fereastra randeaza_text; do
+  [ -x "$CONSTRUIT/tests/ecran_real/$f" ] || esec "$CONSTRUIT/tests/ecran_real/$f is not built"
+done
+if dpkg-query -W -f='${Status}' prinde-cubul 2>/dev/null | grep -q 'install ok'; then
+  esec "prinde-cubul is installed on this machine already: remove it first (apt-get remove prinde-cubul)"
+fi
+
+LUCRU=$(mktemp -d "${TMPDIR:-/tmp}/pachet.XXXXXX")
+instalat=0
+curata() {
+  if [ $instalat = 1 ]; then
+    "${radacina[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -q \
+      -o DPkg::Lock::Timeout=600 prinde-cubul >/dev/null 2>&1 || true
+  fi
+  rm -rf "$LUCRU"
+}
+trap curata EXIT
+
+# ---- build and validate ----
+deb=$(tools/package 2>"$LUCRU/package.log" | tail -n 1) || { cat "$LUCRU/package.log"; esec "tools/package failed"; }
+[ -f "$deb" ] || esec "tools/package made no package ($deb)"
+case $(basename "$deb") in
+  prinde-cubul_[0-9]*_amd64.deb) ;;
+  *) esec "unexpected package name $(basename "$deb")" ;;
+esac
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || esec "section is $(dpkg-deb -f "$deb" Section), not games"
+depinde=$(dpkg-deb -f "$deb" Depends)
+for p in fonts-crosextra-carlito libsdl1.2debian libsdl-image1.2 libsdl-mixer1.2 libsdl-ttf2.0-0 libc6; do
+  [[ ", $depinde," == *", $p"[\ ,]* ]] || esec "Depends lacks $p: $depinde"
+done
+echo "package: $deb, $(stat -c %s "$deb") bytes, $(dpkg-deb -c "$deb" | grep -vc '^d') files and links"
+
+# lintian refuses nothing as root but says so on standard error; every tag,
+# to the pedantic ones, fails the test.
+lintian --pedantic --display-info --display-experimental --fail-on error,warning,info,pedantic \
+  --color never "$deb" >"$LUCRU/lintian.log" 2>&1 || { cat "$LUCRU/lintian.log"; esec "lintian"; }
+grep -E '^[EWIPX]: ' "$LUCRU/lintian.log" && esec "lintian reported tags"
+echo "lintian: no tags"
+
+mkdir "$LUCRU/continut"
+dpkg-deb -x "$deb" "$LUCRU/continut"
+desktop=("$LUCRU"/continut/usr/share/applications/*.desktop)
+metainfo=("$LUCRU"/continut/usr/share/metainfo/*.metainfo.xml)
+[ ${#desktop[@]} = 1 ] && [ -f "${desktop[0]}" ] || esec "no single desktop entry in the package"
+[ ${#metainfo[@]} = 1 ] && [ -f "${metainfo[0]}" ] || esec "no single metainfo file in the package"
+desktop-file-validate "${desktop[0]}" || esec "desktop-file-validate"
+echo "desktop-file-validate: no messages"
+appstreamcli validate --no-net --pedantic --no-color "${metainfo[0]}" || esec "appstreamcli validate"
+[ "$(readlink "$LUCRU/continut/usr/share/games/prinde-cubul/calibrib.ttf")" = ../../fonts/truetype/crosextra/Carlito-Bold.ttf ] ||
+  esec "calibrib.ttf is not the link to Carlito Bold"
+
+# ---- install, play, remove ----
+instalat=1
+"${radacina[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+  -o DPkg::Lock::Timeout=600 "$(readlink -f "$deb")" >"$LUCRU/apt.log" 2>&1 || { cat "$LUCRU/apt.log"; esec "apt-get install"; }
+dpkg -L prinde-cubul >"$LUCRU/fisiere"
+[ -x /usr/games/prinde-cubul ] || esec "no /usr/games/prinde-cubul after installing"
+[ -r /usr/share/games/prinde-cubul/calibrib.ttf ] || esec "the installed font link leads nowhere"
+# A player's PATH has /usr/games; the game is started by name.
+joc=$(PATH=/usr/games:$PATH command -v prinde-cubul)
+[ "$joc" = /usr/games/prinde-cubul ] || esec "prinde-cubul on the PATH is $joc"
+bash tests/ecran_real/ecran_real.sh "$joc" /usr/share/games/prinde-cubul \
+  "$CONSTRUIT/tests/ecran_real/inchide_fereastra" "$CONSTRUIT/tests/ecran_real/randeaza_text" \
+  "$CONSTRUIT/tests/pachet/esecuri" instalat || esec "the installed game on Xvfb"
+
+"${radacina[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -q \
+  -o DPkg::Lock::Timeout=600 prinde-cubul >"$LUCRU/apt.log" 2>&1 || { cat "$LUCRU/apt.log"; esec "apt-get remove"; }
+instalat=0
+ramas=()
+while read -r f; do
+  case $f in /usr/*) ;; *) continue ;; esac
+  # Folders the package shares with others (/usr/share/icons/...) stay.
+  if [ -e "$f" ] || [ -L "$f" ]; then
+    [ -d "$f" ] && [ ! -L "$f" ] && [[ $f != *prinde* ]] && continue
+    ramas+=("$f")
+  fi
+done <"$LUCRU/fisiere"
+while read -r f; do ramas+=("$f"); done < <(find /usr -name '*prinde*' 2>/dev/null)
+[ ${#ramas[@]} = 0 ] || esec "left under /usr after removal: ${ramas[*]}"
+echo "PASS pachet: built, validated, installed, played, removed without a trace"

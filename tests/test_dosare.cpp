@@ -1,0 +1,227 @@
+// Where the record lives: beside the data in a checkout, in the player's own
+// data folder when the game is installed or its data folder is read-only;
+// and an installed copy of the program finding its data.
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "dosare.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string citeste_tot(int fd)
+{
+    std::string s;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(fd, buf, sizeof buf)) > 0) s.append(buf, (size_t)n);
+    close(fd);
+    return s;
+}
+
+// resources/ made read-only for this process alone: a private mount
+// namespace (root's own, or a user namespace's) and a read-only bind mount.
+std::string fa_doar_citire(const std::string& dosar)
+{
+    if (unshare(CLONE_NEWNS) != 0) {
+        uid_t u = geteuid();
+        gid_t g = getegid();
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return std::string("no mount namespace: ") + strerror(errno);
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << "0 " << u << " 1";
+        std::ofstream("/proc/self/gid_map") << "0 " << g << " 1";
+    }
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount(dosar.c_str(), dosar.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+        mount(nullptr, dosar.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+        return std::string("no read-only mount: ") + strerror(errno);
+    if (access(dosar.c_str(), W_OK) == 0) return "still writable";
+    return "";
+}
+
+struct CazRecord {
+    const char* nume;
+    bool instalat;
+    bool doar_citire;      // resources/ on a read-only mount
+    const char* xdg;       // XDG_DATA_HOME under the test's folder ("" unset, "rel:" as given)
+    const char* acasa;     // HOME under the test's folder
+    const char* asteptat;  // the path expected, under the test's folder ("=" for the checkout's)
+    const char* facut;     // the folder that must now exist, 0700 unless it was there ("" none)
+    size_t avertismente;   // warning lines
+};
+
+void PrintTo(const CazRecord& c, std::ostream* os) { *os << c.nume; }
+
+class CaleRecordTest : public ::testing::TestWithParam<CazRecord> {
+protected:
+    void SetUp() override
+    {
+        char sablon[] = "/tmp/prinde-cubul-dosare.XXXXXX";
+        ASSERT_NE(mkdtemp(sablon), nullptr);
+        t = sablon;
+        fs::create_directories(t + "/date/resources");
+        fs::create_directories(t + "/acasa");
+        std::ofstream(t + "/fisier") << "not a folder\n";
+        // An existing record folder keeps its own mode.
+        fs::create_directories(t + "/xdg_facut/prinde-cubul");
+        chmod((t + "/xdg_facut/prinde-cubul").c_str(), 0755);
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(t, ec);
+    }
+    std::string t;
+};
+
+TEST_P(CaleRecordTest, TheRecordGoesWhereTheGameMayWriteIt)
+{
+    const CazRecord& c = GetParam();
+    // In a child: the environment and the mount stay its own.
+    int err[2], date[2];
+    ASSERT_EQ(pipe(err), 0);
+    ASSERT_EQ(pipe(date), 0);
+    pid_t copil = fork();
+    if (copil == 0) {
+        alarm(30);
+        dup2(err[1], 2);
+        std::string iesire;
+        std::string motiv = c.doar_citire ? fa_doar_citire(t + "/date/resources") : "";
+        if (!motiv.empty()) {
+            iesire = "cannot arrange: " + motiv;
+        } else {
+            unsetenv("XDG_DATA_HOME");
+            if (std::strncmp(c.xdg, "rel:", 4) == 0) setenv("XDG_DATA_HOME", c.xdg + 4, 1);
+            else if (*c.xdg) setenv("XDG_DATA_HOME", (t + c.xdg).c_str(), 1);
+            setenv("HOME", (t + c.acasa).c_str(), 1);
+            iesire = cale_record_pentru(t + "/date", c.instalat);
+        }
+        fflush(stderr);
+        if (write(date[1], iesire.data(), iesire.size()) != (ssize_t)iesire.size()) _exit(3);
+        _exit(0);
+    }
+    close(err[1]);
+    close(date[1]);
+    std::string cale = citeste_tot(date[0]);
+    std::string avertizari = citeste_tot(err[0]);
+    int stare = 0;
+    waitpid(copil, &stare, 0);
+    ASSERT_TRUE(WIFEXITED(stare) && WEXITSTATUS(stare) == 0) << stare;
+    // The read-only folder must be arranged, as root or not.
+    ASSERT_NE(cale.rfind("cannot arrange: ", 0), 0u) << cale;
+
+    std::string asteptat = std::strcmp(c.asteptat, "=") == 0 ? "resources/highscore.mal" : t + c.asteptat;
+    EXPECT_EQ(cale, asteptat);
+    EXPECT_EQ((size_t)std::count(avertizari.begin(), avertizari.end(), '\n'), c.avertismente) << avertizari;
+    if (c.avertismente) {
+        EXPECT_EQ(avertizari.rfind("prinde-cubul: warning: cannot make " + t + "/fisier/.local/share/prinde-cubul", 0), 0u)
+            << avertizari;
+    }
+    if (*c.facut) {
+        struct stat st;
+        ASSERT_EQ(stat((t + c.facut).c_str(), &st), 0) << c.facut;
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        mode_t mod = std::strcmp(c.xdg, "/xdg_facut") == 0 ? 0755 : 0700;
+        EXPECT_EQ(st.st_mode & 07777, mod) << c.facut;
+    }
+    // Nothing is made where it does not belong: in the checkout's case no
+    // user folder, in the others nothing in the data folder.
+    if (!*c.facut) {
+        EXPECT_FALSE(fs::exists(t + "/acasa/.local"));
+        EXPECT_FALSE(fs::exists(t + "/xdg"));
+    }
+    EXPECT_TRUE(fs::is_empty(t + "/date/resources"));
+}
+
+const CazRecord cazuri_record[] = {
+    {"checkout_writable_keeps_resources", false, false, "/xdg", "/acasa", "=", "", 0},
+    {"checkout_read_only_uses_xdg_data_home", false, true, "/xdg", "/acasa",
+     "/xdg/prinde-cubul/highscore.mal", "/xdg/prinde-cubul", 0},
+    {"installed_writable_data_uses_home", true, false, "", "/acasa",
+     "/acasa/.local/share/prinde-cubul/highscore.mal", "/acasa/.local/share/prinde-cubul", 0},
+    {"installed_parents_made_private", true, false, "", "/acasa",
+     "/acasa/.local/share/prinde-cubul/highscore.mal", "/acasa/.local", 0},
+    {"installed_relative_xdg_ignored", true, false, "rel:date", "/acasa",
+     "/acasa/.local/share/prinde-cubul/highscore.mal", "/acasa/.local/share/prinde-cubul", 0},
+    {"installed_existing_folder_keeps_mode", true, false, "/xdg_facut", "/acasa",
+     "/xdg_facut/prinde-cubul/highscore.mal", "/xdg_facut/prinde-cubul", 0},
+    {"installed_home_not_a_folder_warns_once", true, false, "", "/fisier",
+     "/fisier/.local/share/prinde-cubul/highscore.mal", "", 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cazuri, CaleRecordTest, ::testing::ValuesIn(cazuri_record),
+                         [](const ::testing::TestParamInfo<CazRecord>& i) { return std::string(i.param.nume); });
+
+// The program laid out as installed (games/ and share/games/prinde-cubul/
+// under one prefix), started from another folder with a fresh home: it runs
+// in the installed data folder and makes the record's folder in the home.
+TEST(InstalatTest, AnInstalledCopyFindsItsDataAndKeepsTheRecordAtHome)
+{
+    char sablon[] = "/tmp/prinde-cubul-instalat.XXXXXX";
+    ASSERT_NE(mkdtemp(sablon), nullptr);
+    std::string t = sablon;
+    std::string date = t + "/usr/share/games/prinde-cubul";
+    fs::create_directories(t + "/usr/games");
+    fs::create_directories(date + "/resources");
+    fs::create_directories(t + "/altundeva");
+    fs::create_directories(t + "/acasa");
+    std::string proiect = fs::absolute(DOSAR_PROIECT).string();
+    fs::create_directory_symlink(proiect + "/resources/poze", date + "/resources/poze");
+    fs::create_directory_symlink(proiect + "/resources/sounds", date + "/resources/sounds");
+    fs::create_symlink(proiect + "/calibrib.ttf", date + "/calibrib.ttf");
+    fs::copy_file(PROGRAM_JOC, t + "/usr/games/prinde-cubul");
+    fs::permissions(t + "/usr/games/prinde-cubul", fs::perms::owner_all);
+
+    int err[2];
+    ASSERT_EQ(pipe(err), 0);
+    pid_t copil = fork();
+    if (copil == 0) {
+        alarm(60);
+        dup2(err[1], 2);
+        if (chdir((t + "/altundeva").c_str()) != 0) _exit(126);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("HOME", (t + "/acasa").c_str(), 1);
+        unsetenv("XDG_DATA_HOME");
+        execl((t + "/usr/games/prinde-cubul").c_str(), "prinde-cubul", (char*)nullptr);
+        _exit(127);
+    }
+    close(err[1]);
+    // Start-up is done once the music plays (its file stays open).
+    std::string fd = "/proc/" + std::to_string(copil) + "/fd";
+    bool pornit = false;
+    for (int i = 0; i < 600 && !pornit; i++) {
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(fd, ec))
+            if (fs::read_symlink(e.path(), ec).filename() == "music.mp3") pornit = true;
+        if (!pornit) usleep(50000);
+    }
+    std::error_code ec;
+    std::string unde = fs::read_symlink("/proc/" + std::to_string(copil) + "/cwd", ec).string();
+    kill(copil, SIGTERM);  // SDL turns it into the quit event
+    std::string avertizari = citeste_tot(err[0]);
+    int stare = 0;
+    waitpid(copil, &stare, 0);
+
+    EXPECT_TRUE(pornit) << avertizari;
+    EXPECT_TRUE(WIFEXITED(stare) && WEXITSTATUS(stare) == 0) << stare << "\n" << avertizari;
+    EXPECT_EQ(unde, date);
+    EXPECT_TRUE(fs::is_directory(t + "/acasa/.local/share/prinde-cubul"));
+    EXPECT_EQ(avertizari.find("prinde-cubul:"), std::string::npos) << avertizari;
+    fs::remove_all(t, ec);
+}
+
+}  // namespace
