@@ -18,7 +18,7 @@
 // lead and the refresh and the timer never race.
 //
 // Late presents: one more than two frames late (a long sleep, a very slow
-// frame), or more than a quarter frame late where presents had been coming
+// frame), or more than half a frame late where presents had been coming
 // early (a slow frame on a fast display), starts the schedule again from
 // itself, and the next frame still waits its whole turn there. Any other late
 // present drops the frames it missed and keeps the schedule's phase, so a
@@ -43,7 +43,7 @@ struct _ritm {
     static constexpr std::int64_t oprire = 2 * perioada;
     // So does one this late where presents were coming early (a fast
     // display): a slow frame there is not made up by fast ones.
-    static constexpr std::int64_t abatere = perioada / 4;
+    static constexpr std::int64_t abatere = perioada / 2;
 
     bool pornit = false;
     std::int64_t ancora = 0;  // the time of frame 0 of the schedule, ns
