@@ -1,8 +1,12 @@
 #include "platforma_bench.h"
 
+#include <time.h>
+
+#include <cerrno>
 #include <cstdlib>
 
 #include "platforma.h"
+#include "ritm.h"
 
 namespace bench {
 bool prezinta_cu_adevarat = true;
@@ -17,9 +21,21 @@ Uint8 plat_mouse(int* x, int* y) { return SDL_GetMouseState(x, y); }
 
 void plat_asteapta(Uint32 ms) { SDL_Delay(ms); }
 
+// A real present keeps the game's pace, as on the real platform.
 void plat_prezinta(SDL_Surface* ecran)
 {
-    if (bench::prezinta_cu_adevarat) SDL_Flip(ecran);
+    static _ritm ritm;
+    if (bench::prezinta_cu_adevarat) {
+        SDL_Flip(ecran);
+        timespec t;
+        clock_gettime(CLOCK_MONOTONIC, &t);
+        std::int64_t acum = (std::int64_t)t.tv_sec * _ritm::secunda + t.tv_nsec;
+        std::int64_t pana = acum + ritm.dupa_prezentare(acum);
+        t = {(time_t)(pana / _ritm::secunda), (long)(pana % _ritm::secunda)};
+        if (pana > acum)
+            while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, NULL) == EINTR) {
+            }
+    }
     if (bench::dupa_prezentare) bench::dupa_prezentare();
 }
 

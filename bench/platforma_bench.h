@@ -1,6 +1,6 @@
 // The real platform for the benchmarks: SDL's event queue, input state,
-// sleeps and exit, with the present either done (SDL_Flip) or skipped, and a
-// hook run after each present.
+// sleeps and exit, with the present either done (SDL_Flip, at the game's
+// pace) or skipped, and a hook run after each present.
 #ifndef PLATFORMA_BENCH_H
 #define PLATFORMA_BENCH_H
 
