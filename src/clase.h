@@ -83,6 +83,11 @@ public:
     void deschide(const char* sir);
 };
 
+// The game's own random numbers, 0 .. 2^31 - 1: the same sequence on every
+// platform. aleator_de_la_inceput starts it over from its first number.
+int aleator();
+void aleator_de_la_inceput();
+
 // Pixels per frame that every roaming sprite moves: 2, or 1 while slowed.
 extern int MISCARE;
 

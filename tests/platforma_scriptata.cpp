@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 
+#include "clase.h"
 #include "platforma.h"
 #include "scenariu.h"
 
@@ -39,6 +40,8 @@ void reseteaza()
     somnuri.clear();
     prezentari = sunete = goliri = salvari = 0;
     la_prezentare = nullptr;
+    // Every scripted run draws the game's random numbers from their start.
+    aleator_de_la_inceput();
 }
 
 Scenariu script() { return Scenariu(); }

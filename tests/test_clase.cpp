@@ -218,6 +218,20 @@ TEST_F(ClaseTest, PlacementDrawsFromTheRuntimeGeneratorInOrder)
     }
 }
 
+// The game draws from a generator of its own so that a C library with another
+// rand() places the cube and the ghosts in the same places.
+TEST_F(ClaseTest, TheGamesGeneratorGivesTheNeverSeededRuntimeSequence)
+{
+    srand(1);
+    aleator_de_la_inceput();
+    for (int i = 0; i < 1000000; i++) ASSERT_EQ(aleator(), rand()) << "draw " << i;
+
+    // Starting over gives the first numbers again, whatever came before.
+    srand(1);
+    aleator_de_la_inceput();
+    for (int i = 0; i < 100; i++) ASSERT_EQ(aleator(), rand()) << "draw " << i << " after starting over";
+}
+
 TEST_F(ClaseTest, HoverAndClickCountBothEdgesAsInside)
 {
     Mix_Chunk sunet{};
