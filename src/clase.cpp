@@ -40,18 +40,19 @@ static int se_ating(int x, int y)
 // ---- the game's random numbers ----
 
 // An additive lagged Fibonacci generator over 31 words (x[n] = x[n-31] +
-// x[n-3], the top 31 bits given out), its words filled from the seed 1 by
-// the Park-Miller step and its first 310 results thrown away. This is the
-// sequence glibc's rand() gives when never seeded, so the cube and the
+// x[n-3], the top 31 bits given out), its words filled from the seed by the
+// Park-Miller step and its first 310 results thrown away. This is the
+// sequence of glibc's rand() after srand(seed), and with the seed 1 the one
+// it gives when never seeded; the game never seeds it. So the cube and the
 // ghosts fall in the same places on every platform, whatever its C library.
 static Uint32 aleator_stare[31];
 static int aleator_fata, aleator_spate;
 static bool aleator_pornit = false;
 
-void aleator_de_la_inceput()
+void aleator_samanta(unsigned samanta)
 {
-    Sint32 w = 1;
-    aleator_stare[0] = 1;
+    Sint32 w = samanta == 0 ? 1 : (Sint32)samanta;
+    aleator_stare[0] = (Uint32)w;
     for (int i = 1; i < 31; i++) {
         // 16807 * w mod (2^31 - 1), without overflow (Schrage's method)
         Sint32 hi = w / 127773, lo = w % 127773;
@@ -64,6 +65,8 @@ void aleator_de_la_inceput()
     aleator_pornit = true;
     for (int i = 0; i < 310; i++) aleator();
 }
+
+void aleator_de_la_inceput() { aleator_samanta(1); }
 
 int aleator()
 {
