@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "clase.h"
 #include "platforma.h"
@@ -17,7 +18,6 @@ char nume[22] = " NUME";
 int dimnume = 0;
 
 const char* cale_record = "resources/highscore.mal";
-static const char* const fisier_temporar = "resources/highscore.mal.tmp";
 
 // ---- the record ----
 
@@ -38,6 +38,10 @@ void ridica_record()
     }
 }
 
+// Beside the record, wherever the platform keeps it: the rename that puts
+// it in place never crosses file systems.
+static std::string fisier_temporar() { return std::string(cale_record) + ".tmp"; }
+
 static int scrie_tot(int fd, const char* date, size_t n)
 {
     while (n > 0) {
@@ -57,6 +61,8 @@ static int scrie_tot(int fd, const char* date, size_t n)
 // errno telling why; the temporary file is gone either way.
 static const char* inlocuieste(const char* text, size_t n)
 {
+    std::string temporar = fisier_temporar();
+    const char* fisier_temporar = temporar.c_str();
     unlink(fisier_temporar);  // left over from an interrupted write
     int fd = open(fisier_temporar, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return "cannot create";
@@ -79,7 +85,9 @@ static const char* inlocuieste(const char* text, size_t n)
     }
 
     // Make the rename itself durable.
-    int dosar = open("resources", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::string cale = cale_record;
+    size_t bara = cale.rfind('/');
+    int dosar = open(bara == std::string::npos ? "." : cale.substr(0, bara + 1).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dosar >= 0) {
         fsync(dosar);
         close(dosar);
@@ -102,7 +110,7 @@ void scrie_record()
         plat_record_salvat(cale_record);
     else
         std::fprintf(stderr, "prinde-cubul: warning: record not saved: %s %s: %s\n", pas,
-                     fisier_temporar, strerror(errno));
+                     fisier_temporar().c_str(), strerror(errno));
 }
 
 // ---- set-up and name entry ----

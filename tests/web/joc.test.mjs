@@ -1,0 +1,272 @@
+// The game's web page in headless Chromium, with real mouse and keyboard
+// events: the same frames as the native game, a whole game with its record
+// kept across reloads, the pause menu's ways out, and no console errors.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import {
+  asteapta, asteapta_imaginea, cadre, cadru_afisat, captura_nativa, clic, deschide, diferente, doarme,
+  dreptunghi, imagine_la, muta, pagina_noua, pixeli_albi, porneste_browser, porneste_server, stare,
+  tine_pana, treci_de_poarta,
+} from './pagina.mjs';
+
+let server, adresa, browser, inchide;
+const consola = [];
+
+before(async () => {
+  ({ server, adresa } = await porneste_server());
+  ({ browser, inchide } = await porneste_browser());
+});
+
+after(async () => {
+  if (inchide) await inchide();
+  if (server) server.close();
+});
+
+async function pagina(latime, inaltime) {
+  const page = await pagina_noua(browser, latime, inaltime);
+  consola.push(page.consola);
+  return page;
+}
+
+// Start on the menu, a name typed letter by letter, Start again to confirm.
+// The name of the last game is offered again: the letters add to it.
+async function incepe_jocul(page, nume) {
+  await clic(page, 500, 280);
+  await asteapta(page, () => prindeCubul.stare().tastare, null, 'the name entry');
+  for (const litera of nume) {
+    const inainte = (await stare(page)).nume.length;
+    // Held until the game has taken it: it sleeps 175 ms after each letter.
+    await tine_pana(page, `Key${litera}`, (n) => prindeCubul.stare().nume.length > n, inainte, `the letter ${litera}`);
+    await doarme(250);
+  }
+  assert.ok((await stare(page)).nume.endsWith(nume), (await stare(page)).nume);
+  await clic(page, 500, 370);  // Start, moved under the name
+  await asteapta(page, () => !prindeCubul.stare().tastare, null, 'play to begin');
+}
+
+// Walks the player to the cube until it is caught.
+async function prinde_cubul(page) {
+  const s = await stare(page);
+  const [cx, cy] = s.cub;
+  const prins = s.nimerit;
+  const tasta_x = s.jucator[0] < cx ? 'ArrowRight' : 'ArrowLeft';
+  const tasta_y = s.jucator[1] < cy ? 'ArrowDown' : 'ArrowUp';
+  await tine_pana(page, tasta_x, (cx) => Math.abs(prindeCubul.stare().jucator[0] - cx) <= 20, cx, 'the cube\'s column');
+  await tine_pana(page, tasta_y, (p) => prindeCubul.stare().nimerit !== p, prins, 'the catch');
+}
+
+// Steps into the first ghost's path and waits for its touch: the game-over
+// screen, with the record saved.
+async function lasa_fantoma(page) {
+  const salvari = Number(await page.evaluate(() => document.body.dataset.salvari || 0));
+  const [fx, fy, directie] = (await stare(page)).fantoma;
+  const [jx, jy] = (await stare(page)).jucator;
+  if (directie <= 1) {  // up and down: stand in its column
+    const tasta = jx < fx ? 'ArrowRight' : 'ArrowLeft';
+    await tine_pana(page, tasta, (a) => Math.abs(prindeCubul.stare().jucator[0] - a.fx) <= 20
+      || Number(document.body.dataset.salvari || 0) > a.salvari, { fx, salvari }, 'the ghost\'s column');
+  } else {  // left and right: stand in its row
+    const tasta = jy < fy ? 'ArrowDown' : 'ArrowUp';
+    await tine_pana(page, tasta, (a) => Math.abs(prindeCubul.stare().jucator[1] - a.fy) <= 20
+      || Number(document.body.dataset.salvari || 0) > a.salvari, { fy, salvari }, 'the ghost\'s row');
+  }
+  await asteapta(page, (n) => Number(document.body.dataset.salvari || 0) > n, salvari, 'the ghost\'s touch and the record saved', 30000);
+  await asteapta_imaginea(page, 'restart.png', 312, 531, 'the game-over screen');
+}
+
+test('the menu frame is the native one, with the hover image under the pointer at any scale', async () => {
+  const page = await pagina(1000, 790);
+  await deschide(page, adresa);
+  await treci_de_poarta(page);
+
+  // The pointer on Start, as in the native capture.
+  const meniu = captura_nativa('meniu');
+  await muta(page, 500, 280);
+  let d;
+  for (let i = 0; i < 100; i++) {
+    d = diferente(await cadru_afisat(page), meniu);
+    if (d.n === 0) break;
+    await doarme(50);
+  }
+  assert.equal(d.n, 0, `the menu differs from the native frame in ${d.n} pixels within ${d.cutie}`);
+
+  // A smaller window: the canvas keeps 4:3 and fills the width, and the
+  // pointer maps to game pixels exactly. Start's corners count as on it.
+  await page.setViewport({ width: 640, height: 560 });
+  const r = await dreptunghi(page);
+  assert.ok(Math.abs(r.width / r.height - 4 / 3) < 1e-9 && r.width === 640, `canvas ${r.width} x ${r.height}`);
+  const start = [312, 250, 312 + 375 + 1, 250 + 63 + 1];
+  for (const [x, y, pe] of [[312, 250, true], [311, 250, false], [687, 313, true], [687, 314, false],
+    [688, 313, false], [312, 313, true]]) {
+    await muta(page, x, y);
+    const tinta = pe ? 0 : 1;
+    let n;
+    for (let i = 0; i < 100; i++) {
+      n = diferente(await cadru_afisat(page), meniu, start).n;
+      if ((n === 0) === pe) break;
+      await doarme(50);
+    }
+    assert.equal(n === 0 ? 0 : 1, tinta, `Start at game pixel (${x}, ${y}) should ${pe ? '' : 'not '}show its hover image`);
+  }
+  await page.close();
+});
+
+test('a whole game: name, moves, the first cube, a catch, a ghost, the record kept across a reload', async () => {
+  const page = await pagina(1000, 790);
+  await deschide(page, adresa);
+  assert.equal(await page.evaluate(() => FS.analyzePath('/salvari/highscore.mal').exists), false);
+  await treci_de_poarta(page);
+  await incepe_jocul(page, 'ANA');
+  assert.equal((await stare(page)).nume, 'ANA');
+
+  // The first cube, as on every native run.
+  const s = await stare(page);
+  assert.deepEqual(s.cub, [653, 57]);
+  assert.deepEqual(s.jucator, [200, 500]);
+  await asteapta_imaginea(page, 'tinta.png', 653, 57, 'the cube on show');
+  await asteapta_imaginea(page, 'player.png', 200, 500, 'the player on show');
+
+  // Two pixels per frame while an arrow is held.
+  await page.keyboard.down('ArrowRight');
+  await asteapta(page, () => prindeCubul.stare().jucator[0] > 204, null, 'the player to move');
+  const [c1, x1] = await page.evaluate(() => [prindeCubul.cadre(), prindeCubul.stare().jucator[0]]);
+  await asteapta(page, (c) => prindeCubul.cadre() >= c + 20, c1, 'twenty frames');
+  const [c2, x2] = await page.evaluate(() => [prindeCubul.cadre(), prindeCubul.stare().jucator[0]]);
+  await page.keyboard.up('ArrowRight');
+  assert.equal(x2 - x1, 2 * (c2 - c1), `moved ${x2 - x1} px in ${c2 - c1} frames`);
+
+  // Frames per second over three seconds of play.
+  const [ca, ta] = await page.evaluate(() => [prindeCubul.cadre(), performance.now()]);
+  await doarme(3000);
+  const [cb, tb] = await page.evaluate(() => [prindeCubul.cadre(), performance.now()]);
+  const fps = (cb - ca) * 1000 / (tb - ta);
+  console.log(`# frames per second in play: ${fps.toFixed(1)}`);
+  assert.ok(fps > 30, `${fps.toFixed(1)} frames per second`);
+
+  await prinde_cubul(page);
+  assert.equal((await stare(page)).nimerit, ' Ai prins 01 cuburi,');
+  await doarme(100);
+  const joc = await cadru_afisat(page);
+  assert.ok(pixeli_albi(joc, [400, 10, 700, 60]) > 200, 'the score line drawn');
+  assert.ok(pixeli_albi(joc, [710, 10, 900, 60]) > 100, 'the name drawn');
+
+  await lasa_fantoma(page);
+  const gameover = await cadru_afisat(page);
+  assert.ok(pixeli_albi(gameover, [350, 260, 650, 310]) > 200, 'the score on the game-over screen');
+  assert.ok(pixeli_albi(gameover, [660, 260, 900, 310]) > 100, 'the name on the game-over screen');
+
+  // The record: the same bytes as natively, in the browser's storage (the
+  // database is named after the folder it keeps).
+  const inBaza = await page.evaluate(() => new Promise((gata, esec) => {
+    const cerere = indexedDB.open('/salvari');
+    cerere.onerror = () => esec(cerere.error);
+    cerere.onsuccess = () => {
+      try {
+        const citire = cerere.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/salvari/highscore.mal');
+        citire.onsuccess = () => gata(citire.result && new TextDecoder().decode(citire.result.contents));
+        citire.onerror = () => esec(citire.error);
+      } catch (e) {
+        esec(e);
+      }
+    };
+  }));
+  assert.equal(inBaza, '01\n');
+
+  // Still there after a reload, and on the high-scores screen.
+  await page.reload();
+  await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the gate after the reload');
+  assert.equal(await page.evaluate(() => FS.readFile('/salvari/highscore.mal', { encoding: 'utf8' })), '01\n');
+  await treci_de_poarta(page);
+  await clic(page, 500, 465);  // High scores
+  await asteapta_imaginea(page, 'inapoi.png', 625, 687, 'the high-scores screen');
+  assert.equal((await stare(page)).record, '01');
+  assert.ok(pixeli_albi(await cadru_afisat(page), [350, 260, 450, 310]) > 100, 'the record drawn');
+  await page.close();
+});
+
+test('the text is drawn in the game\'s font, close to the native text', async () => {
+  const page = await pagina(1000, 790);
+  await deschide(page, adresa);
+  // The record the native capture shows.
+  await page.evaluate(() => FS.writeFile('/salvari/highscore.mal', '27\n'));
+  await treci_de_poarta(page);
+  await asteapta(page, () => document.fonts.check('40px "calibrib.ttf"'), null, 'the font registered');
+  await clic(page, 500, 465);
+  await muta(page, 100, 600);  // the native frame shows Back without its hover image
+  const nativ = captura_nativa('scoruri');
+  await asteapta_imaginea(page, 'inapoi.png', 625, 687, 'the high-scores screen');
+  await doarme(100);
+  const web = await cadru_afisat(page);
+  // Everything but the text is the native frame.
+  const text = [330, 240, 460, 330];
+  const toate = diferente(web, nativ);
+  const inText = diferente(web, nativ, text);
+  assert.equal(toate.n, inText.n, `pixels differ outside the text: ${JSON.stringify(toate)}`);
+  // The text itself: anti-aliased, but in place and about as large.
+  const alb = (c) => pixeli_albi(c, text);
+  console.log(`# text "27": ${inText.n} pixels differ from the native text within ${inText.cutie}; `
+    + `light pixels ${alb(web)} on the web, ${alb(nativ)} natively`);
+  assert.ok(inText.cutie !== null && alb(web) > 0.6 * alb(nativ) && alb(web) < 1.6 * alb(nativ),
+    `the web text ("27") is far from the native one: ${alb(web)} light pixels, ${alb(nativ)} natively`);
+  await page.close();
+});
+
+test('pause, resume, back to menu, restart and exit do what a player expects', async () => {
+  const page = await pagina(1000, 790);
+  await deschide(page, adresa);
+  await treci_de_poarta(page);
+  await incepe_jocul(page, 'B');
+
+  // Paused: the pause menu over a frozen game.
+  await clic(page, 100, 30);
+  await asteapta_imaginea(page, 'inapoi.png', 625, 687, 'the pause menu');
+  const x = (await stare(page)).jucator[0];
+  await page.keyboard.down('ArrowRight');
+  const c = await cadre(page);
+  await asteapta(page, (c) => prindeCubul.cadre() >= c + 10, c, 'ten paused frames');
+  assert.equal((await stare(page)).jucator[0], x, 'the player moved while paused');
+
+  // Back: play goes on.
+  await clic(page, 800, 715);
+  await asteapta(page, (x) => prindeCubul.stare().jucator[0] > x, x, 'the player to move after resuming');
+  await page.keyboard.up('ArrowRight');
+
+  // Back to the menu, and a new game from there.
+  await clic(page, 100, 30);
+  await asteapta_imaginea(page, 'b_meniu.png', 312, 437, 'the pause menu');
+  await clic(page, 500, 465);
+  await asteapta_imaginea(page, 'instructiuni.png', 312, 343, 'the main menu');
+  await muta(page, 990, 740);
+  await incepe_jocul(page, '');
+
+  // Restart from the game-over screen: the name entry of a new game.
+  await prinde_cubul(page);
+  await lasa_fantoma(page);
+  await clic(page, 500, 560);
+  await asteapta(page, () => prindeCubul.stare().tastare && prindeCubul.stare().nume === 'B', null,
+    'the name entry after Restart, the name offered again');
+  assert.equal((await stare(page)).nimerit, ' Ai prins 00 cuburi,');
+
+  // Exit from the pause menu: the page says the game has ended, keeps the
+  // last frame, and offers another game.
+  await clic(page, 500, 370);
+  await asteapta(page, () => !prindeCubul.stare().tastare, null, 'play to begin');
+  await clic(page, 100, 30);
+  await asteapta_imaginea(page, 'iesire.png', 312, 531, 'the pause menu');
+  await clic(page, 500, 560);
+  await asteapta(page, () => document.body.dataset.stare === 'sfarsit', null, 'the end of the game');
+  assert.equal(await page.evaluate(() => document.getElementById('sfarsit').hidden), false);
+  assert.ok(pixeli_albi(await cadru_afisat(page), [0, 0, 1000, 750]) > 1000, 'the last frame stays on show');
+  const cadreLaSfarsit = await cadre(page);
+  await doarme(300);
+  assert.equal(await cadre(page), cadreLaSfarsit, 'frames went on after the end');
+  await page.click('#din_nou');
+  await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the gate of a new game');
+  await page.close();
+});
+
+test('nothing that looks like an error on the console during play', () => {
+  const toate = consola.flat();
+  assert.deepEqual(toate, []);
+});
