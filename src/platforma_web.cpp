@@ -97,6 +97,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* prinde_cubul_stare()
 // before the game starts.
 static const char* const record_web = "/salvari/highscore.mal";
 
+// The page's program; the benchmark's scene (web/bench) brings its own.
+#ifndef PRINDE_FARA_MAIN
 int main(int argc, char** argv)
 {
     // The emulation numbers its file handles from 1 but hands out 0, which
@@ -107,3 +109,4 @@ int main(int argc, char** argv)
     cale_record = record_web;
     return SDL_main(argc, argv);
 }
+#endif

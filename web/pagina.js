@@ -24,6 +24,10 @@ var prindeCubul = (function () {
 
   Module.canvas = document.getElementById('canvas');
 
+  function motiv(eroare) {
+    return eroare && eroare.message ? eroare.message : String(eroare);
+  }
+
   // The emulation reads every picture it loads back from its canvas once:
   // such canvases are better kept in memory than on the graphics card. The
   // two canvases of the page keep the browser's choice.
@@ -45,7 +49,7 @@ var prindeCubul = (function () {
     FS.mount(IDBFS, {}, DOSAR_RECORD);
     addRunDependency('salvari');
     FS.syncfs(true, function (eroare) {
-      if (eroare) console.error('Prinde Cubul: the saved record cannot be read from the browser\'s storage:', eroare);
+      if (eroare) console.error('Prinde Cubul: the saved record cannot be read from the browser\'s storage: ' + motiv(eroare));
       removeRunDependency('salvari');
     });
   });
@@ -57,7 +61,7 @@ var prindeCubul = (function () {
     fata.load().then(function () {
       document.fonts.add(fata);
     }, function (eroare) {
-      console.error('Prinde Cubul: the font cannot be used:', eroare);
+      console.error('Prinde Cubul: the font cannot be used: ' + motiv(eroare));
     }).then(function () {
       gata = true;
       deseneazaPoarta();
@@ -89,6 +93,7 @@ var prindeCubul = (function () {
       if (pornit) return;
       ctx.drawImage(fundal, 0, 0);
       scrie();
+      document.body.dataset.poartaGata = String(Math.round(performance.now()));
       document.body.dataset.stare = 'poarta';
     }, function () {
       scrie();
@@ -145,7 +150,7 @@ var prindeCubul = (function () {
       FS.syncfs(false, function (eroare) {
         sincronizare = null;
         if (eroare) {
-          console.error('Prinde Cubul: the record ' + cale + ' was not saved in the browser\'s storage:', eroare);
+          console.error('Prinde Cubul: the record ' + cale + ' was not saved in the browser\'s storage: ' + motiv(eroare));
         } else {
           document.body.dataset.salvari = String(Number(document.body.dataset.salvari || 0) + 1);
         }

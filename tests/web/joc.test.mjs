@@ -34,15 +34,28 @@ async function pagina(latime, inaltime) {
 async function incepe_jocul(page, nume) {
   await clic(page, 500, 280);
   await asteapta(page, () => prindeCubul.stare().tastare, null, 'the name entry');
-  for (const litera of nume) {
-    const inainte = (await stare(page)).nume.length;
-    // Held until the game has taken it: it sleeps 175 ms after each letter.
-    await tine_pana(page, `Key${litera}`, (n) => prindeCubul.stare().nume.length > n, inainte, `the letter ${litera}`);
-    await doarme(250);
-  }
+  const inceput = (await stare(page)).nume;
+  for (let i = 0; i < nume.length; i++) await tasteaza(page, inceput + nume.slice(0, i + 1));
   assert.ok((await stare(page)).nume.endsWith(nume), (await stare(page)).nume);
   await clic(page, 500, 370);  // Start, moved under the name
   await asteapta(page, () => !prindeCubul.stare().tastare, null, 'play to begin');
+}
+
+// Brings the typed name to dorit, one short key press at a time: a press
+// that falls between two event drains is missed and tried again, and a
+// letter taken twice (the key still down after the game's 175 ms pause on a
+// busy machine) is taken back with Backspace.
+async function tasteaza(page, dorit) {
+  for (let incercare = 0; incercare < 20; incercare++) {
+    const acum = (await stare(page)).nume;
+    if (acum === dorit) return;
+    const tasta = dorit.startsWith(acum) ? `Key${dorit[acum.length]}` : 'Backspace';
+    await page.keyboard.down(tasta);
+    await doarme(40);
+    await page.keyboard.up(tasta);
+    await doarme(250);
+  }
+  assert.equal((await stare(page)).nume, dorit, 'the name typed');
 }
 
 // Walks the player to the cube until it is caught.
@@ -79,6 +92,10 @@ test('the menu frame is the native one, with the hover image under the pointer a
   const page = await pagina(1000, 790);
   await deschide(page, adresa);
   await treci_de_poarta(page);
+
+  // Past the gate the sound plays: the music from the start.
+  await asteapta(page, () => SDL.audioContext && SDL.audioContext.state === 'running' && SDL.music.audio
+    && !SDL.music.audio.paused, null, 'the sound to start after the click');
 
   // The pointer on Start, as in the native capture.
   const meniu = captura_nativa('meniu');
@@ -232,11 +249,23 @@ test('pause, resume, back to menu, restart and exit do what a player expects', a
   await asteapta(page, (x) => prindeCubul.stare().jucator[0] > x, x, 'the player to move after resuming');
   await page.keyboard.up('ArrowRight');
 
-  // Back to the menu, and a new game from there.
+  // Back to the menu, which writes the record, while the browser's storage
+  // fails: said on the console, and the game goes on.
   await clic(page, 100, 30);
   await asteapta_imaginea(page, 'b_meniu.png', 312, 437, 'the pause menu');
+  await page.evaluate(() => {
+    window.stocare = IDBFS.indexedDB;
+    IDBFS.dbs = {};
+    IDBFS.indexedDB = () => { throw new Error('the storage is full'); };
+  });
   await clic(page, 500, 465);
   await asteapta_imaginea(page, 'instructiuni.png', 312, 343, 'the main menu');
+  const c0 = await cadre(page);
+  await asteapta(page, (c) => prindeCubul.cadre() > c + 10, c0, 'frames after the failed save');
+  const esec = page.consola.findIndex((m) => m.startsWith('error: Prinde Cubul: the record') && m.includes('storage is full'));
+  assert.ok(esec >= 0, `the failed save on the console: ${JSON.stringify(page.consola)}`);
+  page.consola.splice(esec, 1);
+  await page.evaluate(() => { IDBFS.indexedDB = window.stocare; });
   await muta(page, 990, 740);
   await incepe_jocul(page, '');
 

@@ -16,13 +16,13 @@ export const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
 const tipuri = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream' };
 
-export async function porneste_server() {
+export async function porneste_server(dosar = PAGINA) {
   const server = http.createServer((cerere, raspuns) => {
     let nume = decodeURIComponent(new URL(cerere.url, 'http://x').pathname);
     if (nume === '/') nume = '/index.html';
-    const fisier = path.join(PAGINA, path.normalize(nume));
+    const fisier = path.join(dosar, path.normalize(nume));
     fs.readFile(fisier, (eroare, date) => {
-      if (eroare || !fisier.startsWith(PAGINA)) {
+      if (eroare || !fisier.startsWith(dosar)) {
         raspuns.writeHead(404);
         raspuns.end();
         return;
