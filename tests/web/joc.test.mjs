@@ -108,23 +108,37 @@ test('the menu frame is the native one, with the hover image under the pointer a
   }
   assert.equal(d.n, 0, `the menu differs from the native frame in ${d.n} pixels within ${d.cutie}`);
 
-  // A smaller window: the canvas keeps 4:3 and fills the width, and the
-  // pointer maps to game pixels exactly. Start's corners count as on it.
-  await page.setViewport({ width: 640, height: 560 });
-  const r = await dreptunghi(page);
-  assert.ok(Math.abs(r.width / r.height - 4 / 3) < 1e-9 && r.width === 640, `canvas ${r.width} x ${r.height}`);
+  // Smaller and larger windows: the canvas keeps 4:3 and fills the width,
+  // and the pointer at whole page pixels (as browsers report it) maps to the
+  // game pixel under it, floor(page offset x 1000 / width). Start's edges
+  // count as on it: each edge is tried at the first page pixel past it and
+  // the one before.
   const start = [312, 250, 312 + 375 + 1, 250 + 63 + 1];
-  for (const [x, y, pe] of [[312, 250, true], [311, 250, false], [687, 313, true], [687, 314, false],
-    [688, 313, false], [312, 313, true]]) {
-    await muta(page, x, y);
-    const tinta = pe ? 0 : 1;
-    let n;
-    for (let i = 0; i < 100; i++) {
-      n = diferente(await cadru_afisat(page), meniu, start).n;
-      if ((n === 0) === pe) break;
-      await doarme(50);
+  for (const [latime, inaltime] of [[640, 560], [1500, 1165]]) {
+    await page.setViewport({ width: latime, height: inaltime });
+    const r = await dreptunghi(page);
+    assert.ok(Math.abs(r.width / r.height - 4 / 3) < 1e-9 && r.width === latime, `canvas ${r.width} x ${r.height}`);
+    const s = r.width / 1000;
+    const puncte = [];
+    for (const gx of [312, 688]) {
+      for (const px of [Math.ceil(gx * s), Math.ceil(gx * s) - 1]) puncte.push([px, Math.floor(281 * s)]);
     }
-    assert.equal(n === 0 ? 0 : 1, tinta, `Start at game pixel (${x}, ${y}) should ${pe ? '' : 'not '}show its hover image`);
+    for (const gy of [250, 314]) {
+      for (const py of [Math.ceil(gy * s), Math.ceil(gy * s) - 1]) puncte.push([Math.floor(500 * s), py]);
+    }
+    for (const [px, py] of puncte) {
+      const gx = Math.floor(px / s), gy = Math.floor(py / s);
+      const pe = gx >= 312 && gx <= 687 && gy >= 250 && gy <= 313;
+      await page.mouse.move(r.x + px, r.y + py);
+      let n;
+      for (let i = 0; i < 100; i++) {
+        n = diferente(await cadru_afisat(page), meniu, start).n;
+        if ((n === 0) === pe) break;
+        await doarme(50);
+      }
+      assert.equal(n === 0, pe, `at ${latime} x ${inaltime}, page pixel (${px}, ${py}) is game pixel (${gx}, ${gy}): `
+        + `Start should ${pe ? '' : 'not '}show its hover image`);
+    }
   }
   await page.close();
 });
@@ -222,8 +236,21 @@ test('the text is drawn in the game\'s font, close to the native text', async ()
   assert.equal(toate.n, inText.n, `pixels differ outside the text: ${JSON.stringify(toate)}`);
   // The text itself: anti-aliased, but in place and about as large.
   const alb = (c) => pixeli_albi(c, text);
+  const centru = (c) => {
+    let n = 0, sx = 0, sy = 0;
+    for (let y = text[1]; y < text[3]; y++) {
+      for (let x = text[0]; x < text[2]; x++) {
+        const i = (y * 1000 + x) * 3;
+        if (c[i] > 200 && c[i + 1] > 200 && c[i + 2] > 200) { n++; sx += x; sy += y; }
+      }
+    }
+    return [sx / n, sy / n];
+  };
+  const [wx, wy] = centru(web), [nx, ny] = centru(nativ);
   console.log(`# text "27": ${inText.n} pixels differ from the native text within ${inText.cutie}; `
-    + `light pixels ${alb(web)} on the web, ${alb(nativ)} natively`);
+    + `light pixels ${alb(web)} on the web, ${alb(nativ)} natively; their centre moved by `
+    + `(${(wx - nx).toFixed(2)}, ${(wy - ny).toFixed(2)}) px`);
+  assert.ok(Math.abs(wx - nx) < 2 && Math.abs(wy - ny) < 2, 'the web text stands where the native text does');
   assert.ok(inText.cutie !== null && alb(web) > 0.6 * alb(nativ) && alb(web) < 1.6 * alb(nativ),
     `the web text ("27") is far from the native one: ${alb(web)} light pixels, ${alb(nativ)} natively`);
   await page.close();
