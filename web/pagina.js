@@ -136,7 +136,7 @@ var prindeCubul = (function () {
         primulCadru = performance.now();
         document.body.dataset.primulCadru = String(Math.round(primulCadru));
       }
-      return new Promise(function (gata) { requestAnimationFrame(function () { gata(); }); });
+      return new Promise(function (urmatorul) { requestAnimationFrame(function () { urmatorul(); }); });
     },
 
     // Copies the record folder to the browser's storage. One copy at a time:
