@@ -3,8 +3,6 @@
 // placement and touch.
 #include "clase.h"
 
-#include <cstdlib>
-
 #include "platforma.h"
 
 int MISCARE = 2;
@@ -39,9 +37,49 @@ static int se_ating(int x, int y)
            -distanta_atingere <= dy && dy <= distanta_atingere;
 }
 
+// ---- the game's random numbers ----
+
+// An additive lagged Fibonacci generator over 31 words (x[n] = x[n-31] +
+// x[n-3], the top 31 bits given out), its words filled from the seed by the
+// Park-Miller step and its first 310 results thrown away. This is the
+// sequence of glibc's rand() after srand(seed), and with the seed 1 the one
+// it gives when never seeded; the game never seeds it. So the cube and the
+// ghosts fall in the same places on every platform, whatever its C library.
+static Uint32 aleator_stare[31];
+static int aleator_fata, aleator_spate;
+static bool aleator_pornit = false;
+
+void aleator_samanta(unsigned samanta)
+{
+    Sint32 w = samanta == 0 ? 1 : (Sint32)samanta;
+    aleator_stare[0] = (Uint32)w;
+    for (int i = 1; i < 31; i++) {
+        // 16807 * w mod (2^31 - 1), without overflow (Schrage's method)
+        Sint32 hi = w / 127773, lo = w % 127773;
+        w = 16807 * lo - 2836 * hi;
+        if (w < 0) w += 2147483647;
+        aleator_stare[i] = (Uint32)w;
+    }
+    aleator_fata = 3;
+    aleator_spate = 0;
+    aleator_pornit = true;
+    for (int i = 0; i < 310; i++) aleator();
+}
+
+void aleator_de_la_inceput() { aleator_samanta(1); }
+
+int aleator()
+{
+    if (!aleator_pornit) aleator_de_la_inceput();
+    Uint32 v = aleator_stare[aleator_fata] += aleator_stare[aleator_spate];
+    aleator_fata = (aleator_fata + 1) % 31;
+    aleator_spate = (aleator_spate + 1) % 31;
+    return (int)(v >> 1);
+}
+
 // A random corner inside the field; the far edges themselves are never drawn.
-static int x_aleator() { return rand() % (camp_dreapta - camp_stanga) + camp_stanga; }
-static int y_aleator() { return rand() % (camp_jos - camp_sus) + camp_sus; }
+static int x_aleator() { return aleator() % (camp_dreapta - camp_stanga) + camp_stanga; }
+static int y_aleator() { return aleator() % (camp_jos - camp_sus) + camp_sus; }
 
 // ---- _player ----
 
@@ -139,7 +177,7 @@ void _fantoma::seteaza()
 {
     x = x_aleator();
     y = y_aleator();
-    directie = rand() % 4;
+    directie = aleator() % 4;
 }
 
 int _fantoma::mori() { return se_ating(x, y); }

@@ -83,6 +83,13 @@ public:
     void deschide(const char* sir);
 };
 
+// The game's own random numbers, 0 .. 2^31 - 1: the same sequence on every
+// platform. aleator_de_la_inceput starts it over from its first number;
+// aleator_samanta starts the sequence of another seed (for the tests).
+int aleator();
+void aleator_de_la_inceput();
+void aleator_samanta(unsigned samanta);
+
 // Pixels per frame that every roaming sprite moves: 2, or 1 while slowed.
 extern int MISCARE;
 

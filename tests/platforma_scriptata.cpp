@@ -1,10 +1,13 @@
 // The platform the tests link: input replayed from a script, sleeps
 // recorded instead of slept, and the program's end thrown back to the test.
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <filesystem>
 
+#include "clase.h"
 #include "platforma.h"
 #include "scenariu.h"
 
@@ -25,6 +28,17 @@ bool in_golire = false;
 
 }  // namespace
 
+// The tests steer the game's placements by seeding the runtime's generator
+// and reading the placements ahead from rand(). The game draws from a
+// generator of its own that gives rand()'s sequence for the same seed: in
+// the test programs srand seeds both.
+extern "C" void srand(unsigned samanta) noexcept
+{
+    static auto srand_c = (void (*)(unsigned))dlsym(RTLD_NEXT, "srand");
+    srand_c(samanta);
+    aleator_samanta(samanta);
+}
+
 namespace scenariu {
 std::vector<Uint32> somnuri;
 int prezentari, sunete, goliri, salvari;
@@ -39,6 +53,8 @@ void reseteaza()
     somnuri.clear();
     prezentari = sunete = goliri = salvari = 0;
     la_prezentare = nullptr;
+    // Every scripted run draws the game's random numbers from their start.
+    aleator_de_la_inceput();
 }
 
 Scenariu script() { return Scenariu(); }

@@ -218,6 +218,25 @@ TEST_F(ClaseTest, PlacementDrawsFromTheRuntimeGeneratorInOrder)
     }
 }
 
+// The game draws from a generator of its own so that a C library with another
+// rand() places the cube and the ghosts in the same places.
+TEST_F(ClaseTest, TheGamesGeneratorGivesTheNeverSeededRuntimeSequence)
+{
+    srand(1);
+    aleator_de_la_inceput();
+    for (int i = 0; i < 1000000; i++) ASSERT_EQ(aleator(), rand()) << "draw " << i;
+
+    // Starting over gives the first numbers again, whatever came before; and
+    // other seeds give the runtime's sequences for them (0 counts as 1).
+    for (unsigned samanta : {1u, 0u, 11u, 2147483647u, 4294967295u}) {
+        ::srand(samanta);
+        std::vector<int> asteptat;
+        for (int i = 0; i < 1000; i++) asteptat.push_back(rand());
+        if (samanta == 1) aleator_de_la_inceput(); else aleator_samanta(samanta);
+        for (int i = 0; i < 1000; i++) ASSERT_EQ(aleator(), asteptat[i]) << "seed " << samanta << ", draw " << i;
+    }
+}
+
 TEST_F(ClaseTest, HoverAndClickCountBothEdgesAsInside)
 {
     Mix_Chunk sunet{};

@@ -1,0 +1,112 @@
+// The platform in a web browser (emscripten and its SDL 1.2 emulation), and
+// the program's entry point there.
+//
+// The game's nested frame loops stay as they are: the build pauses and
+// resumes the whole call stack (asyncify) at each present and sleep, so the
+// browser gets control back and draws, plays sounds and delivers input in
+// between. web/pagina.js, linked in front of the generated script, holds the
+// page's side of every call below.
+#include <emscripten.h>
+
+#include <cstdio>
+
+#include "clase.h"
+#include "platforma.h"
+
+// The emulation defines this but its headers do not declare it.
+extern "C" Uint8* SDL_GetKeyState(int* numkeys);
+
+int plat_eveniment(SDL_Event* e) { return SDL_PollEvent(e); }
+
+Uint8* plat_taste() { return SDL_GetKeyState(NULL); }
+
+Uint8 plat_mouse(int* x, int* y) { return SDL_GetMouseState(x, y); }
+
+void plat_asteapta(Uint32 ms) { emscripten_sleep(ms); }
+
+// The game draws on the emulation's canvas, which the page keeps covered:
+// a sleep in the middle of a frame would otherwise show it half drawn. The
+// finished frame is copied to the canvas on show, then the game waits for
+// the browser's next animation frame.
+EM_ASYNC_JS(void, web_prezinta, (), {
+    await prindeCubul.prezinta();
+});
+
+void plat_prezinta(SDL_Surface* ecran)
+{
+    (void)ecran;
+    web_prezinta();
+}
+
+void plat_sunet(Mix_Chunk* sunet) { Mix_PlayChannelTimed(-1, sunet, 0, -1); }
+
+// The record folder lives in the browser's storage (IndexedDB); the page
+// copies it there after each write and reports a failure on its console.
+EM_JS(void, web_record_salvat, (const char* cale), {
+    prindeCubul.salveaza(UTF8ToString(cale));
+});
+
+void plat_record_salvat(const char* cale) { web_record_salvat(cale); }
+
+// The page shows that the game has ended, with a way to play again. The
+// game's stack stays paused here for good: nothing runs after it, and no
+// exit unwinds through the paused frames.
+EM_ASYNC_JS(void, web_sfarsit, (int cod), {
+    prindeCubul.sfarsit(cod);
+    await new Promise(function() {});
+});
+
+void plat_iesire(int cod)
+{
+    web_sfarsit(cod);
+    __builtin_unreachable();
+}
+
+// ---- what the emulation leaves out ----
+
+// Every picture the emulation loads carries an alpha channel and is kept in
+// the display's format already: a copy is all the conversion there is.
+extern "C" SDL_Surface* SDL_DisplayFormat(SDL_Surface* surface) { return SDL_DisplayFormatAlpha(surface); }
+
+// The format the mixer was opened with; 0 when it was not.
+EM_JS(int, web_mixer, (int* frecventa, Uint16* format, int* canale), {
+    if (!SDL.audioContext || !SDL.mixerFrequency) return 0;
+    if (frecventa) HEAP32[frecventa >> 2] = SDL.mixerFrequency;
+    if (format) HEAPU16[format >> 1] = SDL.mixerFormat;
+    if (canale) HEAP32[canale >> 2] = SDL.mixerNumChannels;
+    return 1;
+});
+
+extern "C" int Mix_QuerySpec(int* frequency, Uint16* format, int* channels) { return web_mixer(frequency, format, channels); }
+
+// What the page's tests read between frames: where the player, the cube and
+// the first ghost stand, the score line, the name buffer with its length
+// (a "_" after the name while it is being typed) and the record, as JSON.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* prinde_cubul_stare()
+{
+    static char json[256];
+    std::snprintf(json, sizeof json,
+                  "{\"jucator\":[%d,%d],\"cub\":[%d,%d],\"fantoma\":[%d,%d,%d],"
+                  "\"nimerit\":\"%.21s\",\"nume\":\"%.21s\",\"dimnume\":%d,\"record\":\"%.12s\"}",
+                  player.x, player.y, catch_me.x, catch_me.y, fantoma[0].x, fantoma[0].y, fantoma[0].directie,
+                  nimerit, nume, dimnume, high);
+    return json;
+}
+
+// The record lives in the folder the page loads from the browser's storage
+// before the game starts.
+static const char* const record_web = "/salvari/highscore.mal";
+
+// The page's program; the benchmark's scene (web/bench) brings its own.
+#ifndef PRINDE_FARA_MAIN
+int main(int argc, char** argv)
+{
+    // The emulation numbers its file handles from 1 but hands out 0, which
+    // reads as NULL, once its list has emptied: one handle held for good
+    // keeps the list from emptying.
+    SDL_RWFromFile("calibrib.ttf", "rb");
+
+    cale_record = record_web;
+    return SDL_main(argc, argv);
+}
+#endif

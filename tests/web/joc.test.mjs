@@ -1,0 +1,328 @@
+// The game's web page in headless Chromium, with real mouse and keyboard
+// events: the same frames as the native game, a whole game with its record
+// kept across reloads, the pause menu's ways out, and no console errors.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import {
+  asteapta, asteapta_imaginea, cadre, cadru_afisat, captura_nativa, clic, deschide, diferente, doarme,
+  dreptunghi, imagine_la, muta, pagina_noua, pixeli_albi, porneste_browser, porneste_server, stare,
+  tine_pana, treci_de_poarta,
+} from './pagina.mjs';
+
+let server, adresa, browser, inchide;
+const consola = [];
+
+before(async () => {
+  ({ server, adresa } = await porneste_server());
+  ({ browser, inchide } = await porneste_browser());
+});
+
+after(async () => {
+  if (inchide) await inchide();
+  if (server) server.close();
+});
+
+async function pagina(latime, inaltime) {
+  const page = await pagina_noua(browser, latime, inaltime);
+  consola.push(page.consola);
+  return page;
+}
+
+// Start on the menu, a name typed letter by letter, Start again to confirm.
+// The name of the last game is offered again: the letters add to it.
+async function incepe_jocul(page, nume) {
+  await clic(page, 500, 280);
+  await asteapta(page, () => prindeCubul.stare().tastare, null, 'the name entry');
+  const inceput = (await stare(page)).nume;
+  for (let i = 0; i < nume.length; i++) await tasteaza(page, inceput + nume.slice(0, i + 1));
+  assert.ok((await stare(page)).nume.endsWith(nume), (await stare(page)).nume);
+  await clic(page, 500, 370);  // Start, moved under the name
+  await asteapta(page, () => !prindeCubul.stare().tastare, null, 'play to begin');
+}
+
+// Brings the typed name to dorit, one short key press at a time: a press
+// that falls between two event drains is missed and tried again, and a
+// letter taken twice (the key still down after the game's 175 ms pause on a
+// busy machine) is taken back with Backspace.
+async function tasteaza(page, dorit) {
+  for (let incercare = 0; incercare < 20; incercare++) {
+    const acum = (await stare(page)).nume;
+    if (acum === dorit) return;
+    const tasta = dorit.startsWith(acum) ? `Key${dorit[acum.length]}` : 'Backspace';
+    await page.keyboard.down(tasta);
+    await doarme(40);
+    await page.keyboard.up(tasta);
+    await doarme(250);
+  }
+  assert.equal((await stare(page)).nume, dorit, 'the name typed');
+}
+
+// Walks the player to the cube until it is caught.
+async function prinde_cubul(page) {
+  const s = await stare(page);
+  const [cx, cy] = s.cub;
+  const prins = s.nimerit;
+  const tasta_x = s.jucator[0] < cx ? 'ArrowRight' : 'ArrowLeft';
+  const tasta_y = s.jucator[1] < cy ? 'ArrowDown' : 'ArrowUp';
+  await tine_pana(page, tasta_x, (cx) => Math.abs(prindeCubul.stare().jucator[0] - cx) <= 20, cx, 'the cube\'s column');
+  await tine_pana(page, tasta_y, (p) => prindeCubul.stare().nimerit !== p, prins, 'the catch');
+}
+
+// Steps into the first ghost's path and waits for its touch: the game-over
+// screen, with the record saved.
+async function lasa_fantoma(page) {
+  const salvari = Number(await page.evaluate(() => document.body.dataset.salvari || 0));
+  const [fx, fy, directie] = (await stare(page)).fantoma;
+  const [jx, jy] = (await stare(page)).jucator;
+  if (directie <= 1) {  // up and down: stand in its column
+    const tasta = jx < fx ? 'ArrowRight' : 'ArrowLeft';
+    await tine_pana(page, tasta, (a) => Math.abs(prindeCubul.stare().jucator[0] - a.fx) <= 20
+      || Number(document.body.dataset.salvari || 0) > a.salvari, { fx, salvari }, 'the ghost\'s column');
+  } else {  // left and right: stand in its row
+    const tasta = jy < fy ? 'ArrowDown' : 'ArrowUp';
+    await tine_pana(page, tasta, (a) => Math.abs(prindeCubul.stare().jucator[1] - a.fy) <= 20
+      || Number(document.body.dataset.salvari || 0) > a.salvari, { fy, salvari }, 'the ghost\'s row');
+  }
+  await asteapta(page, (n) => Number(document.body.dataset.salvari || 0) > n, salvari, 'the ghost\'s touch and the record saved', 30000);
+  await asteapta_imaginea(page, 'restart.png', 312, 531, 'the game-over screen');
+}
+
+test('the menu frame is the native one, with the hover image under the pointer at any scale', async () => {
+  const page = await pagina(1000, 790);
+  await deschide(page, adresa);
+  await treci_de_poarta(page);
+
+  // Past the gate the sound plays: the music from the start.
+  await asteapta(page, () => SDL.audioContext && SDL.audioContext.state === 'running' && SDL.music.audio
+    && !SDL.music.audio.paused, null, 'the sound to start after the click');
+
+  // The pointer on Start, as in the native capture.
+  const meniu = captura_nativa('meniu');
+  await muta(page, 500, 280);
+  let d;
+  for (let i = 0; i < 100; i++) {
+    d = diferente(await cadru_afisat(page), meniu);
+    if (d.n === 0) break;
+    await doarme(50);
+  }
+  assert.equal(d.n, 0, `the menu differs from the native frame in ${d.n} pixels within ${d.cutie}`);
+
+  // Smaller and larger windows: the canvas keeps 4:3 and fills the width,
+  // and the pointer at whole page pixels (as browsers report it) maps to the
+  // game pixel under it, floor(page offset x 1000 / width). Start's edges
+  // count as on it: each edge is tried at the first page pixel past it and
+  // the one before.
+  const start = [312, 250, 312 + 375 + 1, 250 + 63 + 1];
+  for (const [latime, inaltime] of [[640, 560], [1500, 1165]]) {
+    await page.setViewport({ width: latime, height: inaltime });
+    const r = await dreptunghi(page);
+    assert.ok(Math.abs(r.width / r.height - 4 / 3) < 1e-9 && r.width === latime, `canvas ${r.width} x ${r.height}`);
+    const s = r.width / 1000;
+    const puncte = [];
+    for (const gx of [312, 688]) {
+      for (const px of [Math.ceil(gx * s), Math.ceil(gx * s) - 1]) puncte.push([px, Math.floor(281 * s)]);
+    }
+    for (const gy of [250, 314]) {
+      for (const py of [Math.ceil(gy * s), Math.ceil(gy * s) - 1]) puncte.push([Math.floor(500 * s), py]);
+    }
+    for (const [px, py] of puncte) {
+      const gx = Math.floor(px / s), gy = Math.floor(py / s);
+      const pe = gx >= 312 && gx <= 687 && gy >= 250 && gy <= 313;
+      await page.mouse.move(r.x + px, r.y + py);
+      let n;
+      for (let i = 0; i < 100; i++) {
+        n = diferente(await cadru_afisat(page), meniu, start).n;
+        if ((n === 0) === pe) break;
+        await doarme(50);
+      }
+      assert.equal(n === 0, pe, `at ${latime} x ${inaltime}, page pixel (${px}, ${py}) is game pixel (${gx}, ${gy}): `
+        + `Start should ${pe ? '' : 'not '}show its hover image`);
+    }
+  }
+  await page.close();
+});
+
+test('a whole game: name, moves, the first cube, a catch, a ghost, the record kept across a reload', async () => {
+  const page = await pagina(1000, 790);
+  await deschide(page, adresa);
+  assert.equal(await page.evaluate(() => FS.analyzePath('/salvari/highscore.mal').exists), false);
+  await treci_de_poarta(page);
+  await incepe_jocul(page, 'ANA');
+  assert.equal((await stare(page)).nume, 'ANA');
+
+  // The first cube, as on every native run.
+  const s = await stare(page);
+  assert.deepEqual(s.cub, [653, 57]);
+  assert.deepEqual(s.jucator, [200, 500]);
+  await asteapta_imaginea(page, 'tinta.png', 653, 57, 'the cube on show');
+  await asteapta_imaginea(page, 'player.png', 200, 500, 'the player on show');
+
+  // Two pixels per frame while an arrow is held.
+  await page.keyboard.down('ArrowRight');
+  await asteapta(page, () => prindeCubul.stare().jucator[0] > 204, null, 'the player to move');
+  const [c1, x1] = await page.evaluate(() => [prindeCubul.cadre(), prindeCubul.stare().jucator[0]]);
+  await asteapta(page, (c) => prindeCubul.cadre() >= c + 20, c1, 'twenty frames');
+  const [c2, x2] = await page.evaluate(() => [prindeCubul.cadre(), prindeCubul.stare().jucator[0]]);
+  await page.keyboard.up('ArrowRight');
+  assert.equal(x2 - x1, 2 * (c2 - c1), `moved ${x2 - x1} px in ${c2 - c1} frames`);
+
+  // Frames per second over three seconds of play.
+  const [ca, ta] = await page.evaluate(() => [prindeCubul.cadre(), performance.now()]);
+  await doarme(3000);
+  const [cb, tb] = await page.evaluate(() => [prindeCubul.cadre(), performance.now()]);
+  const fps = (cb - ca) * 1000 / (tb - ta);
+  console.log(`# frames per second in play: ${fps.toFixed(1)}`);
+  assert.ok(fps > 30, `${fps.toFixed(1)} frames per second`);
+
+  await prinde_cubul(page);
+  assert.equal((await stare(page)).nimerit, ' Ai prins 01 cuburi,');
+  await doarme(100);
+  const joc = await cadru_afisat(page);
+  assert.ok(pixeli_albi(joc, [400, 10, 700, 60]) > 200, 'the score line drawn');
+  assert.ok(pixeli_albi(joc, [710, 10, 900, 60]) > 100, 'the name drawn');
+
+  await lasa_fantoma(page);
+  const gameover = await cadru_afisat(page);
+  assert.ok(pixeli_albi(gameover, [350, 260, 650, 310]) > 200, 'the score on the game-over screen');
+  assert.ok(pixeli_albi(gameover, [660, 260, 900, 310]) > 100, 'the name on the game-over screen');
+
+  // The record: the same bytes as natively, in the browser's storage (the
+  // database is named after the folder it keeps).
+  const inBaza = await page.evaluate(() => new Promise((gata, esec) => {
+    const cerere = indexedDB.open('/salvari');
+    cerere.onerror = () => esec(cerere.error);
+    cerere.onsuccess = () => {
+      try {
+        const citire = cerere.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/salvari/highscore.mal');
+        citire.onsuccess = () => gata(citire.result && new TextDecoder().decode(citire.result.contents));
+        citire.onerror = () => esec(citire.error);
+      } catch (e) {
+        esec(e);
+      }
+    };
+  }));
+  assert.equal(inBaza, '01\n');
+
+  // Still there after a reload, and on the high-scores screen.
+  await page.reload();
+  await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the gate after the reload');
+  assert.equal(await page.evaluate(() => FS.readFile('/salvari/highscore.mal', { encoding: 'utf8' })), '01\n');
+  await treci_de_poarta(page);
+  await clic(page, 500, 465);  // High scores
+  await asteapta_imaginea(page, 'inapoi.png', 625, 687, 'the high-scores screen');
+  assert.equal((await stare(page)).record, '01');
+  assert.ok(pixeli_albi(await cadru_afisat(page), [350, 260, 450, 310]) > 100, 'the record drawn');
+  await page.close();
+});
+
+test('the text is drawn in the game\'s font, close to the native text', async () => {
+  const page = await pagina(1000, 790);
+  await deschide(page, adresa);
+  // The record the native capture shows.
+  await page.evaluate(() => FS.writeFile('/salvari/highscore.mal', '27\n'));
+  await treci_de_poarta(page);
+  await asteapta(page, () => document.fonts.check('40px "calibrib.ttf"'), null, 'the font registered');
+  await clic(page, 500, 465);
+  await muta(page, 100, 600);  // the native frame shows Back without its hover image
+  const nativ = captura_nativa('scoruri');
+  await asteapta_imaginea(page, 'inapoi.png', 625, 687, 'the high-scores screen');
+  await doarme(100);
+  const web = await cadru_afisat(page);
+  // Everything but the text is the native frame.
+  const text = [330, 240, 460, 330];
+  const toate = diferente(web, nativ);
+  const inText = diferente(web, nativ, text);
+  assert.equal(toate.n, inText.n, `pixels differ outside the text: ${JSON.stringify(toate)}`);
+  // The text itself: anti-aliased, but in place and about as large.
+  const alb = (c) => pixeli_albi(c, text);
+  const centru = (c) => {
+    let n = 0, sx = 0, sy = 0;
+    for (let y = text[1]; y < text[3]; y++) {
+      for (let x = text[0]; x < text[2]; x++) {
+        const i = (y * 1000 + x) * 3;
+        if (c[i] > 200 && c[i + 1] > 200 && c[i + 2] > 200) { n++; sx += x; sy += y; }
+      }
+    }
+    return [sx / n, sy / n];
+  };
+  const [wx, wy] = centru(web), [nx, ny] = centru(nativ);
+  console.log(`# text "27": ${inText.n} pixels differ from the native text within ${inText.cutie}; `
+    + `light pixels ${alb(web)} on the web, ${alb(nativ)} natively; their centre moved by `
+    + `(${(wx - nx).toFixed(2)}, ${(wy - ny).toFixed(2)}) px`);
+  assert.ok(Math.abs(wx - nx) < 2 && Math.abs(wy - ny) < 2, 'the web text stands where the native text does');
+  assert.ok(inText.cutie !== null && alb(web) > 0.6 * alb(nativ) && alb(web) < 1.6 * alb(nativ),
+    `the web text ("27") is far from the native one: ${alb(web)} light pixels, ${alb(nativ)} natively`);
+  await page.close();
+});
+
+test('pause, resume, back to menu, restart and exit do what a player expects', async () => {
+  const page = await pagina(1000, 790);
+  await deschide(page, adresa);
+  await treci_de_poarta(page);
+  await incepe_jocul(page, 'B');
+
+  // Paused: the pause menu over a frozen game.
+  await clic(page, 100, 30);
+  await asteapta_imaginea(page, 'inapoi.png', 625, 687, 'the pause menu');
+  const x = (await stare(page)).jucator[0];
+  await page.keyboard.down('ArrowRight');
+  const c = await cadre(page);
+  await asteapta(page, (c) => prindeCubul.cadre() >= c + 10, c, 'ten paused frames');
+  assert.equal((await stare(page)).jucator[0], x, 'the player moved while paused');
+
+  // Back: play goes on.
+  await clic(page, 800, 715);
+  await asteapta(page, (x) => prindeCubul.stare().jucator[0] > x, x, 'the player to move after resuming');
+  await page.keyboard.up('ArrowRight');
+
+  // Back to the menu, which writes the record, while the browser's storage
+  // fails: said on the console, and the game goes on.
+  await clic(page, 100, 30);
+  await asteapta_imaginea(page, 'b_meniu.png', 312, 437, 'the pause menu');
+  await page.evaluate(() => {
+    window.stocare = IDBFS.indexedDB;
+    IDBFS.dbs = {};
+    IDBFS.indexedDB = () => { throw new Error('the storage is full'); };
+  });
+  await clic(page, 500, 465);
+  await asteapta_imaginea(page, 'instructiuni.png', 312, 343, 'the main menu');
+  const c0 = await cadre(page);
+  await asteapta(page, (c) => prindeCubul.cadre() > c + 10, c0, 'frames after the failed save');
+  const esec = page.consola.findIndex((m) => m.startsWith('error: Prinde Cubul: the record') && m.includes('storage is full'));
+  assert.ok(esec >= 0, `the failed save on the console: ${JSON.stringify(page.consola)}`);
+  page.consola.splice(esec, 1);
+  await page.evaluate(() => { IDBFS.indexedDB = window.stocare; });
+  await muta(page, 990, 740);
+  await incepe_jocul(page, '');
+
+  // Restart from the game-over screen: the name entry of a new game.
+  await prinde_cubul(page);
+  await lasa_fantoma(page);
+  await clic(page, 500, 560);
+  await asteapta(page, () => prindeCubul.stare().tastare && prindeCubul.stare().nume === 'B', null,
+    'the name entry after Restart, the name offered again');
+  assert.equal((await stare(page)).nimerit, ' Ai prins 00 cuburi,');
+
+  // Exit from the pause menu: the page says the game has ended, keeps the
+  // last frame, and offers another game.
+  await clic(page, 500, 370);
+  await asteapta(page, () => !prindeCubul.stare().tastare, null, 'play to begin');
+  await clic(page, 100, 30);
+  await asteapta_imaginea(page, 'iesire.png', 312, 531, 'the pause menu');
+  await clic(page, 500, 560);
+  await asteapta(page, () => document.body.dataset.stare === 'sfarsit', null, 'the end of the game');
+  assert.equal(await page.evaluate(() => document.getElementById('sfarsit').hidden), false);
+  assert.ok(pixeli_albi(await cadru_afisat(page), [0, 0, 1000, 750]) > 1000, 'the last frame stays on show');
+  const cadreLaSfarsit = await cadre(page);
+  await doarme(300);
+  assert.equal(await cadre(page), cadreLaSfarsit, 'frames went on after the end');
+  await page.click('#din_nou');
+  await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the gate of a new game');
+  await page.close();
+});
+
+test('nothing that looks like an error on the console during play', () => {
+  const toate = consola.flat();
+  assert.deepEqual(toate, []);
+});

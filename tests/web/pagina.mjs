@@ -1,0 +1,224 @@
+// What the browser tests share: a static server for build-web/ on
+// 127.0.0.1, headless Chromium with a fresh profile, real mouse and keyboard
+// input, and the frames on show read back as pixels.
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const radacina = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
+export const PAGINA = process.env.PAGINA_WEB || path.join(radacina, 'build-web');
+// The native frames (build/tests/capturi's BMPs turned into raw RGB by ./run).
+export const CAPTURI = process.env.CAPTURI_NATIVE || '';
+export const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
+
+const tipuri = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream' };
+
+export async function porneste_server(dosar = PAGINA) {
+  const server = http.createServer((cerere, raspuns) => {
+    let nume = decodeURIComponent(new URL(cerere.url, 'http://x').pathname);
+    if (nume === '/') nume = '/index.html';
+    const fisier = path.join(dosar, path.normalize(nume));
+    fs.readFile(fisier, (eroare, date) => {
+      if (eroare || !fisier.startsWith(dosar)) {
+        raspuns.writeHead(404);
+        raspuns.end();
+        return;
+      }
+      raspuns.writeHead(200, { 'Content-Type': tipuri[path.extname(fisier)] || 'application/octet-stream',
+        'Cache-Control': 'no-store' });
+      raspuns.end(date);
+    });
+  });
+  await new Promise((gata) => server.listen(0, '127.0.0.1', gata));
+  return { server, adresa: `http://127.0.0.1:${server.address().port}/` };
+}
+
+// Chromium as CI runs it: headless, as root, no network of its own.
+export async function porneste_browser() {
+  if (!fs.existsSync(CHROMIUM)) throw new Error(`no Chromium at ${CHROMIUM}: run tools/setup test`);
+  for (const f of ['index.html', 'prinde-cubul.js', 'prinde-cubul.wasm', 'prinde-cubul.data']) {
+    if (!fs.existsSync(path.join(PAGINA, f))) throw new Error(`${PAGINA}/${f} is missing: run tools/web-build`);
+  }
+  const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'prinde-cubul-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    userDataDir: profil,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--mute-audio'],
+  });
+  const inchide = async () => {
+    await browser.close();
+    fs.rmSync(profil, { recursive: true, force: true });
+  };
+  return { browser, inchide };
+}
+
+// A page with its console collected: every error, warning and uncaught
+// exception, for the check that normal play leaves none.
+export async function pagina_noua(browser, latime = 1000, inaltime = 790) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: latime, height: inaltime });
+  page.consola = [];
+  page.on('console', (m) => {
+    if (m.type() === 'error' || m.type() === 'warn' || m.type() === 'warning') page.consola.push(`${m.type()}: ${m.text()}`);
+  });
+  page.on('pageerror', (e) => page.consola.push(`uncaught: ${e.message}`));
+  return page;
+}
+
+export const doarme = (ms) => new Promise((gata) => setTimeout(gata, ms));
+
+// Polls the page until f(arg) is true; the message says what never came.
+export async function asteapta(page, f, arg, ce, timp = 20000) {
+  try {
+    await page.waitForFunction(f, { timeout: timp, polling: 50 }, arg);
+  } catch (e) {
+    throw new Error(`waited ${timp} ms in vain for ${ce}`);
+  }
+}
+
+export const stare = (page) => page.evaluate(() => prindeCubul.stare());
+export const cadre = (page) => page.evaluate(() => prindeCubul.cadre());
+
+// Loads the page and passes the click-to-play gate.
+export async function deschide(page, adresa) {
+  await page.goto(adresa);
+  await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the click-to-play gate');
+}
+
+export async function treci_de_poarta(page) {
+  const r = await dreptunghi(page);
+  await page.mouse.click(r.x + r.width / 2, r.y + r.height / 2);
+  await asteapta(page, () => prindeCubul.cadre() > 0, null, 'the first frame');
+}
+
+// The game canvas's place on the page, in CSS pixels.
+export const dreptunghi = (page) => page.evaluate(() => {
+  const r = document.getElementById('afisaj').getBoundingClientRect();
+  return { x: r.left, y: r.top, width: r.width, height: r.height };
+});
+
+// The page position of the middle of game pixel (x, y), at any scale.
+export async function pe_pagina(page, x, y) {
+  const r = await dreptunghi(page);
+  return [r.x + (x + 0.5) * r.width / 1000, r.y + (y + 0.5) * r.height / 750];
+}
+
+export async function muta(page, x, y) {
+  const [px, py] = await pe_pagina(page, x, y);
+  await page.mouse.move(px, py);
+}
+
+// A click at game pixel (x, y), the button held over a few frames: the game
+// acts on the state each event drain sees.
+export async function clic(page, x, y) {
+  await muta(page, x, y);
+  await page.mouse.down();
+  await doarme(120);
+  await page.mouse.up();
+}
+
+// The frame on show as RGB bytes, 1000 x 750.
+export async function cadru_afisat(page) {
+  const b64 = await page.evaluate(() => {
+    const c = document.createElement('canvas');
+    c.width = 1000;
+    c.height = 750;
+    const ctx = c.getContext('2d', { willReadFrequently: true });
+    ctx.drawImage(document.getElementById('afisaj'), 0, 0);
+    const d = ctx.getImageData(0, 0, 1000, 750).data;
+    const rgb = new Uint8Array(1000 * 750 * 3);
+    for (let i = 0, j = 0; i < d.length; i += 4, j += 3) {
+      rgb[j] = d[i];
+      rgb[j + 1] = d[i + 1];
+      rgb[j + 2] = d[i + 2];
+    }
+    let s = '';
+    for (let i = 0; i < rgb.length; i += 0x8000) s += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+    return btoa(s);
+  });
+  return Buffer.from(b64, 'base64');
+}
+
+export function captura_nativa(nume) {
+  return fs.readFileSync(path.join(CAPTURI, `${nume}.rgb`));
+}
+
+// The pixels where two frames differ, with their bounding box and the
+// largest difference of one channel. Within: [x0, y0, x1, y1) only.
+export function diferente(a, b, in_ = [0, 0, 1000, 750]) {
+  let n = 0, max = 0, x0 = 1000, y0 = 750, x1 = -1, y1 = -1;
+  for (let y = in_[1]; y < in_[3]; y++) {
+    for (let x = in_[0]; x < in_[2]; x++) {
+      const i = (y * 1000 + x) * 3;
+      const d = Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2]));
+      if (d > 0) {
+        n++;
+        max = Math.max(max, d);
+        x0 = Math.min(x0, x); y0 = Math.min(y0, y); x1 = Math.max(x1, x); y1 = Math.max(y1, y);
+      }
+    }
+  }
+  return { n, max, cutie: n ? [x0, y0, x1 + 1, y1 + 1] : null };
+}
+
+// Whether the picture from resources/poze stands on show at (x, y): every
+// opaque pixel of it matches the frame on show (within the given tolerance).
+export const imagine_la = (page, fisier, x, y, toleranta = 0) => page.evaluate(async (fisier, x, y, toleranta) => {
+  const png = FS.readFile('/resources/poze/' + fisier);
+  const bmp = await createImageBitmap(new Blob([png], { type: 'image/png' }));
+  const c = document.createElement('canvas');
+  c.width = bmp.width;
+  c.height = bmp.height;
+  const ctx = c.getContext('2d', { willReadFrequently: true });
+  ctx.drawImage(bmp, 0, 0);
+  const sprite = ctx.getImageData(0, 0, bmp.width, bmp.height).data;
+  ctx.clearRect(0, 0, bmp.width, bmp.height);
+  ctx.drawImage(document.getElementById('afisaj'), x, y, bmp.width, bmp.height, 0, 0, bmp.width, bmp.height);
+  const ecran = ctx.getImageData(0, 0, bmp.width, bmp.height).data;
+  let opace = 0, gresite = 0;
+  for (let i = 0; i < sprite.length; i += 4) {
+    if (sprite[i + 3] !== 255) continue;
+    opace++;
+    const d = Math.max(Math.abs(sprite[i] - ecran[i]), Math.abs(sprite[i + 1] - ecran[i + 1]),
+      Math.abs(sprite[i + 2] - ecran[i + 2]));
+    if (d > toleranta) gresite++;
+  }
+  return opace > 0 && gresite === 0;
+}, fisier, x, y, toleranta);
+
+// Waits for a picture to stand at (x, y).
+export async function asteapta_imaginea(page, fisier, x, y, ce) {
+  const pana = Date.now() + 20000;
+  while (Date.now() < pana) {
+    if (await imagine_la(page, fisier, x, y)) return;
+    await doarme(50);
+  }
+  throw new Error(`waited in vain for ${ce} (${fisier} at ${x}, ${y})`);
+}
+
+// Light pixels (text is white) in a rectangle of a frame.
+export function pixeli_albi(cadru, [x0, y0, x1, y1]) {
+  let n = 0;
+  for (let y = y0; y < y1; y++) {
+    for (let x = x0; x < x1; x++) {
+      const i = (y * 1000 + x) * 3;
+      if (cadru[i] > 200 && cadru[i + 1] > 200 && cadru[i + 2] > 200) n++;
+    }
+  }
+  return n;
+}
+
+// Holds a key until the state passes the test (or the time runs out).
+export async function tine_pana(page, tasta, f, arg, ce) {
+  await page.keyboard.down(tasta);
+  try {
+    await asteapta(page, f, arg, ce);
+  } finally {
+    await page.keyboard.up(tasta);
+  }
+}

@@ -1,0 +1,190 @@
+// The page's side of the game: linked in front of the generated script, so
+// it sees the module's file system (FS, IDBFS) and sets up Module before the
+// runtime starts. The page (index.html) holds the elements named here.
+//
+//   #canvas   the canvas the game draws on; it lies under #afisaj and takes
+//             the mouse events (same place, same size)
+//   #afisaj   the canvas on show: each finished frame is copied onto it
+//   #poarta   the click-to-play gate, #sfarsit the end of the game
+//   #ecran_complet  the full-screen button
+
+var prindeCubul = (function () {
+  var LATIME = 1000, INALTIME = 750;
+  var DOSAR_RECORD = '/salvari';
+  var FONT = 'calibrib.ttf';  // the name the game opens its font by
+
+  var afisaj = document.getElementById('afisaj');
+  var ctx = afisaj.getContext('2d', { alpha: false });
+  var cadre = 0;           // frames shown so far
+  var primulCadru = null;  // performance.now() at the first frame shown
+  var gata = false;        // data, storage and font are ready
+  var pornit = false;
+  var sincronizare = null; // the save to storage in flight, if any
+  var deSalvat = false;    // another save is due once it ends
+
+  Module.canvas = document.getElementById('canvas');
+
+  function motiv(eroare) {
+    return eroare && eroare.message ? eroare.message : String(eroare);
+  }
+
+  // The emulation reads every picture it loads back from its canvas once:
+  // such canvases are better kept in memory than on the graphics card. The
+  // two canvases of the page keep the browser's choice.
+  var getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (tip, optiuni) {
+    if (tip === '2d' && !optiuni && !this.isConnected) optiuni = { willReadFrequently: true };
+    return getContext.call(this, tip, optiuni);
+  };
+  Module.noInitialRun = true;
+  Module.print = function (text) { console.log(text); };
+  Module.printErr = function (text) { console.warn(text); };
+
+  // The record folder comes from the browser's storage before the game
+  // reads it. Storage that cannot be opened (a private window, a locked
+  // profile) leaves the record for this visit only.
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    FS.mkdir(DOSAR_RECORD);
+    FS.mount(IDBFS, {}, DOSAR_RECORD);
+    addRunDependency('salvari');
+    FS.syncfs(true, function (eroare) {
+      if (eroare) console.error('Prinde Cubul: the saved record cannot be read from the browser\'s storage: ' + motiv(eroare));
+      removeRunDependency('salvari');
+    });
+  });
+
+  // The font, registered under the game's name for it before the first frame.
+  Module.onRuntimeInitialized = function () {
+    var date = FS.readFile('/' + FONT);
+    var fata = new FontFace(FONT, date);
+    fata.load().then(function () {
+      document.fonts.add(fata);
+    }, function (eroare) {
+      console.error('Prinde Cubul: the font cannot be used: ' + motiv(eroare));
+    }).then(function () {
+      gata = true;
+      deseneazaPoarta();
+    });
+  };
+
+  // The gate: the menu's background and one line, in the game's own font.
+  // Browsers allow sound only after the player's first gesture.
+  function deseneazaPoarta() {
+    var text = gata ? 'Click pentru a juca' : 'Se încarcă…';
+    var scrie = function () {
+      ctx.font = '40px "' + FONT + '", sans-serif';
+      ctx.textAlign = 'center';
+      ctx.textBaseline = 'middle';
+      var w = ctx.measureText(text).width + 80;
+      ctx.fillStyle = 'rgba(0, 0, 0, 0.6)';
+      ctx.fillRect((LATIME - w) / 2, 330, w, 90);
+      ctx.fillStyle = '#ffffff';
+      ctx.fillText(text, LATIME / 2, 377);
+    };
+    if (!gata) {
+      ctx.fillStyle = '#000';
+      ctx.fillRect(0, 0, LATIME, INALTIME);
+      scrie();
+      return;
+    }
+    var png = FS.readFile('/resources/poze/wallpaper.png');
+    createImageBitmap(new Blob([png], { type: 'image/png' })).then(function (fundal) {
+      if (pornit) return;
+      ctx.drawImage(fundal, 0, 0);
+      scrie();
+      document.body.dataset.poartaGata = String(Math.round(performance.now()));
+      document.body.dataset.stare = 'poarta';
+    }, function () {
+      scrie();
+      document.body.dataset.stare = 'poarta';
+    });
+  }
+
+  function porneste() {
+    if (!gata || pornit) return;
+    pornit = true;
+    document.getElementById('poarta').hidden = true;
+    document.body.dataset.stare = 'joc';
+    callMain([]);
+  }
+  document.getElementById('poarta').addEventListener('click', porneste);
+  document.addEventListener('keydown', function (e) {
+    if (!pornit && (e.key === 'Enter' || e.key === ' ')) porneste();
+  });
+
+  var ecranComplet = document.getElementById('ecran_complet');
+  ecranComplet.addEventListener('click', function () {
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+    } else {
+      document.documentElement.requestFullscreen().catch(function (eroare) {
+        console.warn('Prinde Cubul: full screen refused:', eroare.message);
+      });
+    }
+    ecranComplet.blur();  // so keys go to the game, not to the button
+  });
+
+  deseneazaPoarta();
+
+  return {
+    // Shows the finished frame and waits for the browser's next one.
+    prezinta: function () {
+      ctx.drawImage(Module.canvas, 0, 0);
+      cadre++;
+      if (primulCadru === null) {
+        primulCadru = performance.now();
+        document.body.dataset.primulCadru = String(Math.round(primulCadru));
+      }
+      return new Promise(function (urmatorul) { requestAnimationFrame(function () { urmatorul(); }); });
+    },
+
+    // Copies the record folder to the browser's storage. One copy at a time:
+    // a record written meanwhile is copied when the current one ends.
+    salveaza: function (cale) {
+      if (sincronizare) {
+        deSalvat = true;
+        return;
+      }
+      sincronizare = true;
+      FS.syncfs(false, function (eroare) {
+        sincronizare = null;
+        if (eroare) {
+          console.error('Prinde Cubul: the record ' + cale + ' was not saved in the browser\'s storage: ' + motiv(eroare));
+        } else {
+          document.body.dataset.salvari = String(Number(document.body.dataset.salvari || 0) + 1);
+        }
+        if (deSalvat) {
+          deSalvat = false;
+          prindeCubul.salveaza(cale);
+        }
+      });
+    },
+
+    // The game has ended: no more frames, the music stops, the page says so.
+    sfarsit: function (cod) {
+      try {
+        if (typeof SDL !== 'undefined' && SDL.music && SDL.music.audio) SDL.music.audio.pause();
+        if (typeof SDL !== 'undefined' && SDL.audioContext) SDL.audioContext.suspend();
+      } catch (e) { /* nothing left to stop */ }
+      var sfarsit = document.getElementById('sfarsit');
+      sfarsit.querySelector('.motiv').textContent = cod === 0
+        ? 'Jocul s-a încheiat.'
+        : 'Jocul s-a oprit din cauza unei erori (detalii în consola paginii).';
+      sfarsit.hidden = false;
+      document.body.dataset.stare = cod === 0 ? 'sfarsit' : 'eroare';
+    },
+
+    // For the page's tests: frames shown, when the first one was, and the
+    // game's state between frames.
+    cadre: function () { return cadre; },
+    // nume: the name typed so far; tastare: whether the name entry is open.
+    stare: function () {
+      var s = JSON.parse(UTF8ToString(_prinde_cubul_stare()));
+      s.tastare = s.nume.charAt(s.dimnume) === '_';
+      s.nume = s.nume.slice(0, s.dimnume);
+      return s;
+    },
+    primulCadru: function () { return primulCadru; },
+  };
+})();
