@@ -18,7 +18,7 @@
 // lead and the refresh and the timer never race.
 //
 // Late presents: one more than two frames late (a long sleep, a very slow
-// frame), or more than half a frame late where presents had been coming
+// frame), or more than a whole frame late where presents had been coming
 // early (a slow frame on a fast display), starts the schedule again from
 // itself, and the next frame still waits its whole turn there. Any other late
 // present drops the frames it missed and keeps the schedule's phase, so a
@@ -42,8 +42,10 @@ struct _ritm {
     // and the schedule starts again from it.
     static constexpr std::int64_t oprire = 2 * perioada;
     // So does one this late where presents were coming early (a fast
-    // display): a slow frame there is not made up by fast ones.
-    static constexpr std::int64_t abatere = perioada / 2;
+    // display): a slow frame there is not made up by fast ones. (Up to a
+    // frame late, the next frame may skip its wait: a busy machine's uneven
+    // frames still average 60.)
+    static constexpr std::int64_t abatere = perioada;
 
     bool pornit = false;
     std::int64_t ancora = 0;  // the time of frame 0 of the schedule, ns

@@ -129,13 +129,13 @@ TEST(RitmTest, AFrameSlowerThanTheGamesRateNeverWaits)
     EXPECT_NEAR(r.pe_secunda(0), 1e9 / (21.5 * ms), 1.0);
 }
 
-// A frame that sleeps 175 ms (the name entry's pause) or runs 25 ms late: the
+// A frame that sleeps 175 ms (the name entry's pause) or runs 40 ms late: the
 // schedule goes on from it, and the game does not then run fast to make up
 // the lost frames.
 TEST(RitmTest, AfterASleepOrASlowFrameTheGameDoesNotRunFastToCatchUp)
 {
     const int oprit = 300;
-    for (ns lung : {175 * ms, 25 * ms}) {
+    for (ns lung : {175 * ms, 40 * ms}) {
         for (double hz : {144.0, 0.0, 60.0}) {
             SCOPED_TRACE(testing::Message() << lung / ms << " ms sleep, " << hz << " Hz");
             Rulare r = ruleaza({hz, 3 * ms, 1 * ms}, 10, [&](int k) { return k == oprit ? lung : 0; }, jitter(ms / 2));
@@ -151,6 +151,26 @@ TEST(RitmTest, AfterASleepOrASlowFrameTheGameDoesNotRunFastToCatchUp)
                 EXPECT_EQ(r.refresh_ratate, (3 * ms + lung) * 60 / _ritm::secunda);
             }
         }
+    }
+}
+
+// Uneven frames on a fast display (every fifth one 12-20 ms late, as on a
+// busy machine): the frames after one make up at most that one frame, and the
+// game keeps exactly 60 a second.
+TEST(RitmTest, FramesLateByLessThanAFrameKeepTheAverage)
+{
+    auto somn = [](int k) { return k % 5 == 2 ? 12 * ms + (k % 9) * ms : 0; };
+    for (double hz : {144.0, 0.0}) {
+        SCOPED_TRACE(testing::Message() << hz << " Hz");
+        Rulare r = ruleaza({hz, 3 * ms, 1 * ms}, 60, somn, jitter(ms / 2));
+        EXPECT_NEAR((double)r.afisari.size(), 3600, 1.5);
+        // In any stretch of up to 10 frames, at most one frame more than
+        // 60 a second would show, besides the stretch's own end.
+        double peste = 0;
+        for (size_t i = 1; i < r.afisari.size(); i++)
+            for (size_t j = i + 1; j < r.afisari.size() && j <= i + 10; j++)
+                peste = std::max(peste, (double)(j - i) - (double)(r.afisari[j] - r.afisari[i]) / T);
+        EXPECT_LE(peste, 2.0);
     }
 }
 
