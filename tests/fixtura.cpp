@@ -153,3 +153,13 @@ void strica_fisier(const std::string& cale, Stricat cum)
         f << tot.substr(0, tot.size() / 2);
     }
 }
+
+std::string citeste_pana_la_capat(int fd)
+{
+    std::string s;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(fd, buf, sizeof buf)) > 0) s.append(buf, (size_t)n);
+    close(fd);
+    return s;
+}

@@ -72,8 +72,6 @@ bool desenat(SDL_Surface* img, int x, int y, const SDL_Rect* doar = nullptr);
 inline int mijloc_x(const _buton& b) { return b.x + b.w / 2; }
 inline int mijloc_y(const _buton& b) { return b.y + b.h / 2; }
 
-#endif
-
 // Whether text, as draw_text renders it, shows on the screen at (x, y).
 bool text_desenat(const char* text, int x, int y);
 
@@ -81,3 +79,8 @@ bool text_desenat(const char* text, int x, int y);
 // cut copy of, the named file.
 enum class Stricat { lipsa, gol, taiat };
 void strica_fisier(const std::string& cale, Stricat cum);
+
+// All a pipe or file gives until its end; the descriptor is closed.
+std::string citeste_pana_la_capat(int fd);
+
+#endif

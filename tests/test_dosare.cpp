@@ -17,20 +17,11 @@
 #include <vector>
 
 #include "dosare.h"
+#include "fixtura.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string citeste_tot(int fd)
-{
-    std::string s;
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(fd, buf, sizeof buf)) > 0) s.append(buf, (size_t)n);
-    close(fd);
-    return s;
-}
 
 // resources/ made read-only for this process alone: a private mount
 // namespace (root's own, or a user namespace's) and a read-only bind mount.
@@ -115,8 +106,8 @@ TEST_P(CaleRecordTest, TheRecordGoesWhereTheGameMayWriteIt)
     }
     close(err[1]);
     close(date[1]);
-    std::string cale = citeste_tot(date[0]);
-    std::string avertizari = citeste_tot(err[0]);
+    std::string cale = citeste_pana_la_capat(date[0]);
+    std::string avertizari = citeste_pana_la_capat(err[0]);
     int stare = 0;
     waitpid(copil, &stare, 0);
     ASSERT_TRUE(WIFEXITED(stare) && WEXITSTATUS(stare) == 0) << stare;
@@ -212,7 +203,7 @@ TEST(InstalatTest, AnInstalledCopyFindsItsDataAndKeepsTheRecordAtHome)
     std::error_code ec;
     std::string unde = fs::read_symlink("/proc/" + std::to_string(copil) + "/cwd", ec).string();
     kill(copil, SIGTERM);  // SDL turns it into the quit event
-    std::string avertizari = citeste_tot(err[0]);
+    std::string avertizari = citeste_pana_la_capat(err[0]);
     int stare = 0;
     waitpid(copil, &stare, 0);
 

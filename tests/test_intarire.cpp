@@ -36,16 +36,6 @@ struct Copil {
     std::string date;
 };
 
-std::string citeste_capat(int fd)
-{
-    std::string s;
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(fd, buf, sizeof buf)) > 0) s.append(buf, (size_t)n);
-    close(fd);
-    return s;
-}
-
 // Runs f in a child with its standard error captured; what f returns is
 // handed back. A hang becomes SIGALRM after a minute.
 Copil in_copil(const std::function<std::string()>& f)
@@ -71,8 +61,8 @@ Copil in_copil(const std::function<std::string()>& f)
     close(err[1]);
     close(date[1]);
     Copil c{};
-    c.date = citeste_capat(date[0]);
-    c.err = citeste_capat(err[0]);
+    c.date = citeste_pana_la_capat(date[0]);
+    c.err = citeste_pana_la_capat(err[0]);
     waitpid(copil, &c.stare, 0);
     return c;
 }
@@ -551,7 +541,7 @@ Copil ruleaza_jocul(const std::string& program, const std::string& cwd,
     close(err[1]);
     if (pornit) pornit(copil);
     Copil c{};
-    c.err = citeste_capat(err[0]);
+    c.err = citeste_pana_la_capat(err[0]);
     waitpid(copil, &c.stare, 0);
     return c;
 }
