@@ -1,8 +1,5 @@
 #include "platforma_bench.h"
 
-#include <time.h>
-
-#include <cerrno>
 #include <cstdlib>
 
 #include "platforma.h"
@@ -27,14 +24,7 @@ void plat_prezinta(SDL_Surface* ecran)
     static _ritm ritm;
     if (bench::prezinta_cu_adevarat) {
         SDL_Flip(ecran);
-        timespec t;
-        clock_gettime(CLOCK_MONOTONIC, &t);
-        std::int64_t acum = (std::int64_t)t.tv_sec * _ritm::secunda + t.tv_nsec;
-        std::int64_t pana = acum + ritm.dupa_prezentare(acum);
-        t = {(time_t)(pana / _ritm::secunda), (long)(pana % _ritm::secunda)};
-        if (pana > acum)
-            while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, NULL) == EINTR) {
-            }
+        asteapta_randul(ritm);
     }
     if (bench::dupa_prezentare) bench::dupa_prezentare();
 }

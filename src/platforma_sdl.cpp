@@ -2,11 +2,8 @@
 #include <libgen.h>
 #include <limits.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,13 +22,6 @@ Uint8 plat_mouse(int* x, int* y) { return SDL_GetMouseState(x, y); }
 
 void plat_asteapta(Uint32 ms) { SDL_Delay(ms); }
 
-static std::int64_t ceas_ns()
-{
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return (std::int64_t)t.tv_sec * _ritm::secunda + t.tv_nsec;
-}
-
 // The present waits for the display's refresh (SDL12COMPAT_SYNC_TO_VBLANK),
 // and then, on a display faster than 60 Hz or one whose refresh is not waited
 // for, until the game's next frame is due.
@@ -39,13 +29,7 @@ void plat_prezinta(SDL_Surface* ecran)
 {
     static _ritm ritm;
     SDL_Flip(ecran);
-    std::int64_t acum = ceas_ns();
-    std::int64_t asteapta = ritm.dupa_prezentare(acum);
-    if (asteapta <= 0) return;
-    std::int64_t pana = acum + asteapta;
-    timespec t = {(time_t)(pana / _ritm::secunda), (long)(pana % _ritm::secunda)};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, NULL) == EINTR) {
-    }
+    asteapta_randul(ritm);
 }
 
 // Sounds share one channel: a button held down clicks every frame, and

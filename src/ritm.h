@@ -6,7 +6,8 @@
 // driver honours that, which alone keeps a 60 Hz display at 60; on a faster
 // display, or where the refresh is not waited for, the game would run too
 // fast. _ritm is the pure part of the cure: told the time just after each
-// present, it says how long to sleep before the next frame begins.
+// present, it says how long to sleep before the next frame begins;
+// asteapta_randul, at the end, does the sleeping on the real clock.
 //
 // It keeps a schedule of target times 1/60 s apart, computed from an anchor
 // and a frame count so the long-run average stays exact. A present that comes
@@ -27,6 +28,9 @@
 #ifndef RITM_H
 #define RITM_H
 
+#include <time.h>
+
+#include <cerrno>
 #include <cstdint>
 
 struct _ritm {
@@ -88,5 +92,20 @@ struct _ritm {
         return 0;
     }
 };
+
+// Called just after each present: sleeps on the monotonic clock until the
+// game's next frame is due, when the present came early.
+inline void asteapta_randul(_ritm& ritm)
+{
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    std::int64_t acum = (std::int64_t)t.tv_sec * _ritm::secunda + t.tv_nsec;
+    std::int64_t asteapta = ritm.dupa_prezentare(acum);
+    if (asteapta <= 0) return;
+    std::int64_t pana = acum + asteapta;
+    t = {(time_t)(pana / _ritm::secunda), (long)(pana % _ritm::secunda)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, NULL) == EINTR) {
+    }
+}
 
 #endif
