@@ -94,6 +94,8 @@ const char* antet_mp3(const char* cale, int* frecventa, int* canale)
 // Without an audio device the game plays silent: no music, no click.
 static void incarca_sunetele()
 {
+    muzica = NULL;
+    clic = NULL;
     int frecventa_mixer, canale_mixer;
     Uint16 format;
     if (Mix_QuerySpec(&frecventa_mixer, &format, &canale_mixer) == 0) return;
@@ -156,7 +158,7 @@ void init()
 
     incarca_sunetele();
 
-    textColor.r = textColor.g = textColor.b = textColor.unused = 0;
+    textColor.unused = 0;
     textColor.r = 255;
     textColor.g = 255;
     textColor.b = 255;

@@ -1,9 +1,16 @@
 #include "fixtura.h"
 
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,20 +28,51 @@ void JocTest::SetUp()
     dosar_vechi = fs::current_path();
     fs::current_path(dosar);
     scenariu::reseteaza();
+
+    // The globals a game outlives, as a fresh process holds them: the tests
+    // share one process when run together.
+    std::memset(nume, 0, sizeof nume);
+    std::strcpy(nume, " NUME");
+    dimnume = 0;
+    std::strcpy(nimerit, " Ai prins    cuburi,");
+    std::memset(high, 0, sizeof high);
+    cale_record = "resources/highscore.mal";
+    MISCARE = 2;
+    for (_fundal* f : {&wallpaper, &text_instructiuni, &joc, &gameover}) *f = _fundal();
+    for (_buton* b : {&start, &instructiuni, &highscores, &iesire, &inapoi, &pauza, &meniu, &restart}) *b = _buton();
+    player = _player();
+    catch_me = _catch_me();
+    for (_fantoma& f : fantoma) f = _fantoma();
+    for (_fantoma& f : power_up) f = _fantoma();
+    for (_fantoma& f : cooldown) f = _fantoma();
 }
 
 void JocTest::TearDown()
 {
-    // Stop the audio thread before the process's own teardown.
-    scenariu::la_prezentare = nullptr;
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) != 0) {
-        if (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_CloseAudio();
-        SDL_Quit();
-    }
+    opreste();
     fs::current_path(dosar_vechi);
     std::error_code ec;
     fs::permissions(dosar + "/resources", fs::perms::owner_all, fs::perm_options::add, ec);
     fs::remove_all(dosar, ec);
+}
+
+void JocTest::opreste()
+{
+    // Stop the audio thread before the process's own teardown.
+    scenariu::la_prezentare = nullptr;
+    // The sounds go with the mixer (the music holds its file open, which a
+    // child started later would inherit), the mixer however often it was
+    // opened (a program's end leaves it open), the text and the display
+    // with SDL.
+    if (muzica != nullptr) Mix_FreeMusic(muzica);
+    if (clic != nullptr) Mix_FreeChunk(clic);
+    muzica = nullptr;
+    clic = nullptr;
+    while (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_CloseAudio();
+    if (message != nullptr) SDL_FreeSurface(message);
+    message = nullptr;
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) != 0) SDL_Quit();
+    screen = nullptr;
 }
 
 void JocTest::porneste()
@@ -89,14 +127,21 @@ void JocTest::pune_fisier_record(const std::string& continut)
     f << continut;
 }
 
+void liber(int n) { scenariu::script().elibereaza_tot().pointer(liber_x, liber_y).ridica().cadre(n); }
+
+Pixel pixel(SDL_Surface* s, int x, int y)
+{
+    Uint32 v;
+    std::memcpy(&v, (Uint8*)s->pixels + y * s->pitch + x * 4, 4);
+    Pixel p;
+    SDL_GetRGBA(v, s->format, &p.r, &p.g, &p.b, &p.a);
+    return p;
+}
+
 Uint32 culoare(SDL_Surface* s, int x, int y)
 {
-    Uint8* p = (Uint8*)s->pixels + y * s->pitch + x * 4;
-    Uint32 v;
-    memcpy(&v, p, 4);
-    Uint8 r, g, b;
-    SDL_GetRGB(v, s->format, &r, &g, &b);
-    return (Uint32)r << 16 | (Uint32)g << 8 | b;
+    Pixel p = pixel(s, x, y);
+    return (Uint32)p.r << 16 | (Uint32)p.g << 8 | p.b;
 }
 
 bool desenat(SDL_Surface* img, int x, int y, const SDL_Rect* doar)
@@ -107,13 +152,9 @@ bool desenat(SDL_Surface* img, int x, int y, const SDL_Rect* doar)
             if (sx < 0 || sy < 0 || sx >= screen->w || sy >= screen->h) continue;
             if (doar && (sx < doar->x || sy < doar->y || sx >= doar->x + doar->w || sy >= doar->y + doar->h))
                 continue;
-            Uint8* p = (Uint8*)img->pixels + j * img->pitch + i * 4;
-            Uint32 v;
-            memcpy(&v, p, 4);
-            Uint8 r, g, b, a;
-            SDL_GetRGBA(v, img->format, &r, &g, &b, &a);
-            if (a != 255) continue;
-            if (culoare(screen, sx, sy) != ((Uint32)r << 16 | (Uint32)g << 8 | b)) return false;
+            Pixel p = pixel(img, i, j);
+            if (p.a != 255) continue;
+            if (culoare(screen, sx, sy) != ((Uint32)p.r << 16 | (Uint32)p.g << 8 | p.b)) return false;
         }
     }
     return true;
@@ -162,4 +203,121 @@ std::string citeste_pana_la_capat(int fd)
     while ((n = read(fd, buf, sizeof buf)) > 0) s.append(buf, (size_t)n);
     close(fd);
     return s;
+}
+
+Copil in_copil(const std::function<std::string()>& f)
+{
+    int err[2], date[2];
+    if (pipe(err) != 0 || pipe(date) != 0) return {-1, "pipe failed", ""};
+    pid_t copil = fork();
+    if (copil == 0) {
+        alarm(60);
+        dup2(err[1], 2);
+        close(err[0]);
+        close(date[0]);
+        std::string d = f();
+        fflush(stderr);
+        size_t scris = 0;
+        while (scris < d.size()) {
+            ssize_t n = write(date[1], d.data() + scris, d.size() - scris);
+            if (n <= 0) _exit(3);
+            scris += (size_t)n;
+        }
+        _exit(0);
+    }
+    close(err[1]);
+    close(date[1]);
+    Copil c{};
+    c.date = citeste_pana_la_capat(date[0]);
+    c.err = citeste_pana_la_capat(err[0]);
+    waitpid(copil, &c.stare, 0);
+    return c;
+}
+
+std::string cum_s_a_terminat(int stare)
+{
+    if (WIFEXITED(stare)) return "exit " + std::to_string(WEXITSTATUS(stare));
+    if (WIFSIGNALED(stare)) return std::string("signal ") + strsignal(WTERMSIG(stare));
+    return "?";
+}
+
+size_t linii(const std::string& s) { return (size_t)std::count(s.begin(), s.end(), '\n'); }
+
+Copil ruleaza_jocul(const std::string& program, const std::string& cwd, const std::function<void(pid_t)>& pornit,
+                    const std::function<void()>& mediu)
+{
+    int err[2];
+    if (pipe(err) != 0) return {-1, "pipe failed", ""};
+    pid_t copil = fork();
+    if (copil == 0) {
+        alarm(60);
+        dup2(err[1], 2);
+        close(err[0]);
+        if (chdir(cwd.c_str()) != 0) _exit(126);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (mediu) mediu();
+        // The program gets none of the test's open files (a sound a test
+        // loaded holds its file open).
+        for (int fd = 3; fd < 1024; fd++) close(fd);
+        execl(program.c_str(), "prinde-cubul", (char*)nullptr);
+        _exit(127);
+    }
+    close(err[1]);
+    if (pornit) pornit(copil);
+    Copil c{};
+    c.err = citeste_pana_la_capat(err[0]);
+    waitpid(copil, &c.stare, 0);
+    return c;
+}
+
+bool asteapta_pornirea(pid_t pid, const std::string& program)
+{
+    std::string proc = "/proc/" + std::to_string(pid);
+    std::error_code ec;
+    fs::path exe = fs::canonical(program, ec);
+    for (int i = 0; i < 600; i++) {
+        if (fs::read_symlink(proc + "/exe", ec) == exe) {
+            for (const auto& e : fs::directory_iterator(proc + "/fd", ec))
+                if (fs::read_symlink(e.path(), ec).filename() == "music.mp3") return true;
+        }
+        usleep(50000);
+    }
+    return false;
+}
+
+std::string spatiu_de_montare()
+{
+    if (unshare(CLONE_NEWNS) != 0) {
+        uid_t u = geteuid();
+        gid_t g = getegid();
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return std::string("no mount namespace: ") + strerror(errno);
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << "0 " << u << " 1";
+        std::ofstream("/proc/self/gid_map") << "0 " << g << " 1";
+    }
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("no private mounts: ") + strerror(errno);
+    return "";
+}
+
+std::string doar_citire(const std::string& dosar)
+{
+    std::string motiv = spatiu_de_montare();
+    if (!motiv.empty()) return motiv;
+    if (mount(dosar.c_str(), dosar.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+        mount(nullptr, dosar.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+        return std::string("no read-only mount: ") + strerror(errno);
+    if (access(dosar.c_str(), W_OK) == 0) return "still writable";
+    return "";
+}
+
+std::vector<std::string> temporare()
+{
+    std::vector<std::string> v;
+    for (const auto& e : fs::directory_iterator("resources")) {
+        std::string n = e.path().filename().string();
+        if (n.rfind("highscore.mal.", 0) == 0) v.push_back(n);
+    }
+    return v;
 }

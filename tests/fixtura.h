@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/types.h>
+#include <sys/wait.h>
+
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "clase.h"
 #include "scenariu.h"
@@ -24,6 +29,9 @@ protected:
     // The start-up sequence up to the menu: libraries, display, objects,
     // record, music.
     void porneste();
+    // Undoes what start-up left, as the end of a process would: sounds,
+    // mixer, text, display.
+    void opreste();
 
     // Runs f until the program ends or the script runs out.
     template <class F>
@@ -61,7 +69,19 @@ protected:
     _stare s;
 };
 
-// The pixel at (x, y) of the screen, colour only.
+// Where the pointer rests when it should touch nothing.
+const int liber_x = 990, liber_y = 300;
+
+// n idle frames: pointer out of the way, nothing held.
+void liber(int n);
+
+// The pixel at (x, y) of a 32-bit surface, with its alpha.
+struct Pixel {
+    Uint8 r, g, b, a;
+};
+Pixel pixel(SDL_Surface* s, int x, int y);
+
+// The pixel at (x, y) of a surface as 0xRRGGBB, colour only.
 Uint32 culoare(SDL_Surface* s, int x, int y);
 
 // Whether every opaque pixel of img shows on the screen at (x, y); with
@@ -82,5 +102,51 @@ void strica_fisier(const std::string& cale, Stricat cum);
 
 // All a pipe or file gives until its end; the descriptor is closed.
 std::string citeste_pana_la_capat(int fd);
+
+// What a child process left: its status, standard error and the bytes it
+// handed back.
+struct Copil {
+    int stare;
+    std::string err;
+    std::string date;
+};
+
+// Runs f in a child with its standard error captured; what f returns is
+// handed back. A hang becomes SIGALRM after a minute.
+Copil in_copil(const std::function<std::string()>& f);
+
+// A wait status in words: "exit N" or "signal NAME".
+std::string cum_s_a_terminat(int stare);
+
+// Whether a child ended by exit status cod.
+inline bool a_iesit_cu(const Copil& c, int cod) { return WIFEXITED(c.stare) && WEXITSTATUS(c.stare) == cod; }
+
+// Lines in a text.
+size_t linii(const std::string& s);
+
+// Starts the built program in folder cwd with the dummy drivers, after mediu
+// (when given) has changed the child's environment. pornit, when given, gets
+// the program's pid once its start-up is done (or has given up waiting), and
+// must end the program.
+Copil ruleaza_jocul(const std::string& program, const std::string& cwd,
+                    const std::function<void(pid_t)>& pornit = nullptr, const std::function<void()>& mediu = nullptr);
+
+// Waits up to 30 s for the program started as pid to be done starting up:
+// the executable it runs is program's (not the test's own copy before the
+// exec) and it holds its music open, which it does while the music plays.
+bool asteapta_pornirea(pid_t pid, const std::string& program);
+
+// A mount namespace of the calling process's own, in which it may mount
+// over the game's folder: root's own, or failing that a user namespace's.
+// Empty when done, else why not.
+std::string spatiu_de_montare();
+
+// The folder made read-only for the calling process alone, in a mount
+// namespace of its own. Empty when done, else why not.
+std::string doar_citire(const std::string& dosar);
+
+// The files in resources/ whose names start with the record's and go on:
+// temporary files of record writes.
+std::vector<std::string> temporare();
 
 #endif

@@ -23,26 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// resources/ made read-only for this process alone: a private mount
-// namespace (root's own, or a user namespace's) and a read-only bind mount.
-std::string fa_doar_citire(const std::string& dosar)
-{
-    if (unshare(CLONE_NEWNS) != 0) {
-        uid_t u = geteuid();
-        gid_t g = getegid();
-        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return std::string("no mount namespace: ") + strerror(errno);
-        std::ofstream("/proc/self/setgroups") << "deny";
-        std::ofstream("/proc/self/uid_map") << "0 " << u << " 1";
-        std::ofstream("/proc/self/gid_map") << "0 " << g << " 1";
-    }
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount(dosar.c_str(), dosar.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
-        mount(nullptr, dosar.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
-        return std::string("no read-only mount: ") + strerror(errno);
-    if (access(dosar.c_str(), W_OK) == 0) return "still writable";
-    return "";
-}
-
 struct CazRecord {
     const char* nume;
     bool instalat;
@@ -82,35 +62,18 @@ TEST_P(CaleRecordTest, TheRecordGoesWhereTheGameMayWriteIt)
 {
     const CazRecord& c = GetParam();
     // In a child: the environment and the mount stay its own.
-    int err[2], date[2];
-    ASSERT_EQ(pipe(err), 0);
-    ASSERT_EQ(pipe(date), 0);
-    pid_t copil = fork();
-    if (copil == 0) {
-        alarm(30);
-        dup2(err[1], 2);
-        std::string iesire;
-        std::string motiv = c.doar_citire ? fa_doar_citire(t + "/date/resources") : "";
-        if (!motiv.empty()) {
-            iesire = "cannot arrange: " + motiv;
-        } else {
-            unsetenv("XDG_DATA_HOME");
-            if (std::strncmp(c.xdg, "rel:", 4) == 0) setenv("XDG_DATA_HOME", c.xdg + 4, 1);
-            else if (*c.xdg) setenv("XDG_DATA_HOME", (t + c.xdg).c_str(), 1);
-            setenv("HOME", (t + c.acasa).c_str(), 1);
-            iesire = cale_record_pentru(t + "/date", c.instalat);
-        }
-        fflush(stderr);
-        if (write(date[1], iesire.data(), iesire.size()) != (ssize_t)iesire.size()) _exit(3);
-        _exit(0);
-    }
-    close(err[1]);
-    close(date[1]);
-    std::string cale = citeste_pana_la_capat(date[0]);
-    std::string avertizari = citeste_pana_la_capat(err[0]);
-    int stare = 0;
-    waitpid(copil, &stare, 0);
-    ASSERT_TRUE(WIFEXITED(stare) && WEXITSTATUS(stare) == 0) << stare;
+    Copil r = in_copil([&] {
+        std::string motiv = c.doar_citire ? doar_citire(t + "/date/resources") : "";
+        if (!motiv.empty()) return "cannot arrange: " + motiv;
+        unsetenv("XDG_DATA_HOME");
+        if (std::strncmp(c.xdg, "rel:", 4) == 0) setenv("XDG_DATA_HOME", c.xdg + 4, 1);
+        else if (*c.xdg) setenv("XDG_DATA_HOME", (t + c.xdg).c_str(), 1);
+        setenv("HOME", (t + c.acasa).c_str(), 1);
+        return cale_record_pentru(t + "/date", c.instalat);
+    });
+    const std::string& cale = r.date;
+    const std::string& avertizari = r.err;
+    ASSERT_TRUE(a_iesit_cu(r, 0)) << cum_s_a_terminat(r.stare);
     // The read-only folder must be arranged, as root or not.
     ASSERT_NE(cale.rfind("cannot arrange: ", 0), 0u) << cale;
 
@@ -176,39 +139,23 @@ TEST(InstalatTest, AnInstalledCopyFindsItsDataAndKeepsTheRecordAtHome)
     fs::copy_file(PROGRAM_JOC, t + "/usr/games/prinde-cubul");
     fs::permissions(t + "/usr/games/prinde-cubul", fs::perms::owner_all);
 
-    int err[2];
-    ASSERT_EQ(pipe(err), 0);
-    pid_t copil = fork();
-    if (copil == 0) {
-        alarm(60);
-        dup2(err[1], 2);
-        if (chdir((t + "/altundeva").c_str()) != 0) _exit(126);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string program = t + "/usr/games/prinde-cubul";
+    bool pornit = false;
+    std::string unde;
+    Copil r = ruleaza_jocul(program, t + "/altundeva", [&](pid_t pid) {
+        pornit = asteapta_pornirea(pid, program);
+        std::error_code ec;
+        unde = fs::read_symlink("/proc/" + std::to_string(pid) + "/cwd", ec).string();
+        kill(pid, SIGTERM);  // SDL turns it into the quit event
+    }, [&] {
         setenv("HOME", (t + "/acasa").c_str(), 1);
         unsetenv("XDG_DATA_HOME");
-        execl((t + "/usr/games/prinde-cubul").c_str(), "prinde-cubul", (char*)nullptr);
-        _exit(127);
-    }
-    close(err[1]);
-    // Start-up is done once the music plays (its file stays open).
-    std::string fd = "/proc/" + std::to_string(copil) + "/fd";
-    bool pornit = false;
-    for (int i = 0; i < 600 && !pornit; i++) {
-        std::error_code ec;
-        for (const auto& e : fs::directory_iterator(fd, ec))
-            if (fs::read_symlink(e.path(), ec).filename() == "music.mp3") pornit = true;
-        if (!pornit) usleep(50000);
-    }
+    });
+    const std::string& avertizari = r.err;
     std::error_code ec;
-    std::string unde = fs::read_symlink("/proc/" + std::to_string(copil) + "/cwd", ec).string();
-    kill(copil, SIGTERM);  // SDL turns it into the quit event
-    std::string avertizari = citeste_pana_la_capat(err[0]);
-    int stare = 0;
-    waitpid(copil, &stare, 0);
 
     EXPECT_TRUE(pornit) << avertizari;
-    EXPECT_TRUE(WIFEXITED(stare) && WEXITSTATUS(stare) == 0) << stare << "\n" << avertizari;
+    EXPECT_TRUE(a_iesit_cu(r, 0)) << cum_s_a_terminat(r.stare) << "\n" << avertizari;
     EXPECT_EQ(unde, date);
     EXPECT_TRUE(fs::is_directory(t + "/acasa/.local/share/prinde-cubul"));
     EXPECT_EQ(avertizari.find("prinde-cubul:"), std::string::npos) << avertizari;

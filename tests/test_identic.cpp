@@ -12,19 +12,6 @@
 
 namespace {
 
-struct Pixel {
-    Uint8 r, g, b, a;
-};
-
-Pixel pixel(SDL_Surface* s, int x, int y)
-{
-    Uint32 v;
-    memcpy(&v, (Uint8*)s->pixels + y * s->pitch + x * 4, 4);
-    Pixel p;
-    SDL_GetRGBA(v, s->format, &p.r, &p.g, &p.b, &p.a);
-    return p;
-}
-
 // The screen's colours, row by row.
 std::vector<Uint32> culori_ecran()
 {

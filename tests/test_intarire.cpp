@@ -28,54 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What a child process left: its status, standard error and the bytes it
-// handed back.
-struct Copil {
-    int stare;
-    std::string err;
-    std::string date;
-};
-
-// Runs f in a child with its standard error captured; what f returns is
-// handed back. A hang becomes SIGALRM after a minute.
-Copil in_copil(const std::function<std::string()>& f)
-{
-    int err[2], date[2];
-    if (pipe(err) != 0 || pipe(date) != 0) return {-1, "pipe failed", ""};
-    pid_t copil = fork();
-    if (copil == 0) {
-        alarm(60);
-        dup2(err[1], 2);
-        close(err[0]);
-        close(date[0]);
-        std::string d = f();
-        fflush(stderr);
-        size_t scris = 0;
-        while (scris < d.size()) {
-            ssize_t n = write(date[1], d.data() + scris, d.size() - scris);
-            if (n <= 0) _exit(3);
-            scris += (size_t)n;
-        }
-        _exit(0);
-    }
-    close(err[1]);
-    close(date[1]);
-    Copil c{};
-    c.date = citeste_pana_la_capat(date[0]);
-    c.err = citeste_pana_la_capat(err[0]);
-    waitpid(copil, &c.stare, 0);
-    return c;
-}
-
-std::string cum_s_a_terminat(int stare)
-{
-    if (WIFEXITED(stare)) return "exit " + std::to_string(WEXITSTATUS(stare));
-    if (WIFSIGNALED(stare)) return std::string("signal ") + strsignal(WTERMSIG(stare));
-    return "?";
-}
-
-size_t linii(const std::string& s) { return (size_t)std::count(s.begin(), s.end(), '\n'); }
-
 // Gives up root for the unprivileged "nobody"; false when not root or when
 // the system refuses.
 bool renunta_la_root()
@@ -84,36 +36,7 @@ bool renunta_la_root()
     return setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0;
 }
 
-// A mount namespace of the calling process's own, in which it may mount
-// over the game's folder. As root that needs no more; otherwise a user
-// namespace is tried. False when the system allows neither.
-bool spatiu_de_montare()
-{
-    if (unshare(CLONE_NEWNS) != 0) {
-        uid_t u = geteuid();
-        gid_t g = getegid();
-        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
-        std::ofstream("/proc/self/setgroups") << "deny";
-        std::ofstream("/proc/self/uid_map") << "0 " << u << " 1";
-        std::ofstream("/proc/self/gid_map") << "0 " << g << " 1";
-    }
-    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-}
-
 // ---- the record's reading ----
-
-// The reading rule, as the record file's format has it: white space
-// skipped, then at most 12 bytes up to the next white space. The rest of
-// the 13 cells stay zero.
-std::string asteptat(const std::string& fisier)
-{
-    std::string high(13, '\0');
-    size_t p = 0;
-    auto alb = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
-    while (p < fisier.size() && alb(fisier[p])) p++;
-    for (size_t i = 0; i < 12 && p < fisier.size() && !alb(fisier[p]); i++, p++) high[i] = fisier[p];
-    return high;
-}
 
 std::string octeti(int de_la, int pana_la, bool fara_alb)
 {
@@ -139,11 +62,10 @@ class RecordCititTest : public JocTest {};
 
 TEST_F(RecordCititTest, AnyRecordFileStartsTheGameWithWhatTheReadingGives)
 {
-    const std::string mare = "07";  // the start of a 100 MB file of NUL bytes
     struct Caz {
         const char* cum;
         std::function<void()> pune;  // makes the record file
-        std::string continut;        // what the reading sees
+        std::string high;            // the record read: at most 12 bytes, the other cells zero
         bool fara_root = false;      // read as "nobody"
         bool avertizat = false;      // one warning: not a regular file
     };
@@ -155,18 +77,19 @@ TEST_F(RecordCititTest, AnyRecordFileStartsTheGameWithWhatTheReadingGives)
         {"9", fisier("9"), "9"},
         {"07", fisier("07\n"), "07"},
         {":3", fisier(":3\n"), ":3"},
-        {"13 characters", fisier("1234567890123\n"), "1234567890123"},
-        {"a long word after blank lines", fisier("\n\n  abcdefghijklmnopqrstuvwxyz 99\n"),
-         "\n\n  abcdefghijklmnopqrstuvwxyz"},
-        {"bytes 0x00..0xFF", fisier(octeti(0, 255, false)), octeti(0, 255, false)},
-        {"every byte but white space", fisier(octeti(0, 255, true)), octeti(0, 255, true)},
-        {"high bytes", fisier(octeti(0x80, 0xff, false)), octeti(0x80, 0xff, false)},
+        {"13 characters", fisier("1234567890123\n"), "123456789012"},
+        {"a long word after blank lines", fisier("\n\n  abcdefghijklmnopqrstuvwxyz 99\n"), "abcdefghijkl"},
+        // A NUL byte is part of the word; the tab (9) ends it.
+        {"bytes 0x00..0xFF", fisier(octeti(0, 255, false)), std::string("\0\1\2\3\4\5\6\7\10", 9)},
+        {"every byte but white space", fisier(octeti(0, 255, true)),
+         std::string("\0\1\2\3\4\5\6\7\10\16\17\20", 12)},
+        {"high bytes", fisier(octeti(0x80, 0xff, false)), "\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8a\x8b"},
         {"100 MB",
-         [&] {
-             pune_fisier_record(mare);
+         [] {
+             pune_fisier_record("07");
              ASSERT_EQ(truncate("resources/highscore.mal", 100 << 20), 0);
          },
-         mare + std::string(20, '\0')},
+         std::string("07") + std::string(10, '\0')},
         // Never waited on, read as no record, with a warning.
         {"a folder", [] { fs::create_directories("resources/highscore.mal/x"); }, "", false, true},
         {"a FIFO", [] { ASSERT_EQ(mkfifo("resources/highscore.mal", 0644), 0); }, "", false, true},
@@ -202,7 +125,8 @@ TEST_F(RecordCititTest, AnyRecordFileStartsTheGameWithWhatTheReadingGives)
             return std::string(high, sizeof high) + (citit < (10 << 20) ? "" : " read whole");
         });
         EXPECT_TRUE(WIFEXITED(r.stare) && WEXITSTATUS(r.stare) == 0) << c.cum << ": " << cum_s_a_terminat(r.stare);
-        EXPECT_EQ(r.date, asteptat(c.continut)) << c.cum;
+        std::string asteptat = c.high + std::string(13 - c.high.size(), '\0');
+        EXPECT_EQ(r.date, asteptat) << c.cum;
         if (c.avertizat)
             EXPECT_EQ(r.err, "prinde-cubul: warning: resources/highscore.mal is not a regular file: no record read\n")
                 << c.cum;
@@ -230,7 +154,7 @@ protected:
             // write still fails the same way without harm.
             if (std::strcmp(high, "42") != 0) return std::string("record in memory changed");
             std::string dupa = fisier_record();
-            if (fs::exists("resources/highscore.mal.tmp")) return std::string("temporary file left");
+            if (!temporare().empty()) return "temporary file left: " + temporare()[0];
             return dupa;
         });
     }
@@ -252,10 +176,7 @@ TEST_F(RecordScrisTest, AReadOnlyFolderKeepsTheOldFile)
 {
     Copil r = scrie_sub([this] {
         std::string resurse = dosar + "/resources";
-        if (spatiu_de_montare() && mount(resurse.c_str(), resurse.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
-            mount(nullptr, resurse.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0)
-            return std::string();
-        return std::string("no private read-only mount: ") + strerror(errno);
+        return doar_citire(resurse);
     });
     verifica(r, "Read-only file system");
 }
@@ -275,7 +196,9 @@ TEST_F(RecordScrisTest, AFullDiskKeepsTheOldFile)
 {
     Copil r = scrie_sub([this] {
         std::string resurse = dosar + "/resources";
-        if (!spatiu_de_montare() || mount("tmpfs", resurse.c_str(), "tmpfs", 0, "size=64k") != 0)
+        std::string motiv = spatiu_de_montare();
+        if (!motiv.empty()) return motiv;
+        if (mount("tmpfs", resurse.c_str(), "tmpfs", 0, "size=64k") != 0)
             return std::string("no private tmpfs: ") + strerror(errno);
         pune_fisier_record("15\n");
         // Fill the disk to the last byte.
@@ -519,46 +442,6 @@ TEST_F(RecordScrisTest, LinksModesFoldersAndFifos)
 
 // ---- the real program ----
 
-// Starts the built game in folder cwd; pornit, when given, runs while it is
-// up. A hang becomes SIGALRM after a minute.
-Copil ruleaza_jocul(const std::string& program, const std::string& cwd,
-                    const std::function<void(pid_t)>& pornit = nullptr, const std::function<void()>& mediu = nullptr)
-{
-    int err[2];
-    if (pipe(err) != 0) return {-1, "pipe failed", ""};
-    pid_t copil = fork();
-    if (copil == 0) {
-        alarm(60);
-        dup2(err[1], 2);
-        close(err[0]);
-        if (chdir(cwd.c_str()) != 0) _exit(126);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (mediu) mediu();
-        execl(program.c_str(), "prinde-cubul", (char*)nullptr);
-        _exit(127);
-    }
-    close(err[1]);
-    if (pornit) pornit(copil);
-    Copil c{};
-    c.err = citeste_pana_la_capat(err[0]);
-    waitpid(copil, &c.stare, 0);
-    return c;
-}
-
-// Whether the process holds the named file open.
-bool tine_deschis(pid_t pid, const std::string& nume_fisier)
-{
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
-        std::string tinta = fs::read_symlink(e.path(), ec).string();
-        if (tinta.size() >= nume_fisier.size() &&
-            tinta.compare(tinta.size() - nume_fisier.size(), nume_fisier.size(), nume_fisier) == 0)
-            return true;
-    }
-    return false;
-}
-
 class ProgramTest : public JocTest {};
 
 TEST_F(ProgramTest, StartedFromAnotherFolderItFindsItsData)
@@ -566,13 +449,15 @@ TEST_F(ProgramTest, StartedFromAnotherFolderItFindsItsData)
     // dosar holds data of its own: start from a folder without any.
     fs::create_directory(dosar + "/altundeva");
     std::string unde;
+    bool pornit = false;
     Copil r = ruleaza_jocul(PROGRAM_JOC, dosar + "/altundeva", [&](pid_t pid) {
-        // The music stays open while it plays: start-up is done.
-        for (int i = 0; i < 600 && !tine_deschis(pid, "resources/sounds/music.mp3"); i++) usleep(50000);
-        unde = fs::read_symlink("/proc/" + std::to_string(pid) + "/cwd").string();
+        pornit = asteapta_pornirea(pid, PROGRAM_JOC);
+        std::error_code ec;
+        unde = fs::read_symlink("/proc/" + std::to_string(pid) + "/cwd", ec).string();
         kill(pid, SIGTERM);  // SDL turns it into the quit event
     });
-    EXPECT_TRUE(WIFEXITED(r.stare) && WEXITSTATUS(r.stare) == 0) << cum_s_a_terminat(r.stare) << "\n" << r.err;
+    EXPECT_TRUE(pornit) << r.err;
+    EXPECT_TRUE(a_iesit_cu(r, 0)) << cum_s_a_terminat(r.stare) << "\n" << r.err;
     EXPECT_EQ(r.err.find("prinde-cubul:"), std::string::npos) << r.err;
     fs::path exe = fs::canonical(PROGRAM_JOC).parent_path();
     EXPECT_TRUE(unde == exe.string() || unde == exe.parent_path().string()) << unde;

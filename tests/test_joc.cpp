@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Where the pointer rests when it should touch nothing.
-const int liber_x = 990, liber_y = 300;
-
-// Idle frames: pointer out of the way, nothing held.
-void liber(int n) { scenariu::script().elibereaza_tot().pointer(liber_x, liber_y).ridica().cadre(n); }
 // A click with the button held for one frame.
 void clic(int x, int y) { scenariu::script().clic(x, y); }
 std::string celule() { return std::string(nimerit + 10, 2); }
@@ -112,6 +108,7 @@ TEST_F(GameTest, NameEntryEditsTheBufferAndDrawsTheCursorInIt)
         {{{SDLK_a, SDLK_BACKSPACE}}, {"_"}, 2},
         {{{SDLK_LSHIFT, SDLK_1, SDLK_SPACE}}, {"_NUME"}, 0},
     };
+    porneste();
     for (const CazNume& c : cazuri) {
         std::strcpy(nume, " NUME");
         std::memset(nume + 5, 0, sizeof nume - 5);
@@ -125,7 +122,6 @@ TEST_F(GameTest, NameEntryEditsTheBufferAndDrawsTheCursorInIt)
         }
         std::vector<std::string> vazut;
         scenariu::la_prezentare = [&] { vazut.push_back(nume); };
-        if (screen == nullptr) porneste();
         ruleaza([] {
             while (!cadru_nume()) {
             }
@@ -276,51 +272,59 @@ TEST_F(GameTest, RestartReplacesTheGameWithoutDeepeningTheStack)
     EXPECT_EQ(scenariu::somnuri, std::vector<Uint32>{200});
 }
 
-TEST_F(GameTest, AltF4DuringNameEntryEndsTheProgramWritingNothing)
+TEST_F(GameTest, LeftAltF4EndsTheProgramWritingTheRecordOnlyDuringPlay)
 {
-    porneste();
-    scenariu::script().tine(SDLK_LALT).tine(SDLK_F4).cadre(1);
-    Sfarsit s = ruleaza([] { incepe(); });
-    EXPECT_TRUE(s.terminat);
-    EXPECT_EQ(s.cod, 0);
-    EXPECT_EQ(fisier_record(), "<none>");
-    EXPECT_EQ(scenariu::salvari, 0);
-}
-
-TEST_F(GameTest, AltF4DuringPlayWritesTheRecordInMemory)
-{
-    pune_fisier_record("15\n");
-    porneste();
-    fs::remove("resources/highscore.mal");
-    clic(400, 370);
-    liber(2);
-    scenariu::script().tine(SDLK_LALT).tine(SDLK_F4).cadre(1);
-    Sfarsit s = ruleaza([] { incepe(); });
-    EXPECT_TRUE(s.terminat);
-    EXPECT_EQ(s.cod, 0);
-    EXPECT_EQ(fisier_record(), "15\n");
-    EXPECT_EQ(scenariu::prezentari, 2);
-}
-
-TEST_F(GameTest, AltF4OnTheGameOverScreenWritesNothingMore)
-{
-    porneste();
-    clic(400, 370);
-    liber(2);
-    liber(1);
-    scenariu::script().tine(SDLK_LALT).tine(SDLK_F4).cadre(1);
-    std::string la_intrare;
-    Pilot p;
-    p.la(0, pune_cubul_pe_jucator).la(1, [] { pune_fantoma_pe_jucator(0); });
-    p.la(2, [&] {
-        la_intrare = fisier_record();
+    const struct {
+        const char* cum;
+        const char* high;                   // the record in memory
+        std::function<void()> pana_atunci;  // the frames before left Alt+F4
+        std::function<void(Pilot&)> pilot;
+        int prezentari;
+        const char* fisier;                 // the record file after
+        int salvari;                        // record writes made
+    } cazuri[] = {
+        {"during name entry", "15", [] {}, [](Pilot&) {}, 0, "<none>", 0},
+        {"during play", "15",
+         [] {
+             clic(400, 370);
+             liber(2);
+         },
+         [](Pilot&) {}, 2, "15\n", 1},
+        // The loss wrote "01"; the file is taken away on the game-over
+        // screen, and Alt+F4 there writes nothing more.
+        {"on the game-over screen", "",
+         [] {
+             clic(400, 370);
+             liber(3);
+         },
+         [](Pilot& p) {
+             p.la(0, pune_cubul_pe_jucator).la(1, [] { pune_fantoma_pe_jucator(0); });
+             p.la(2, [] {
+                 EXPECT_EQ(fisier_record(), "01\n");
+                 fs::remove("resources/highscore.mal");
+             });
+         },
+         3, "<none>", 1},
+    };
+    for (const auto& c : cazuri) {
+        // Each case ends the program: a fresh start for the next.
+        opreste();
+        scenariu::reseteaza();
+        porneste();
         fs::remove("resources/highscore.mal");
-    });
-    Sfarsit s = ruleaza([] { incepe(); });
-    EXPECT_TRUE(s.terminat);
-    EXPECT_EQ(s.cod, 0);
-    EXPECT_EQ(la_intrare, "01\n");
-    EXPECT_EQ(fisier_record(), "<none>");
+        std::memset(high, 0, sizeof high);
+        std::strcpy(high, c.high);
+        c.pana_atunci();
+        scenariu::script().tine(SDLK_LALT).tine(SDLK_F4).cadre(1);
+        Pilot p;
+        c.pilot(p);
+        Sfarsit s = ruleaza([] { incepe(); });
+        EXPECT_TRUE(s.terminat) << c.cum;
+        EXPECT_EQ(s.cod, 0) << c.cum;
+        EXPECT_EQ(fisier_record(), c.fisier) << c.cum;
+        EXPECT_EQ(scenariu::prezentari, c.prezentari) << c.cum;
+        EXPECT_EQ(scenariu::salvari, c.salvari) << c.cum;
+    }
 }
 
 TEST_F(GameTest, RestartIsTestedBeforeTheQuitCheckAndBackToMenuLast)

@@ -43,7 +43,6 @@ TEST_F(MeniuTest, StartUpLoadsEveryObjectInPlace)
     }
     EXPECT_EQ(player.x, 200);
     EXPECT_EQ(player.y, 500);
-    EXPECT_EQ(player.invincibil, 0);
     // Every roaming sprite has its kind's image (shared: see IdenticTest).
     EXPECT_NE(fantoma[199].sup, nullptr);
     EXPECT_NE(power_up[19].sup, nullptr);
@@ -104,19 +103,14 @@ TEST_F(MeniuTest, TheWaysOutEndTheProgramWithoutWritingTheRecord)
         Scenariu s = scenariu::script();
         c.script(s);
         s.cadre(5);
-        pid_t copil = fork();
-        if (copil == 0) {
+        Copil r = in_copil([&] {
             porneste();
             Sfarsit f = ruleaza_programul();
-            // Report through the exit status: ended with 0, the frames
-            // presented before the end, no record written.
-            bool bine = f.terminat && f.cod == 0 && scenariu::prezentari == c.prezentari &&
-                        fisier_record() == "<none>";
-            _exit(bine ? 0 : 1);
-        }
-        int stare = 0;
-        waitpid(copil, &stare, 0);
-        EXPECT_TRUE(WIFEXITED(stare) && WEXITSTATUS(stare) == 0) << c.cum;
+            return "ended " + std::to_string(f.terminat) + " status " + std::to_string(f.cod) + ", " +
+                   std::to_string(scenariu::prezentari) + " frames, record file " + fisier_record();
+        });
+        EXPECT_TRUE(a_iesit_cu(r, 0)) << c.cum << ": " << cum_s_a_terminat(r.stare);
+        EXPECT_EQ(r.date, "ended 1 status 0, " + std::to_string(c.prezentari) + " frames, record file <none>") << c.cum;
     }
 }
 

@@ -8,10 +8,6 @@
 
 namespace {
 
-const int liber_x = 990, liber_y = 300;
-
-void liber(int n) { scenariu::script().elibereaza_tot().pointer(liber_x, liber_y).ridica().cadre(n); }
-
 // A game in progress, played frame by frame; ghosts stand still far from
 // the player unless a test moves them.
 class PickupTest : public JocInCursTest {

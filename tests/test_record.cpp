@@ -117,42 +117,6 @@ TEST_F(RecordTest, AnEmptyRecordIsWrittenAsALoneNewline)
     EXPECT_EQ(fisier_record(), "\n");
 }
 
-// Runs f in a child process; returns what it wrote to standard error and
-// whether it exited with status 0.
-std::string in_copil(const std::function<bool()>& f, bool& bine)
-{
-    int capete[2];
-    if (pipe(capete) != 0) return "pipe failed";
-    pid_t copil = fork();
-    if (copil == 0) {
-        dup2(capete[1], 2);
-        close(capete[0]);
-        _exit(f() ? 0 : 1);
-    }
-    close(capete[1]);
-    std::string err;
-    char buf[256];
-    ssize_t n;
-    while ((n = read(capete[0], buf, sizeof buf)) > 0) err.append(buf, (size_t)n);
-    close(capete[0]);
-    int stare = 0;
-    waitpid(copil, &stare, 0);
-    bine = WIFEXITED(stare) && WEXITSTATUS(stare) == 0;
-    return err;
-}
-
-// The files in resources/ whose names start with the record's and go on:
-// temporary files.
-std::vector<std::string> temporare()
-{
-    std::vector<std::string> v;
-    for (const auto& e : fs::directory_iterator("resources")) {
-        std::string n = e.path().filename().string();
-        if (n.rfind("highscore.mal.", 0) == 0) v.push_back(n);
-    }
-    return v;
-}
-
 TEST_F(RecordTest, AFailedWriteKeepsTheOldFileAndTheRecordInMemory)
 {
     struct Caz {
@@ -181,22 +145,22 @@ TEST_F(RecordTest, AFailedWriteKeepsTheOldFileAndTheRecordInMemory)
         fs::remove_all("resources/highscore.mal");
         pune_fisier_record("15\n");
         std::strcpy(high, "42");
-        bool bine = false;
-        std::string err = in_copil(
-            [&] {
-                c.strica();
-                scrie_record();
-                scrie_record();  // and the game goes on
-                return std::strcmp(high, "42") == 0;
-            },
-            bine);
-        EXPECT_TRUE(bine) << c.cum << ": the record in memory changed";
+        Copil r = in_copil([&] {
+            c.strica();
+            scrie_record();
+            scrie_record();  // and the game goes on
+            if (std::strcmp(high, "42") != 0) return std::string("the record in memory changed");
+            // The platform is told only of writes that were made.
+            return "saves: " + std::to_string(scenariu::salvari);
+        });
+        const std::string& err = r.err;
+        EXPECT_TRUE(a_iesit_cu(r, 0)) << c.cum << ": " << cum_s_a_terminat(r.stare);
+        EXPECT_EQ(r.date, "saves: 0") << c.cum;
         EXPECT_EQ(fs::is_directory("resources/highscore.mal") ? "<folder>" : fisier_record(), c.fisier) << c.cum;
         EXPECT_EQ(err.find("prinde-cubul: warning: record not saved: "), 0u) << c.cum << ": " << err;
         EXPECT_NE(err.find(c.motiv), std::string::npos) << c.cum << ": " << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << c.cum << ": " << err;
         EXPECT_EQ(temporare(), std::vector<std::string>{}) << c.cum;
-        EXPECT_EQ(scenariu::salvari, 0) << c.cum;
     }
 }
 

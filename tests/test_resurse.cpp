@@ -16,14 +16,7 @@ namespace fs = std::filesystem;
 using ::testing::internal::CaptureStderr;
 using ::testing::internal::GetCapturedStderr;
 
-Uint8 alfa(SDL_Surface* s, int x, int y)
-{
-    Uint32 v;
-    memcpy(&v, (Uint8*)s->pixels + y * s->pitch + x * 4, 4);
-    Uint8 r, g, b, a;
-    SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
-    return a;
-}
+Uint8 alfa(SDL_Surface* s, int x, int y) { return pixel(s, x, y).a; }
 
 class ResurseTest : public JocTest {};
 
@@ -167,20 +160,16 @@ TEST_F(ResurseTest, TheGamesMusicWithTagsOrACutEndPlays)
         std::ofstream("resources/sounds/music.mp3", std::ios::binary | std::ios::trunc) << c.date;
         // Each start-up in a process of its own, the music playing through a
         // few menu frames.
-        pid_t copil = fork();
-        if (copil == 0) {
-            CaptureStderr();
+        Copil r = in_copil([&] {
             porneste();
             scenariu::script().cadre(20);
             ruleaza_programul();
-            std::string err = GetCapturedStderr();
-            bool bine = !HasFailure() && muzica != nullptr && Mix_PlayingMusic() && err.empty();
-            if (!bine) std::fprintf(stderr, "%s", err.c_str());
-            _exit(bine ? 0 : 1);
-        }
-        int stare = 0;
-        waitpid(copil, &stare, 0);
-        EXPECT_TRUE(WIFEXITED(stare) && WEXITSTATUS(stare) == 0) << c.caz;
+            return std::string(HasFailure() ? "failed " : "") + (muzica != nullptr ? "loaded" : "not loaded") +
+                   (Mix_PlayingMusic() ? ", playing" : ", silent");
+        });
+        EXPECT_TRUE(a_iesit_cu(r, 0)) << c.caz << ": " << cum_s_a_terminat(r.stare);
+        EXPECT_EQ(r.date, "loaded, playing") << c.caz;
+        EXPECT_EQ(r.err, "") << c.caz;
     }
 }
 

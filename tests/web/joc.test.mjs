@@ -1,8 +1,9 @@
 // The game's web page in headless Chromium, with real mouse and keyboard
 // events: the same frames as the native game, a whole game with its record
-// kept across reloads, the pause menu's ways out, and no console errors.
+// kept across reloads, the pause menu's ways out, and no console errors in
+// any of them.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { after, afterEach, before, test } from 'node:test';
 
 import {
   asteapta, asteapta_imaginea, cadre, cadru_afisat, captura_nativa, clic, deschide, diferente, doarme,
@@ -11,6 +12,7 @@ import {
 } from './pagina.mjs';
 
 let server, adresa, browser, inchide;
+// What the pages opened by the running test said on their consoles.
 const consola = [];
 
 before(async () => {
@@ -21,6 +23,13 @@ before(async () => {
 after(async () => {
   if (inchide) await inchide();
   if (server) server.close();
+});
+
+// Each test's pages say nothing that looks like an error on their consoles;
+// a test that expects a message takes it out of its page's list.
+afterEach(() => {
+  const toate = consola.splice(0).flat();
+  assert.deepEqual(toate, [], 'the console during the test');
 });
 
 async function pagina(latime, inaltime) {
@@ -320,9 +329,4 @@ test('pause, resume, back to menu, restart and exit do what a player expects', a
   await page.click('#din_nou');
   await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the gate of a new game');
   await page.close();
-});
-
-test('nothing that looks like an error on the console during play', () => {
-  const toate = consola.flat();
-  assert.deepEqual(toate, []);
 });
