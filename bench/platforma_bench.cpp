@@ -29,7 +29,7 @@ void plat_prezinta(SDL_Surface* ecran)
     if (bench::dupa_prezentare) bench::dupa_prezentare();
 }
 
-void plat_sunet(Mix_Chunk* sunet) { Mix_PlayChannelTimed(-1, sunet, 0, -1); }
+void plat_sunet(Mix_Chunk* sunet) { Mix_PlayChannelTimed(canal_sunet, sunet, 0, -1); }
 
 void plat_record_salvat(const char* cale) { (void)cale; }
 

@@ -20,5 +20,7 @@ int main(int argc, char** argv)
         if (fd && write(std::atoi(fd), text.data(), text.size()) < 0) _exit(3);
         _exit(0);
     };
+    // As the desktop program asks, each present waits for the refresh.
+    setenv("SDL12COMPAT_SYNC_TO_VBLANK", "1", 0);
     return SDL_main(argc, argv);
 }

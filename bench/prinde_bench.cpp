@@ -30,6 +30,7 @@
 
 #include "ceas.h"
 #include "clase.h"
+#include "start.h"
 #include "platforma_bench.h"
 #include "scena_grea.h"
 
@@ -241,6 +242,8 @@ int ritm(const std::string& ce, double secunde)
         return 2;
     }
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // As the desktop program asks, each present waits for the refresh.
+    setenv("SDL12COMPAT_SYNC_TO_VBLANK", "1", 0);
     bench::prezinta_cu_adevarat = true;
     pornire();
     // One second to settle, then the measured span.

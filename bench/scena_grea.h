@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "clase.h"
+#include "start.h"
 
 // Every roaming sprite stands still (direction 4 has no move) on a grid, far
 // enough from the player and the cube that nothing is touched or caught, so

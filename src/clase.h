@@ -1,5 +1,6 @@
-// The screen-object classes, the globals every screen shares and the
-// functions the source files call across one another.
+// The screen-object classes, the globals every screen shares, and the
+// frame services, start-up and screens the source files call across one
+// another. A game's flow is in start.h, the record's file in record.h.
 #ifndef CLASE_H
 #define CLASE_H
 
@@ -111,15 +112,6 @@ extern _fantoma fantoma[200];
 extern _fantoma power_up[20];
 extern _fantoma cooldown[20];
 
-// The record, the score line and the name.
-extern char high[13];
-// Where the record file lives: "resources/highscore.mal" unless the platform
-// chooses another place before the game starts.
-extern const char* cale_record;
-extern char nimerit[22];
-extern char nume[22];
-extern int dimnume;
-
 // functii.cpp: drawing and frame services.
 SDL_Surface* load_image(const char* filename);
 void blit_surface(SDL_Surface* src, SDL_Surface* dest, int x, int y, SDL_Rect* clip);
@@ -129,51 +121,18 @@ void goleste_evenimente();
 int alt_f4();
 void prezinta();
 [[noreturn]] void eroare(const char* ce, const char* motiv);
-void fisier_de_date(const char* cale);
+[[noreturn]] void inchide();
 
 // initializare.cpp
 void init();
-const char* antet_mp3(const char* cale, int* frecventa, int* canale);
 
-// main.cpp: start-up, the main menu, the record's reading, high scores.
+// main.cpp: start-up, the main menu, high scores.
 int SDL_main(int argc, char** args);
 void pornire();
 void cadru_meniu();
 void scoruri();
-void citeste_record();
-int citeste_record_din(const char* cale, char* text);
 
 // instructiuni.cpp
 void instr();
-
-// start.cpp: one game, and the record's raise and write.
-
-// The counters of one game; every game, also one started by Restart, gets a
-// fresh set.
-struct _stare {
-    int nrf;          // active ghosts: fantoma[0 .. nrf-1]
-    int prins;        // cubes caught: the score
-    int pause;        // 1 while the pause menu is open
-    int nr_power;     // active power-ups
-    int nr_cooldown;  // active cooldown pickups
-    int copie_prins;  // the score when the last cooldown pickup was caught
-    int m5[20];       // catch counts that place a power-up; 0 once used
-    int m10[10];      // catch counts that place a cooldown pickup; 0 once used
-    _fantoma aux;     // for swapping two pickups
-};
-
-// How a frame of a game ends.
-enum rezultat { continua, pierdut, la_meniu, din_nou };
-
-void incepe();
-void pregateste(_stare& s);
-int cadru_nume();
-rezultat cadru_joc(_stare& s);
-void pickups(_stare& s);
-rezultat meniu_pauza(_stare& s);
-rezultat cadru_gameover();
-int valoare_record(const char* text);
-void ridica_record();
-void scrie_record();
 
 #endif

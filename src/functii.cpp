@@ -1,14 +1,10 @@
 // The drawing and frame services every screen repeats.
 #include <SDL_image.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "clase.h"
+#include "fisiere.h"
 #include "platforma.h"
 
 SDL_Surface* message;
@@ -20,50 +16,6 @@ void eroare(const char* ce, const char* motiv)
     std::fprintf(stderr, "prinde-cubul: %s: %s\n", ce, motiv);
     SDL_Quit();
     plat_iesire(1);
-}
-
-// A data file must be a regular file that may be read: anything else ends
-// the program as a missing file does. It is opened without waiting, so a
-// FIFO or a device in its place never blocks the start.
-void fisier_de_date(const char* cale)
-{
-    int fd = open(cale, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) eroare(cale, strerror(errno));
-    struct stat st;
-    bool regulat = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    close(fd);
-    if (!regulat) eroare(cale, "not a regular file");
-}
-
-// Whether a PNG file is whole: its chunks, by their stated lengths, reach
-// the closing IEND chunk inside the file. libpng would otherwise report a
-// cut file on standard error by itself before SDL_image gives up on it.
-// Returns NULL when whole or when the file is no PNG at all (SDL_image then
-// says what it is not), else what is wrong.
-static const char* png_intreg(const char* cale)
-{
-    static const unsigned char semnatura[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    FILE* f = std::fopen(cale, "rb");
-    if (f == NULL) return NULL;
-    unsigned char antet[8];
-    const char* defect = NULL;
-    if (std::fread(antet, 1, 8, f) == 8 && std::memcmp(antet, semnatura, 8) == 0) {
-        std::fseek(f, 0, SEEK_END);
-        long marime = std::ftell(f);
-        long pozitie = 8;
-        defect = "cut short";
-        // Each chunk: its length, its type, its data and a CRC.
-        while (pozitie + 8 <= marime && std::fseek(f, pozitie, SEEK_SET) == 0 && std::fread(antet, 1, 8, f) == 8) {
-            if (std::memcmp(antet + 4, "IEND", 4) == 0) {
-                defect = NULL;
-                break;
-            }
-            long lungime = (long)antet[0] << 24 | antet[1] << 16 | antet[2] << 8 | antet[3];
-            pozitie += 12 + lungime;
-        }
-    }
-    std::fclose(f);
-    return defect;
 }
 
 // Loads an image in the display's format: pictures with transparency keep
@@ -98,6 +50,13 @@ void close_sdl()
     SDL_Quit();
 }
 
+// The program's one way to end but an error: the display closed, status 0.
+void inchide()
+{
+    close_sdl();
+    plat_iesire(0);
+}
+
 // At most one rendered text lives at a time: the previous one is released
 // before the next is rendered. An empty text renders to nothing.
 void draw_text(const char* text, int x, int y)
@@ -117,8 +76,7 @@ void goleste_evenimente()
 {
     while (plat_eveniment(&x_out)) {
         if (x_out.type == SDL_QUIT) {
-            close_sdl();
-            plat_iesire(0);
+            inchide();
         }
     }
 }

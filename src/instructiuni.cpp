@@ -9,10 +9,7 @@ void instr()
         inapoi.miscare();
         inapoi.deseneaza();
         goleste_evenimente();
-        if (alt_f4()) {
-            close_sdl();
-            plat_iesire(0);
-        }
+        if (alt_f4()) inchide();
         if (inapoi.click()) return;
         prezinta();
     }

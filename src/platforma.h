@@ -27,7 +27,13 @@ void plat_asteapta(Uint32 ms);
 // Shows the finished frame.
 void plat_prezinta(SDL_Surface* ecran);
 
-// Plays a sound once on the first free mixer channel.
+// The one mixer channel every sound plays on. A button held down clicks
+// every frame, and clicks started on free channels within one mixer buffer
+// would all begin together and add up to a clipped burst: on one channel
+// each click takes over from the one before.
+const int canal_sunet = 0;
+
+// Plays a sound once, on canal_sunet.
 void plat_sunet(Mix_Chunk* sunet);
 
 // The record file at cale has just been written whole. A platform that keeps

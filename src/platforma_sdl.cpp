@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "clase.h"
 #include "dosare.h"
 #include "platforma.h"
+#include "record.h"
 #include "ritm.h"
 
 int plat_eveniment(SDL_Event* e) { return SDL_PollEvent(e); }
@@ -32,10 +34,7 @@ void plat_prezinta(SDL_Surface* ecran)
     asteapta_randul(ritm);
 }
 
-// Sounds share one channel: a button held down clicks every frame, and
-// clicks started within one mixer buffer would all begin together and add
-// up to a clipped burst; each click now takes over from the one before.
-void plat_sunet(Mix_Chunk* sunet) { Mix_PlayChannelTimed(0, sunet, 0, -1); }
+void plat_sunet(Mix_Chunk* sunet) { Mix_PlayChannelTimed(canal_sunet, sunet, 0, -1); }
 
 // The file system is the record's only home here.
 void plat_record_salvat(const char* cale) { (void)cale; }
@@ -81,10 +80,58 @@ static bool cauta_datele()
     std::exit(1);
 }
 
+// Ends the program when there is no display to show the game on.
+[[noreturn]] static void fara_ecran(const char* motiv)
+{
+    std::string tot = std::string(motiv) + "; the game needs DISPLAY or WAYLAND_DISPLAY naming a running display";
+    const char* cerut = std::getenv("SDL_VIDEODRIVER");
+    if (cerut != NULL && cerut[0] != '\0') tot += std::string(" (SDL_VIDEODRIVER=") + cerut + ")";
+    eroare("no display", tot.c_str());
+}
+
+// Whether SDL_VIDEODRIVER names the given driver (it may list several).
+static bool cerut(const char* driver)
+{
+    const char* v = std::getenv("SDL_VIDEODRIVER");
+    if (v == NULL) return false;
+    std::string lista = std::string(",") + v + ",";
+    for (char& c : lista) c = (char)std::tolower((unsigned char)c);
+    return lista.find(std::string(",") + driver + ",") != std::string::npos;
+}
+
+static std::string variabila(const char* nume)
+{
+    const char* v = std::getenv(nume);
+    return std::string(nume) + (v != NULL ? std::string("=") + v : std::string(" unset"));
+}
+
+// Brings SDL's video up before the game does: on a desktop with no display
+// to open, the player learns why in one line instead of a game shown
+// nowhere.
+static void porneste_ecranul()
+{
+    // Each present waits for the display's refresh, so sprites move at the
+    // intended speed. sdl12-compat's own switch; the environment may override.
+    setenv("SDL12COMPAT_SYNC_TO_VBLANK", "1", 0);
+
+    if (SDL_Init(SDL_INIT_VIDEO) < 0) fara_ecran(SDL_GetError());
+    char driver[32];
+    if (SDL_VideoDriverName(driver, sizeof driver) == NULL) fara_ecran(SDL_GetError());
+    // With no display to open, SDL falls back on a driver that shows
+    // nothing; it counts only when the environment asks for it (the
+    // tests' headless runs do).
+    if ((std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) && !cerut(driver)) {
+        std::string motiv = std::string("SDL found none and chose its \"") + driver + "\" driver, which shows nothing (" +
+                            variabila("DISPLAY") + ", " + variabila("WAYLAND_DISPLAY") + ")";
+        fara_ecran(motiv.c_str());
+    }
+}
+
 // SDL 1.2 has no entry wrapper on Linux.
 int main(int argc, char** argv)
 {
     bool instalat = cauta_datele();
+    porneste_ecranul();
     // An installed game's data folder is the system's (read-only, or root's
     // alone): the record goes to the player's own data folder instead.
     static const std::string record = cale_record_pentru(".", instalat);

@@ -12,6 +12,8 @@
 
 #include "clase.h"
 #include "platforma.h"
+#include "record.h"
+#include "start.h"
 
 // The emulation defines this but its headers do not declare it.
 extern "C" Uint8* SDL_GetKeyState(int* numkeys);
@@ -38,7 +40,7 @@ void plat_prezinta(SDL_Surface* ecran)
     web_prezinta();
 }
 
-void plat_sunet(Mix_Chunk* sunet) { Mix_PlayChannelTimed(-1, sunet, 0, -1); }
+void plat_sunet(Mix_Chunk* sunet) { Mix_PlayChannelTimed(canal_sunet, sunet, 0, -1); }
 
 // The record folder lives in the browser's storage (IndexedDB); the page
 // copies it there after each write and reports a failure on its console.

@@ -13,6 +13,8 @@
 #include <string>
 
 #include "clase.h"
+#include "record.h"
+#include "start.h"
 #include "scenariu.h"
 
 namespace fs = std::filesystem;

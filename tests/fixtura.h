@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "clase.h"
+#include "fisiere.h"
+#include "record.h"
 #include "scenariu.h"
+#include "start.h"
 
 // How a scripted run ended.
 struct Sfarsit {

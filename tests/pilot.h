@@ -7,6 +7,7 @@
 #include <map>
 
 #include "clase.h"
+#include "start.h"
 #include "scenariu.h"
 
 // Runs the actions at the presents of the given numbers (from 0).

@@ -9,6 +9,8 @@
 #include <cstdlib>
 
 #include "clase.h"
+#include "record.h"
+#include "start.h"
 
 int main(int argc, char** argv)
 {

@@ -55,7 +55,6 @@ TEST_F(MeniuTest, StartUpLoadsEveryObjectInPlace)
     EXPECT_NE(muzica, nullptr);
     EXPECT_NE(clic, nullptr);
     EXPECT_EQ(Mix_PlayingMusic(), 1);
-    EXPECT_STREQ(getenv("SDL12COMPAT_SYNC_TO_VBLANK"), "1");
 }
 
 TEST_F(MeniuTest, MenuDrawsItsButtonsWithTheHoverUnderThePointer)

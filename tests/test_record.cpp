@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -164,16 +165,37 @@ TEST_F(RecordTest, AFailedWriteKeepsTheOldFileAndTheRecordInMemory)
     }
 }
 
-TEST_F(RecordTest, OtherCopiesTemporaryFilesAreLeftAlone)
+TEST_F(RecordTest, TemporaryFilesOfCopiesGoneFromThisMachineAreSweptOthersLeftAlone)
 {
-    // Another copy's file, as if in the middle of its write, and the name an
-    // earlier version of the game used.
-    std::ofstream("resources/highscore.mal.tmp.1.0") << "half";
-    std::ofstream("resources/highscore.mal.tmp") << "half";
+    char gazda[256] = "";
+    ASSERT_EQ(gethostname(gazda, sizeof gazda - 1), 0);
+    // A copy still running, and one that is gone.
+    pid_t viu = fork();
+    if (viu == 0) {
+        pause();
+        _exit(0);
+    }
+    pid_t mort = fork();
+    if (mort == 0) _exit(0);
+    waitpid(mort, nullptr, 0);
+    auto tmp = [&](const std::string& g, pid_t p) { return "highscore.mal.tmp." + g + "." + std::to_string(p) + ".0"; };
+    const std::vector<std::string> raman = {
+        tmp(gazda, viu),        // in the middle of its write
+        tmp("alta-masina", mort),  // another machine's: its processes cannot be seen
+        "highscore.mal.tmp",    // the name an earlier version of the game used
+    };
+    for (const std::string& f : raman) std::ofstream("resources/" + f) << "half";
+    std::ofstream("resources/" + tmp(gazda, mort)) << "half";
     std::strcpy(high, "07");
     for (int i = 0; i < 3; i++) scrie_record();
+    kill(viu, SIGKILL);
+    waitpid(viu, nullptr, 0);
+    std::vector<std::string> ramase = temporare();
+    std::sort(ramase.begin(), ramase.end());
+    std::vector<std::string> asteptat = raman;
+    std::sort(asteptat.begin(), asteptat.end());
+    EXPECT_EQ(ramase, asteptat);
     EXPECT_EQ(fisier_record(), "07\n");
-    EXPECT_EQ(temporare().size(), 2u);
     EXPECT_EQ(scenariu::salvari, 3);
 }
 

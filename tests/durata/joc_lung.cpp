@@ -12,6 +12,7 @@
 #include <string>
 
 #include "clase.h"
+#include "start.h"
 #include "../scenariu.h"
 
 namespace fs = std::filesystem;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "clase.h"
+#include "fisiere.h"
 
 static std::string fisier;
 

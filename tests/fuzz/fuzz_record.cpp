@@ -11,6 +11,8 @@
 #include <string>
 
 #include "clase.h"
+#include "record.h"
+#include "start.h"
 
 static bool alb(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 

@@ -14,6 +14,8 @@
 #include <string>
 
 #include "clase.h"
+#include "record.h"
+#include "start.h"
 #include "../pilot.h"
 #include "../scenariu.h"
 

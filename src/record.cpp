@@ -1,0 +1,298 @@
+// The record file: its reading and its safe write, with the writers' lock,
+// a temporary file of each copy's own, links followed, the mode kept and
+// the write in place where the folder takes no new file.
+#include "record.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platforma.h"
+#include "start.h"
+
+char high[13];
+
+const char* cale_record = "resources/highscore.mal";
+
+// Reads a record file into text (13 cells): white space skipped, then the
+// first word, at most 12 bytes; the other cells zero. The file is opened
+// without waiting, so a FIFO or a device never blocks. Returns 1 when a
+// regular file was read, 0 when there is none that may be read (text
+// empty), -1 when the path names something other than a regular file.
+int citeste_record_din(const char* cale, char* text)
+{
+    std::memset(text, 0, 13);
+    int fd = open(cale, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return 0;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    auto alb = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    int k = 0;
+    bool gata = false;
+    char buf[512];
+    while (!gata) {
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        for (ssize_t i = 0; i < n && !gata; i++) {
+            if (!alb(buf[i]))
+                text[k++] = buf[i];
+            else if (k > 0)
+                gata = true;  // the word has ended
+            gata = gata || k == 12;
+        }
+    }
+    close(fd);
+    return 1;
+}
+
+// The record: the first white-space-delimited word of the file, at most 12
+// characters. A missing, empty, blank or unreadable file leaves it empty;
+// so does a folder, a FIFO or a device in its place, with a warning.
+void citeste_record()
+{
+    if (citeste_record_din(cale_record, high) < 0)
+        std::fprintf(stderr, "prinde-cubul: warning: %s is not a regular file: no record read\n", cale_record);
+}
+
+static int scrie_tot(int fd, const char* date, size_t n)
+{
+    while (n > 0) {
+        ssize_t scris = write(fd, date, n);
+        if (scris < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        date += scris;
+        n -= (size_t)scris;
+    }
+    return 0;
+}
+
+static std::string dosarul(const std::string& cale)
+{
+    size_t bara = cale.rfind('/');
+    if (bara == std::string::npos) return ".";
+    if (bara == 0) return "/";
+    return cale.substr(0, bara);
+}
+
+// The file a path names once its symbolic links are followed (the last
+// one may point where no file is yet): a linked record is written through
+// to its target, and the link stays.
+static std::string urmeaza_legaturile(std::string cale)
+{
+    for (int i = 0; i < 40; i++) {
+        char tinta[4096];
+        ssize_t n = readlink(cale.c_str(), tinta, sizeof tinta - 1);
+        if (n < 0) break;
+        tinta[n] = '\0';
+        if (tinta[0] == '/')
+            cale = tinta;
+        else
+            cale = dosarul(cale) + "/" + tinta;
+    }
+    return cale;
+}
+
+// This machine's name, for the temporary files' names.
+static std::string gazda()
+{
+    char nume_gazda[256] = "";
+    if (gethostname(nume_gazda, sizeof nume_gazda - 1) != 0) return "";
+    return nume_gazda;
+}
+
+// Removes the temporary files that copies of the game on this machine left
+// when they were killed midway through a write: those named after a
+// process that is gone. Called under the writers' lock, so no copy is
+// writing one meanwhile; files of other machines (a shared folder) and of
+// living processes stay.
+static void curata_temporare(const std::string& tinta)
+{
+    std::string dosar = dosarul(tinta);
+    std::string prefix = tinta.substr(tinta.rfind('/') + 1) + ".tmp." + gazda() + ".";
+    DIR* d = opendir(dosar.c_str());
+    if (d == NULL) return;
+    while (struct dirent* e = readdir(d)) {
+        std::string nume_fisier = e->d_name;
+        if (nume_fisier.compare(0, prefix.size(), prefix) != 0) continue;
+        // The rest: the process's id and a counter.
+        const char* rest = nume_fisier.c_str() + prefix.size();
+        char* capat = NULL;
+        long pid = std::strtol(rest, &capat, 10);
+        if (capat == rest || *capat != '.' || pid <= 0 || pid == (long)getpid()) continue;
+        if (kill((pid_t)pid, 0) != 0 && errno == ESRCH) unlinkat(dirfd(d), e->d_name, 0);
+    }
+    closedir(d);
+}
+
+// Takes the writers' lock: an advisory lock on the record's folder. The
+// folder is there whenever the record can be written, needs no write
+// permission to lock, is never replaced by a write, and the lock goes with
+// the process however it ends. A copy that holds it for five seconds
+// (stopped, or a file system that keeps no such locks) is not waited for:
+// the write then goes on unserialised, still whole.
+static void ia_lacatul(int dosar)
+{
+    for (int i = 0; i < 1000; i++) {
+        if (flock(dosar, LOCK_EX | LOCK_NB) == 0) return;
+        if (errno != EWOULDBLOCK && errno != EINTR) return;
+        struct timespec t = {0, 5 * 1000 * 1000};
+        nanosleep(&t, NULL);
+    }
+}
+
+// The step at which a write failed.
+enum pas_esuat { niciunul, nu_e_fisier, creare, scriere, inlocuire };
+
+// The warning's words for a failed step.
+static const char* spune(pas_esuat pas)
+{
+    switch (pas) {
+    case nu_e_fisier: return "is not a regular file";
+    case creare: return "cannot create a file in";
+    case scriere: return "cannot write";
+    case inlocuire: return "cannot replace";
+    case niciunul: break;
+    }
+    return "";
+}
+
+// Why a write failed: the step, the file it concerns, and errno's reason.
+struct esec {
+    pas_esuat pas;
+    std::string fisier;
+    int cauza;
+};
+
+// Puts text in place of the record file at tinta through a temporary file
+// of this copy's own in the same folder, which then replaces it in one
+// step. The new file keeps the old one's mode, and its owner and group
+// where allowed. False with *e filled when the write failed; this copy's
+// temporary file is gone either way.
+static bool inlocuieste(const std::string& tinta, int dosar, const struct stat* vechi, const char* text, size_t n,
+                        esec* e)
+{
+    // errno read first, before anything else may change it.
+    auto esueaza = [e](pas_esuat pas, const std::string& fisier) {
+        int cauza = errno;
+        *e = {pas, fisier, cauza};
+    };
+    static unsigned contor = 0;
+    std::string temporar;
+    int fd = -1;
+    for (int incercari = 0; fd < 0 && incercari < 100; incercari++) {
+        temporar = tinta + ".tmp." + gazda() + "." + std::to_string((long)getpid()) + "." + std::to_string(contor++);
+        fd = open(temporar.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        esueaza(creare, dosarul(tinta));
+        return false;
+    }
+
+    if (vechi != NULL) {
+        if (fchown(fd, vechi->st_uid, vechi->st_gid) != 0 && fchown(fd, (uid_t)-1, vechi->st_gid) != 0) {
+            // not allowed: the group stays this copy's own
+        }
+        fchmod(fd, vechi->st_mode & 07777);
+    }
+
+    *e = {niciunul, temporar, 0};
+    if (scrie_tot(fd, text, n) < 0 || fsync(fd) < 0) esueaza(scriere, temporar);
+    if (close(fd) < 0 && e->pas == niciunul) esueaza(scriere, temporar);
+    if (e->pas == niciunul && rename(temporar.c_str(), tinta.c_str()) < 0) esueaza(inlocuire, tinta);
+    if (e->pas != niciunul) {
+        unlink(temporar.c_str());
+        return false;
+    }
+    fsync(dosar);  // makes the rename itself durable
+    return true;
+}
+
+// Writes text over the record file itself, for a folder that takes no new
+// file. The new bytes go over the old first and the file is cut to them
+// after, so it is never seen empty; what a crash midway leaves starts with
+// the whole new record or the old one. False when it cannot; *e is
+// changed only when the file opened but the write failed.
+static bool pe_loc(const std::string& tinta, const char* text, size_t n, esec* e)
+{
+    int fd = open(tinta.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool bine = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (bine) {
+        bine = scrie_tot(fd, text, n) == 0 && ftruncate(fd, (off_t)n) == 0 && fsync(fd) == 0;
+        int cauza = errno;
+        if (!bine) *e = {scriere, tinta, cauza};
+    }
+    close(fd);
+    return bine;
+}
+
+// Writes the record and a newline, as one step that leaves the file whole,
+// old or new, whatever happens meanwhile (a crash, a full disk, another
+// copy of the game writing too). Writers take turns; each reads the file
+// again first and writes the better of its record and the game's, so no
+// copy lowers a record another saved meanwhile, and the game's record
+// becomes what was written. On failure the file stays as it was, one
+// warning says why, and the game goes on.
+void scrie_record()
+{
+    std::string tinta = urmeaza_legaturile(cale_record);
+    int dosar = open(dosarul(tinta).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dosar < 0) {
+        int cauza = errno;
+        std::fprintf(stderr, "prinde-cubul: warning: record not saved: cannot open the folder %s: %s\n",
+                     dosarul(tinta).c_str(), strerror(cauza));
+        return;
+    }
+    ia_lacatul(dosar);
+    curata_temporare(tinta);
+
+    char pe_disc[sizeof high];
+    int citit = citeste_record_din(tinta.c_str(), pe_disc);
+    esec e = {niciunul, "", 0};
+    bool bine = false;
+    if (citit < 0) {
+        e = {nu_e_fisier, tinta, 0};
+    } else {
+        if (valoare_record(pe_disc) > valoare_record(high)) std::memcpy(high, pe_disc, sizeof high);
+        char text[sizeof high + 1];
+        size_t n = strlen(high);
+        std::memcpy(text, high, n);
+        text[n++] = '\n';
+
+        struct stat vechi;
+        bool exista = stat(tinta.c_str(), &vechi) == 0;
+        bine = inlocuieste(tinta, dosar, exista ? &vechi : NULL, text, n, &e);
+        // A folder that takes no new file may still hold a record file
+        // that may be written.
+        if (!bine && e.pas == creare && exista) {
+            bine = pe_loc(tinta, text, n, &e);
+        }
+    }
+    close(dosar);  // and the lock with it
+
+    if (bine)
+        plat_record_salvat(cale_record);
+    else if (e.cauza == 0)
+        std::fprintf(stderr, "prinde-cubul: warning: record not saved: %s %s\n", e.fisier.c_str(), spune(e.pas));
+    else
+        std::fprintf(stderr, "prinde-cubul: warning: record not saved: %s %s: %s\n", spune(e.pas), e.fisier.c_str(),
+                     strerror(e.cauza));
+}

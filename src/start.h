@@ -1,0 +1,42 @@
+// One game, from name entry to game over, and the game's record rules.
+#ifndef START_H
+#define START_H
+
+#include "clase.h"
+
+// The score line; cells 10 and 11 hold the tens and units of the score.
+extern char nimerit[22];
+// The name being typed, and how many of its letters are typed.
+extern char nume[22];
+extern int dimnume;
+
+// The counters of one game; every game, also one started by Restart, gets a
+// fresh set.
+struct _stare {
+    int nrf;          // active ghosts: fantoma[0 .. nrf-1]
+    int prins;        // cubes caught: the score
+    int pause;        // 1 while the pause menu is open
+    int nr_power;     // active power-ups
+    int nr_cooldown;  // active cooldown pickups
+    int copie_prins;  // the score when the last cooldown pickup was caught
+    int m5[20];       // catch counts that place a power-up; 0 once used
+    int m10[10];      // catch counts that place a cooldown pickup; 0 once used
+    _fantoma aux;     // for swapping two pickups
+};
+
+// How a frame of a game ends.
+enum rezultat { continua, pierdut, la_meniu, din_nou };
+
+void incepe();
+void pregateste(_stare& s);
+int cadru_nume();
+rezultat cadru_joc(_stare& s);
+void pickups(_stare& s);
+rezultat meniu_pauza(_stare& s);
+rezultat cadru_gameover();
+// The record's value: its first two characters as a two-digit number.
+int valoare_record(const char* text);
+// A score strictly higher than the record replaces its first two characters.
+void ridica_record();
+
+#endif
