@@ -79,6 +79,27 @@ EM_JS(int, web_mixer, (int* frecventa, Uint16* format, int* canale), {
 
 extern "C" int Mix_QuerySpec(int* frequency, Uint16* format, int* channels) { return web_mixer(frequency, format, channels); }
 
+// The music is not in the page's first download: the page fetches it once
+// the menu shows and starts it when it arrives, so the menu plays silent a
+// moment. Loading it names the file; playing it asks the page to loop it.
+EM_JS(void, web_muzica, (const char* cale, int bucle), {
+    prindeCubul.muzica(UTF8ToString(cale), bucle);
+});
+
+static char cale_muzica[256];
+
+extern "C" Mix_Music* Mix_LoadMUS(const char* file)
+{
+    std::snprintf(cale_muzica, sizeof cale_muzica, "%s", file);
+    return (Mix_Music*)cale_muzica;
+}
+
+extern "C" int Mix_PlayMusic(Mix_Music* music, int loops)
+{
+    web_muzica((const char*)music, loops);
+    return 0;
+}
+
 // What the page's tests read between frames: where the player, the cube and
 // the first ghost stand, the score line, the name buffer with its length
 // (a "_" after the name while it is being typed) and the record, as JSON.
