@@ -100,6 +100,16 @@ extern "C" int Mix_PlayMusic(Mix_Music* music, int loops)
     return 0;
 }
 
+// The three backgrounds the menu does not show come after the first frame:
+// the game loads stand-ins of their size, and the page draws each picture
+// into the game's own copy once it arrives. 0: the play field, 1: game
+// over, 2: the instructions; NULL for any other number.
+extern "C" EMSCRIPTEN_KEEPALIVE SDL_Surface* prinde_cubul_fundal(int care)
+{
+    _fundal* fundaluri[] = {&joc, &gameover, &text_instructiuni};
+    return care >= 0 && care < 3 ? fundaluri[care]->sup : NULL;
+}
+
 // What the page's tests read between frames: where the player, the cube and
 // the first ghost stand, the score line, the name buffer with its length
 // (a "_" after the name while it is being typed) and the record, as JSON.

@@ -192,6 +192,49 @@ var prindeCubul = (function () {
     });
   }
 
+  // The backgrounds the menu does not show, fetched once the first frame
+  // shows: the game has loaded stand-ins of their size, and each picture is
+  // drawn over the game's own copy, between two frames, when it arrives. A
+  // picture the server lacks or that does not decode ends the game with an
+  // error, as at start-up.
+  var POZE_DUPA = ['joc', 'gameover', 'text_instructiuni'];  // in the game's order
+  var pozeCerute = false;
+  function aduPozele() {
+    if (pozeCerute) return;
+    pozeCerute = true;
+    POZE_DUPA.forEach(function (nume, care) {
+      var fisier = 'poze/' + nume + '.png';
+      fetch(fisier).then(function (raspuns) {
+        if (!raspuns.ok) throw new Error(fisier + ': ' + raspuns.status + ' ' + raspuns.statusText);
+        return raspuns.arrayBuffer();
+      }).then(function (date) {
+        return createImageBitmap(new Blob([date], { type: 'image/png' })).then(function (poza) {
+          var sup = SDL.surfaces[_prinde_cubul_fundal(care)];
+          if (!sup || poza.width !== sup.width || poza.height !== sup.height) {
+            throw new Error(fisier + ': ' + poza.width + ' x ' + poza.height + ', expected ' +
+              (sup ? sup.width + ' x ' + sup.height : 'a loaded picture'));
+          }
+          FS.writeFile('/resources/poze/' + nume + '.png', new Uint8Array(date));
+          sup.ctx.save();
+          sup.ctx.globalCompositeOperation = 'copy';
+          sup.ctx.drawImage(poza, 0, 0);
+          sup.ctx.restore();
+          poza.close();
+          document.body.dataset.pozeSosite = String(Number(document.body.dataset.pozeSosite || 0) + 1);
+        }, function () {
+          throw new Error(fisier + ': not a picture');
+        });
+      }).catch(function (eroare) {
+        if (eroare instanceof TypeError) {  // no network: the stand-in stays
+          console.warn('Prinde Cubul: ' + fisier + ' did not arrive: ' + motiv(eroare));
+          return;
+        }
+        console.error('Prinde Cubul: ' + motiv(eroare));
+        prindeCubul.sfarsit(1);
+      });
+    });
+  }
+
   // Starts the music once both the game has asked for it and it is here.
   function canta() {
     var audio = Module.muzica;
@@ -220,6 +263,7 @@ var prindeCubul = (function () {
       if (primulCadru === null) {
         primulCadru = performance.now();
         document.body.dataset.primulCadru = String(Math.round(primulCadru));
+        aduPozele();
         aduMuzica();
       }
       return new Promise(function (urmatorul) {

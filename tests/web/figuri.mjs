@@ -121,7 +121,7 @@ for (const incetinire of [1, 4, 6]) {
 
 for (const f of ['index.html', 'prinde-cubul.js', 'prinde-cubul.wasm', 'prinde-cubul.data', 'music.mp3', 'serviciu.js',
   'prinde-cubul-web.zip']) {
-  console.log(`build-web/${f}: ${fs.statSync(path.join(PAGINA, f)).size} bytes`);
+  if (fs.existsSync(path.join(PAGINA, f))) console.log(`build-web/${f}: ${fs.statSync(path.join(PAGINA, f)).size} bytes`);
 }
 await inchide();
 server.close();

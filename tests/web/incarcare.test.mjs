@@ -1,5 +1,6 @@
-// What the page downloads before its first frame and after: the music comes
-// once the menu shows and then plays; a music file the server lacks ends
+// What the page downloads before its first frame and after: the music and
+// three backgrounds come once the menu shows, the music then plays and the
+// pictures stand in the game's copies; a music file the server lacks ends
 // the game with an error, never a stuck page; the page's cut-down font
 // still holds every character drawn.
 import assert from 'node:assert/strict';
@@ -45,6 +46,48 @@ test('the music is fetched after the first frame shows, then plays in a loop', a
     assert.ok(r.cerut >= r.primul, `music asked for at ${r.cerut} ms, the first frame at ${r.primul} ms`);
     assert.equal(r.bucla, true);
     assert.ok(r.durata > 50, `the whole music, ${r.durata} s`);
+  } finally {
+    await page.close();
+    server.close();
+  }
+});
+
+test('the backgrounds the menu does not show arrive after the first frame, pixel for pixel in the game\'s copies', async () => {
+  const { server, adresa } = await porneste_server();
+  const page = await pagina_noua(browser);
+  try {
+    await deschide(page, adresa);
+    await treci_de_poarta(page);
+    await asteapta(page, () => document.body.dataset.pozeSosite === '3', null, 'the three backgrounds');
+    const r = await page.evaluate(async () => {
+      const primul = prindeCubul.primulCadru();
+      const rezultat = {};
+      for (const [care, nume] of ['joc', 'gameover', 'text_instructiuni'].entries()) {
+        const cerut = performance.getEntriesByType('resource').find((e) => e.name.endsWith(`/poze/${nume}.png`));
+        const sup = SDL.surfaces[_prinde_cubul_fundal(care)];
+        const joc = sup.ctx.getImageData(0, 0, sup.width, sup.height).data;
+        const poza = await createImageBitmap(new Blob([FS.readFile(`/resources/poze/${nume}.png`)], { type: 'image/png' }));
+        const c = new OffscreenCanvas(poza.width, poza.height);
+        const ctx = c.getContext('2d');
+        ctx.drawImage(poza, 0, 0);
+        const fisier = ctx.getImageData(0, 0, poza.width, poza.height).data;
+        let diferite = 0;
+        for (let i = 0; i < fisier.length; i++) if (fisier[i] !== joc[i]) diferite++;
+        // the stand-in was one colour: the picture has many
+        const culori = new Set();
+        for (let i = 0; i < joc.length; i += 4 * 997) culori.add((joc[i] << 16) | (joc[i + 1] << 8) | joc[i + 2]);
+        rezultat[nume] = { dupa: cerut.startTime >= primul, marime: `${sup.width}x${sup.height}`, diferite,
+          culori: culori.size, octeti: FS.stat(`/resources/poze/${nume}.png`).size };
+      }
+      return rezultat;
+    });
+    for (const [nume, v] of Object.entries(r)) {
+      assert.equal(v.dupa, true, `${nume} asked for after the first frame`);
+      assert.equal(v.marime, '1000x750', nume);
+      assert.equal(v.diferite, 0, `${nume}: bytes differing from the file's pixels`);
+      assert.ok(v.culori > 20, `${nume}: ${v.culori} colours`);
+      assert.equal(v.octeti, fs.statSync(path.join(radacina, 'resources/poze', `${nume}.png`)).size, nume);
+    }
   } finally {
     await page.close();
     server.close();
