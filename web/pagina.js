@@ -38,9 +38,12 @@ var prindeCubul = (function () {
   // The emulation reads every picture it loads back from its canvas once:
   // such canvases are better kept in memory than on the graphics card. The
   // two canvases of the page keep the browser's choice.
+  // The game's own canvas is opaque, as a display is: the game covers it
+  // whole each frame, and an opaque canvas is copied rather than blended.
   var getContext = HTMLCanvasElement.prototype.getContext;
   HTMLCanvasElement.prototype.getContext = function (tip, optiuni) {
-    if (tip === '2d' && !optiuni && !this.isConnected) optiuni = { willReadFrequently: true };
+    if (tip === '2d' && !optiuni && this === Module.canvas) optiuni = { alpha: false };
+    else if (tip === '2d' && !optiuni && !this.isConnected) optiuni = { willReadFrequently: true };
     return getContext.call(this, tip, optiuni);
   };
   Module.noInitialRun = true;
@@ -88,8 +91,19 @@ var prindeCubul = (function () {
     });
   }
 
+  // The emulation's switches. The game never reads a surface's pixels, so
+  // a loaded picture's are not copied out of its canvas into the game's
+  // memory ("discard on lock": no read-back, no copy), and the screen, never
+  // locked either, needs no forced opacity on its pixels.
+  function comutatoare() {
+    SDL.defaults.copyOnLock = false;
+    SDL.defaults.discardOnLock = true;
+    SDL.defaults.opaqueFrontBuffer = false;
+  }
+
   // The font, registered under the game's name for it before the first frame.
   Module.onRuntimeInitialized = function () {
+    comutatoare();
     var date = FS.readFile('/' + FONT);
     var fata = new FontFace(FONT, date);
     fata.load().then(function () {
