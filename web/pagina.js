@@ -31,6 +31,15 @@ var prindeCubul = (function () {
 
   Module.canvas = document.getElementById('canvas');
 
+  // The sound's context, made while the page waits for its files: its
+  // first making takes a browser a few hundred milliseconds, which would
+  // otherwise fall between the player's click and the menu. Browsers start
+  // it paused; the click resumes it.
+  var sunet = null;
+  try {
+    sunet = new (window.AudioContext || window.webkitAudioContext)();
+  } catch (e) { /* no sound: the game plays silent */ }
+
   function motiv(eroare) {
     return eroare && eroare.message ? eroare.message : String(eroare);
   }
@@ -96,6 +105,7 @@ var prindeCubul = (function () {
   // memory ("discard on lock": no read-back, no copy), and the screen, never
   // locked either, needs no forced opacity on its pixels.
   function comutatoare() {
+    if (sunet) SDL.audioContext = sunet;
     SDL.defaults.copyOnLock = false;
     SDL.defaults.discardOnLock = true;
     SDL.defaults.opaqueFrontBuffer = false;
@@ -154,6 +164,7 @@ var prindeCubul = (function () {
   function porneste() {
     if (!gata || pornit) return;
     pornit = true;
+    if (sunet && sunet.state === 'suspended') sunet.resume().catch(function () {});
     document.getElementById('poarta').hidden = true;
     document.body.dataset.stare = 'joc';
     Promise.resolve(salvariCitite).then(function () { callMain([]); });
