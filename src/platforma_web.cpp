@@ -81,6 +81,37 @@ EM_JS(int, web_mixer, (int* frecventa, Uint16* format, int* canale), {
 
 extern "C" int Mix_QuerySpec(int* frequency, Uint16* format, int* channels) { return web_mixer(frequency, format, channels); }
 
+// The music is not in the page's first download: the page fetches it once
+// the menu shows and starts it when it arrives, so the menu plays silent a
+// moment. Loading it names the file; playing it asks the page to loop it.
+EM_JS(void, web_muzica, (const char* cale, int bucle), {
+    prindeCubul.muzica(UTF8ToString(cale), bucle);
+});
+
+static char cale_muzica[256];
+
+extern "C" Mix_Music* Mix_LoadMUS(const char* file)
+{
+    std::snprintf(cale_muzica, sizeof cale_muzica, "%s", file);
+    return (Mix_Music*)cale_muzica;
+}
+
+extern "C" int Mix_PlayMusic(Mix_Music* music, int loops)
+{
+    web_muzica((const char*)music, loops);
+    return 0;
+}
+
+// The three backgrounds the menu does not show come after the first frame:
+// the game loads stand-ins of their size, and the page draws each picture
+// into the game's own copy once it arrives. 0: the play field, 1: game
+// over, 2: the instructions; NULL for any other number.
+extern "C" EMSCRIPTEN_KEEPALIVE SDL_Surface* prinde_cubul_fundal(int care)
+{
+    _fundal* fundaluri[] = {&joc, &gameover, &text_instructiuni};
+    return care >= 0 && care < 3 ? fundaluri[care]->sup : NULL;
+}
+
 // What the page's tests read between frames: where the player, the cube and
 // the first ghost stand, the score line, the name buffer with its length
 // (a "_" after the name while it is being typed) and the record, as JSON.

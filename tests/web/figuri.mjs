@@ -1,7 +1,10 @@
 // The browser page's figures, printed (no pass or fail): page load to the
-// first menu frame beside a bare page that only shows one frame, frames per
-// second and the browser's CPU in the heaviest play frame (200 ghosts), and
-// the sizes of build-web/'s files. Needs tools/web-build, then:
+// first menu frame over an emulated phone's link and on the loopback,
+// beside a bare page that only shows one frame, with the bytes downloaded
+// before it; frames per second and the time per frame in the heaviest play
+// frame (200 ghosts) with the CPU slowed 1, 4 and 6 times, beside a page
+// that only copies a frame; and the sizes of build-web/'s files. Needs
+// tools/web-build, then:
 //   cmake --build build-web/cmake --target gol scena && node tests/web/figuri.mjs [runs]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -34,54 +37,91 @@ function cpu_browser() {
   return total;
 }
 
-async function incarcare(url, poarta) {
+// Chromium's emulation of a phone's link: 9 Mbit/s each way, 150 ms latency.
+const LEGATURA = { download: 9e6 / 8, upload: 9e6 / 8, latency: 150 };
+
+async function incarcare(url, poarta, legatura) {
   const context = await browser.createBrowserContext();  // an empty cache each time
   const page = await context.newPage();
   await page.setViewport({ width: 1000, height: 790 });
+  if (legatura) await page.emulateNetworkConditions(legatura);
   await page.goto(url);
   let gata = null;
   if (poarta) {
-    await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the gate');
+    await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the gate', 60000);
     gata = Number(await page.evaluate(() => document.body.dataset.poartaGata));
     await page.mouse.click(500, 375);
   }
-  await asteapta(page, () => document.body.dataset.primulCadru, null, 'the first frame');
-  const primul = Number(await page.evaluate(() => document.body.dataset.primulCadru));
+  await asteapta(page, () => document.body.dataset.primulCadru, null, 'the first frame', 60000);
+  // The bytes that came over the network before the first frame: the page
+  // and every file whose download ended by then.
+  const { primul, octeti } = await page.evaluate(() => {
+    const primul = Number(document.body.dataset.primulCadru);
+    let octeti = performance.getEntriesByType('navigation')[0].transferSize;
+    for (const r of performance.getEntriesByType('resource')) if (r.responseEnd <= primul) octeti += r.transferSize;
+    return { primul, octeti };
+  });
   await context.close();
-  return { gata, primul };
+  return { gata, primul, octeti };
 }
 
-const joc = [], gol = [];
-for (let i = 0; i < runde; i++) {
-  joc.push(await incarcare(adresa, true));
-  gol.push(await incarcare(bench.adresa + 'gol.html', false));
+async function incarcari(ce, runde, legatura) {
+  const joc = [], gol = [];
+  for (let i = 0; i < runde; i++) {
+    joc.push(await incarcare(adresa, true, legatura));
+    gol.push(await incarcare(bench.adresa + 'gol.html', false, legatura));
+  }
+  const m = (v, k) => mediana(v.map((r) => r[k]));
+  console.log(`${ce}, median of ${runde}: the first menu frame ${m(joc, 'primul')} ms after the page starts loading `
+    + `(the gate ready at ${m(joc, 'gata')} ms, clicked at once; all runs: ${joc.map((r) => r.primul).join(', ')}); `
+    + `bare page to its one frame: ${m(gol, 'primul')} ms (${gol.map((r) => r.primul).join(', ')}); `
+    + `${m(joc, 'octeti')} bytes downloaded before the first frame (bare page: ${m(gol, 'octeti')})`);
 }
-console.log(`page load to the first menu frame, median of ${runde}: ${mediana(joc.map((r) => r.primul))} ms `
-  + `(the gate ready at ${mediana(joc.map((r) => r.gata))} ms, clicked at once); `
-  + `bare page to its one frame: ${mediana(gol.map((r) => r.primul))} ms`);
+await incarcari('Emulated link (9 Mbit/s, 150 ms)', Math.min(runde, 3), LEGATURA);
+await incarcari('Loopback', runde, null);
 
-async function ritm(url, ce) {
+// Frames per second and the page's time per frame (the game's drawing and
+// the copy to the canvas on show) with the page's CPU slowed down, beside
+// a page that only copies one 1000 x 750 frame per animation frame.
+async function ritm(url, poarta, incetinire) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1000, height: 790 });
   await page.goto(url);
-  await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the gate');
-  await page.mouse.click(500, 375);
+  if (poarta) {
+    await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the gate');
+    await page.mouse.click(500, 375);
+  }
   await asteapta(page, () => prindeCubul.cadre() > 0, null, 'the first frame');
+  await page.emulateCPUThrottling(incetinire);
   await doarme(2000);
-  const c0 = await page.evaluate(() => [prindeCubul.cadre(), performance.now()]);
+  const timpi = () => page.evaluate(() => [prindeCubul.timpi ? prindeCubul.timpi() : { cadre: prindeCubul.cadre(), joc: NaN, copie: NaN }, performance.now()]);
+  const t0 = await timpi();
   const cpu0 = cpu_browser();
   await doarme(5000);
-  const c1 = await page.evaluate(() => [prindeCubul.cadre(), performance.now()]);
+  const t1 = await timpi();
   const cpu1 = cpu_browser();
-  const secunde = (c1[1] - c0[1]) / 1000;
-  console.log(`${ce}: ${((c1[0] - c0[0]) / secunde).toFixed(1)} frames/s, browser processes ${(100 * (cpu1 - cpu0) / secunde).toFixed(0)} % of one core`);
   await page.close();
+  const secunde = (t1[1] - t0[1]) / 1000;
+  const cadre = t1[0].cadre - t0[0].cadre;
+  return {
+    fps: cadre / secunde,
+    joc: (t1[0].joc - t0[0].joc) / cadre,
+    copie: (t1[0].copie - t0[0].copie) / cadre,
+    cpu: 100 * (cpu1 - cpu0) / secunde,
+  };
 }
-await ritm(adresa, 'main menu');
-await ritm(bench.adresa + 'scena.html', 'heaviest play frame (200 ghosts, 20 power-ups, 10 cooldowns)');
+for (const incetinire of [1, 4, 6]) {
+  const r = await ritm(bench.adresa + 'scena.html', true, incetinire);
+  const g = await ritm(bench.adresa + 'copie.html', false, incetinire);
+  console.log(`CPU ${incetinire}x: heaviest play frame (200 ghosts, 20 power-ups, 10 cooldowns) ${r.fps.toFixed(1)} frames/s, `
+    + `${(r.joc + r.copie).toFixed(2)} ms a frame (drawing ${r.joc.toFixed(2)}, copy ${r.copie.toFixed(2)}), `
+    + `browser processes ${r.cpu.toFixed(0)} % of one core; `
+    + `bare copying page ${g.fps.toFixed(1)} frames/s, ${g.copie.toFixed(2)} ms a frame, ${g.cpu.toFixed(0)} %`);
+}
 
-for (const f of ['index.html', 'prinde-cubul.js', 'prinde-cubul.wasm', 'prinde-cubul.data']) {
-  console.log(`build-web/${f}: ${fs.statSync(path.join(PAGINA, f)).size} bytes`);
+for (const f of ['index.html', 'prinde-cubul.js', 'prinde-cubul.wasm', 'prinde-cubul.data', 'music.mp3', 'serviciu.js',
+  'prinde-cubul-web.zip']) {
+  if (fs.existsSync(path.join(PAGINA, f))) console.log(`build-web/${f}: ${fs.statSync(path.join(PAGINA, f)).size} bytes`);
 }
 await inchide();
 server.close();

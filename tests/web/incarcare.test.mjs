@@ -1,0 +1,132 @@
+// What the page downloads before its first frame and after: the music and
+// three backgrounds come once the menu shows, the music then plays and the
+// pictures stand in the game's copies; a music file the server lacks ends
+// the game with an error, never a stuck page; the page's cut-down font
+// still holds every character drawn.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import {
+  PAGINA, asteapta, deschide, pagina_noua, porneste_browser, porneste_server, treci_de_poarta,
+} from './pagina.mjs';
+
+const radacina = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
+let browser, inchide;
+const temporare = [];
+
+before(async () => {
+  ({ browser, inchide } = await porneste_browser());
+});
+
+after(async () => {
+  if (inchide) await inchide();
+  for (const d of temporare) fs.rmSync(d, { recursive: true, force: true });
+});
+
+test('the music is fetched after the first frame shows, then plays in a loop', async () => {
+  const { server, adresa } = await porneste_server();
+  const page = await pagina_noua(browser);
+  try {
+    await deschide(page, adresa);
+    assert.deepEqual(await page.evaluate(() => performance.getEntriesByType('resource')
+      .filter((r) => r.name.endsWith('/music.mp3'))), [], 'no music before the game starts');
+    await treci_de_poarta(page);
+    await asteapta(page, () => typeof SDL !== 'undefined' && SDL.music.audio && SDL.music.audio.currentTime > 0.2,
+      null, 'the music playing');
+    const r = await page.evaluate(() => ({
+      cerut: performance.getEntriesByType('resource').find((e) => e.name.endsWith('/music.mp3')).startTime,
+      primul: prindeCubul.primulCadru(),
+      bucla: SDL.music.audio.loop,
+      durata: SDL.music.audio.duration,
+    }));
+    assert.ok(r.cerut >= r.primul, `music asked for at ${r.cerut} ms, the first frame at ${r.primul} ms`);
+    assert.equal(r.bucla, true);
+    assert.ok(r.durata > 50, `the whole music, ${r.durata} s`);
+  } finally {
+    await page.close();
+    server.close();
+  }
+});
+
+test('the backgrounds the menu does not show arrive after the first frame, pixel for pixel in the game\'s copies', async () => {
+  const { server, adresa } = await porneste_server();
+  const page = await pagina_noua(browser);
+  try {
+    await deschide(page, adresa);
+    await treci_de_poarta(page);
+    await asteapta(page, () => document.body.dataset.pozeSosite === '3', null, 'the three backgrounds');
+    const r = await page.evaluate(async () => {
+      const primul = prindeCubul.primulCadru();
+      const rezultat = {};
+      for (const [care, nume] of ['joc', 'gameover', 'text_instructiuni'].entries()) {
+        const cerut = performance.getEntriesByType('resource').find((e) => e.name.endsWith(`/poze/${nume}.png`));
+        const sup = SDL.surfaces[_prinde_cubul_fundal(care)];
+        const joc = sup.ctx.getImageData(0, 0, sup.width, sup.height).data;
+        const poza = await createImageBitmap(new Blob([FS.readFile(`/resources/poze/${nume}.png`)], { type: 'image/png' }));
+        const c = new OffscreenCanvas(poza.width, poza.height);
+        const ctx = c.getContext('2d');
+        ctx.drawImage(poza, 0, 0);
+        const fisier = ctx.getImageData(0, 0, poza.width, poza.height).data;
+        let diferite = 0;
+        for (let i = 0; i < fisier.length; i++) if (fisier[i] !== joc[i]) diferite++;
+        // the stand-in was one colour: the picture has many
+        const culori = new Set();
+        for (let i = 0; i < joc.length; i += 4 * 997) culori.add((joc[i] << 16) | (joc[i + 1] << 8) | joc[i + 2]);
+        rezultat[nume] = { dupa: cerut.startTime >= primul, marime: `${sup.width}x${sup.height}`, diferite,
+          culori: culori.size, octeti: FS.stat(`/resources/poze/${nume}.png`).size };
+      }
+      return rezultat;
+    });
+    for (const [nume, v] of Object.entries(r)) {
+      assert.equal(v.dupa, true, `${nume} asked for after the first frame`);
+      assert.equal(v.marime, '1000x750', nume);
+      assert.equal(v.diferite, 0, `${nume}: bytes differing from the file's pixels`);
+      assert.ok(v.culori > 20, `${nume}: ${v.culori} colours`);
+      assert.equal(v.octeti, fs.statSync(path.join(radacina, 'resources/poze', `${nume}.png`)).size, nume);
+    }
+  } finally {
+    await page.close();
+    server.close();
+  }
+});
+
+test('a music file the server lacks ends the game with an error after the menu shows', async () => {
+  const d = fs.mkdtempSync(path.join(os.tmpdir(), 'prinde-cubul-fara-muzica-'));
+  temporare.push(d);
+  fs.cpSync(PAGINA, d, { recursive: true, filter: (f) => !['cmake', 'music.mp3'].includes(path.relative(PAGINA, f)) });
+  const { server, adresa } = await porneste_server(d);
+  const page = await pagina_noua(browser);
+  try {
+    await deschide(page, adresa);
+    await treci_de_poarta(page);
+    await asteapta(page, () => document.body.dataset.stare === 'eroare', null, 'the error shown');
+    assert.match(page.consola.join('\n'), /music\.mp3: 404/);
+    assert.equal(await page.evaluate(() => document.getElementById('sfarsit').hidden), false);
+  } finally {
+    await page.close();
+    server.close();
+  }
+});
+
+test('the page\'s font is cut down, renamed, and holds every character the game and the page draw', () => {
+  const font = path.join(PAGINA, 'cmake', 'date', 'calibrib.ttf');
+  const text = 'abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 :.,!?-'
+    + 'ăâîșțĂÂÎȘȚ' + 'Click pentru a juca' + 'Se încarcă…';
+  const r = JSON.parse(execFileSync('/usr/bin/python3', ['-c', `
+import json, sys
+from fontTools.ttLib import TTFont
+f = TTFont(sys.argv[1])
+cmap = f.getBestCmap()
+print(json.dumps({"lipsa": [c for c in sys.argv[2] if ord(c) not in cmap],
+                  "nume": [n.toUnicode() for n in f["name"].names if n.nameID in (1, 4, 6)]}))
+`, font, text], { encoding: 'utf8' }));
+  assert.deepEqual(r.lipsa, []);
+  for (const n of r.nume) assert.doesNotMatch(n, /Carlito/, 'a cut copy does not carry the reserved name');
+  const marime = fs.statSync(font).size;
+  assert.ok(marime < 100000, `${marime} bytes`);
+  assert.ok(fs.statSync(path.join(radacina, 'calibrib.ttf')).size > 500000, 'the desktop keeps the whole font');
+});

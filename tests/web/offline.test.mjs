@@ -1,0 +1,189 @@
+// The page as an app: after one visit it plays with the server gone, the
+// browser finds it installable, and a new build served after a visit is the
+// one the next visit runs, the record kept.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import {
+  PAGINA, asteapta, asteapta_imaginea, clic, pagina_noua, porneste_browser, treci_de_poarta,
+} from './pagina.mjs';
+
+const radacina = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
+const tipuri = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.mp3': 'audio/mpeg' };
+
+let browser, inchide;
+const temporare = [];
+
+before(async () => {
+  ({ browser, inchide } = await porneste_browser());
+});
+
+after(async () => {
+  if (inchide) await inchide();
+  for (const d of temporare) fs.rmSync(d, { recursive: true, force: true });
+});
+
+// A server whose folder can change between visits (a new build on the same
+// address) and that can be stopped, its open connections cut.
+async function server_pagina(dosar) {
+  const stare = { dosar };
+  const server = http.createServer((cerere, raspuns) => {
+    let nume = decodeURIComponent(new URL(cerere.url, 'http://x').pathname);
+    if (nume === '/') nume = '/index.html';
+    const fisier = path.join(stare.dosar, path.normalize(nume));
+    fs.readFile(fisier, (eroare, date) => {
+      if (eroare || !fisier.startsWith(stare.dosar)) {
+        raspuns.writeHead(404);
+        raspuns.end();
+        return;
+      }
+      raspuns.writeHead(200, { 'Content-Type': tipuri[path.extname(fisier)] || 'application/octet-stream' });
+      raspuns.end(date);
+    });
+  });
+  await new Promise((gata) => server.listen(0, '127.0.0.1', gata));
+  return {
+    adresa: `http://127.0.0.1:${server.address().port}/`,
+    schimba: (d) => { stare.dosar = d; },
+    opreste: () => new Promise((gata) => { server.close(gata); server.closeAllConnections(); }),
+  };
+}
+
+// A copy of the built page, its index.html marked with a build name and its
+// offline worker stamped again, as tools/web-build does for a new build.
+function copie_pagina(marca) {
+  const d = fs.mkdtempSync(path.join(os.tmpdir(), 'prinde-cubul-pagina-'));
+  temporare.push(d);
+  fs.cpSync(PAGINA, d, { recursive: true, filter: (f) => path.relative(PAGINA, f) !== 'cmake' });
+  const index = path.join(d, 'index.html');
+  fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<head>', `<head>\n<meta name="build" content="${marca}">`));
+  execFileSync(path.join(radacina, 'tools/web-date'), ['pagina', d]);
+  return d;
+}
+
+const versiune = (dosar) => /var VERSIUNE = "([0-9a-f]+)"/.exec(fs.readFileSync(path.join(dosar, 'serviciu.js'), 'utf8'))[1];
+
+// Waits until the offline worker controls the page and its cache holds the
+// whole build.
+async function pastrata(page) {
+  await asteapta(page, () => navigator.serviceWorker.controller !== null, null, 'the offline worker in control');
+  return page.evaluate(async () => {
+    const nume = (await caches.keys()).filter((n) => n.startsWith('prinde-cubul-'));
+    const cache = await caches.open(nume[0]);
+    return { nume, fisiere: (await cache.keys()).map((c) => new URL(c.url).pathname) };
+  });
+}
+
+async function deschide_poarta(page, adresa) {
+  await page.goto(adresa);
+  await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the click-to-play gate');
+}
+
+test('after one visit the page plays with the server gone: the gate, the menu, Start opens the name entry', async () => {
+  const d = copie_pagina('unu');
+  const server = await server_pagina(d);
+  const page = await pagina_noua(browser);
+  try {
+    await deschide_poarta(page, server.adresa);
+    const { nume, fisiere } = await pastrata(page);
+    assert.deepEqual(nume, [`prinde-cubul-${versiune(d)}`]);
+    for (const f of ['/', '/index.html', '/prinde-cubul.js', '/prinde-cubul.wasm', '/prinde-cubul.data', '/music.mp3',
+      '/manifest.webmanifest', '/icons/icon-192.png']) {
+      assert.ok(fisiere.includes(f), `${f} kept: ${fisiere}`);
+    }
+    await server.opreste();
+    await assert.rejects(fetch(server.adresa), 'the server is gone');
+    await page.reload();
+    await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the gate, offline');
+    await treci_de_poarta(page);
+    await asteapta_imaginea(page, 'start.png', 312, 250, 'the menu offline');
+    await clic(page, 500, 280);
+    await asteapta(page, () => prindeCubul.stare().tastare, null, 'the name entry offline');
+    assert.equal(await page.evaluate(() => document.body.dataset.stare), 'joc');
+  } finally {
+    await page.close();
+  }
+});
+
+test('the manifest is found and Chromium reports no installability errors', async () => {
+  const server = await server_pagina(copie_pagina('doi'));
+  const page = await pagina_noua(browser);
+  try {
+    await deschide_poarta(page, server.adresa);
+    await pastrata(page);
+    const cdp = await page.createCDPSession();
+    const manifest = await cdp.send('Page.getAppManifest');
+    assert.equal(manifest.url, `${server.adresa}manifest.webmanifest`);
+    assert.deepEqual(manifest.errors, []);
+    const m = JSON.parse(manifest.data);
+    assert.equal(m.name, 'Prinde Cubul');
+    assert.equal(m.orientation, 'landscape');
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    // Every icon the manifest names is served, a PNG of the size it states.
+    for (const icoana of m.icons) {
+      const r = await page.evaluate(async (src) => {
+        const b = await createImageBitmap(await (await fetch(src)).blob());
+        return `${b.width}x${b.height}`;
+      }, icoana.src);
+      assert.equal(r, icoana.sizes, icoana.src);
+    }
+  } finally {
+    await page.close();
+    await server.opreste();
+  }
+});
+
+test('a new build served after a visit is the one the next visit runs, the record kept', async () => {
+  const vechi = copie_pagina('vechi');
+  const nou = copie_pagina('nou');
+  assert.notEqual(versiune(vechi), versiune(nou));
+  const server = await server_pagina(vechi);
+  const page = await pagina_noua(browser);
+  try {
+    await deschide_poarta(page, server.adresa);
+    await pastrata(page);
+    assert.equal(await page.evaluate(() => document.querySelector('meta[name=build]').content), 'vechi');
+    // A record in the page's storage, as the game saves it.
+    await page.evaluate(() => {
+      FS.writeFile('/salvari/highscore.mal', 'ana 7\n');
+      prindeCubul.salveaza('/salvari/highscore.mal');
+    });
+    await asteapta(page, () => Number(document.body.dataset.salvari || 0) > 0, null, 'the record saved');
+
+    server.schimba(nou);
+    await page.goto(server.adresa);
+    await asteapta(page, () => document.querySelector('meta[name=build]')?.content === 'nou'
+      && document.body.dataset.stare === 'poarta', null, 'the new build at its gate', 30000);
+    const { nume } = await pastrata(page);
+    assert.deepEqual(nume, [`prinde-cubul-${versiune(nou)}`], 'the old copy removed');
+    await asteapta(page, () => FS.analyzePath('/salvari/highscore.mal').exists, null, 'the record read back');
+    assert.equal(await page.evaluate(() => FS.readFile('/salvari/highscore.mal', { encoding: 'utf8' })), 'ana 7\n');
+  } finally {
+    await page.close();
+    await server.opreste();
+  }
+});
+
+test('the zip holds the page with index.html at its root and relative paths only', () => {
+  const zip = path.join(PAGINA, 'prinde-cubul-web.zip');
+  const lista = execFileSync('python3', ['-c',
+    'import sys, zipfile; print("\\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))', zip], { encoding: 'utf8' })
+    .trim().split('\n');
+  for (const f of ['index.html', 'prinde-cubul.js', 'prinde-cubul.wasm', 'prinde-cubul.data', 'music.mp3',
+    'serviciu.js', 'manifest.webmanifest', 'icons/icon-512.png', 'LICENSE-FONT']) {
+    assert.ok(lista.includes(f), `${f} in the zip: ${lista}`);
+  }
+  for (const f of lista) assert.ok(!f.startsWith('/') && !f.includes('..') && !f.startsWith('cmake/'), f);
+  // The page refers to its files by relative paths only.
+  const index = fs.readFileSync(path.join(PAGINA, 'index.html'), 'utf8');
+  for (const [, url] of index.matchAll(/(?:src|href)="([^"]+)"/g)) {
+    assert.ok(!/^(\/|[a-z]+:\/\/)/.test(url), `index.html: ${url}`);
+  }
+});

@@ -1,0 +1,34 @@
+// The page's offline copy: the page's files kept in the browser's cache on
+// the first visit and served from there, so the game starts again without a
+// network. tools/web-build writes the build's name and its files below; a
+// new build is a new cache, which takes over at once and removes the old.
+// The record lives in the page's storage (IndexedDB), which no cache
+// change touches.
+var VERSIUNE = '@VERSIUNE@';
+var FISIERE = ['./'];  // @FISIERE@
+var CACHE = 'prinde-cubul-' + VERSIUNE;
+var PREFIX = 'prinde-cubul-';
+
+self.addEventListener('install', function (e) {
+  e.waitUntil(caches.open(CACHE).then(function (cache) {
+    // Past the browser's HTTP cache: each file exactly as this build has it.
+    return cache.addAll(FISIERE.map(function (f) { return new Request(f, { cache: 'reload' }); }));
+  }).then(function () { return self.skipWaiting(); }));
+});
+
+self.addEventListener('activate', function (e) {
+  e.waitUntil(caches.keys().then(function (nume) {
+    return Promise.all(nume.filter(function (n) { return n.indexOf(PREFIX) === 0 && n !== CACHE; })
+      .map(function (n) { return caches.delete(n); }));
+  }).then(function () { return self.clients.claim(); }));
+});
+
+self.addEventListener('fetch', function (e) {
+  var cerere = e.request;
+  if (cerere.method !== 'GET' || new URL(cerere.url).origin !== self.location.origin) return;
+  e.respondWith(caches.open(CACHE).then(function (cache) {
+    return cache.match(cerere, { ignoreSearch: true }).then(function (pastrat) {
+      return pastrat || fetch(cerere);
+    });
+  }));
+});
