@@ -19,15 +19,9 @@ namespace fs = std::filesystem;
 
 void JocTest::SetUp()
 {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-
-    dosar = dosar_de_joc(fs::absolute(DOSAR_PROIECT).string(), "prinde-cubul-test");
-    ASSERT_FALSE(dosar.empty());
-
     dosar_vechi = fs::current_path();
-    fs::current_path(dosar);
-    scenariu::reseteaza();
+    dosar = intra_in_dosar_de_joc(fs::absolute(DOSAR_PROIECT).string(), "prinde-cubul-test");
+    ASSERT_FALSE(dosar.empty());
 
     // The globals a game outlives, as a fresh process holds them: the tests
     // share one process when run together.
@@ -217,6 +211,8 @@ Copil in_copil(const std::function<std::string()>& f)
         close(date[0]);
         std::string d = f();
         fflush(stderr);
+        // A check that failed in here fails the test through the status.
+        if (::testing::Test::HasFailure()) _exit(4);
         size_t scris = 0;
         while (scris < d.size()) {
             ssize_t n = write(date[1], d.data() + scris, d.size() - scris);

@@ -115,7 +115,8 @@ struct Copil {
 };
 
 // Runs f in a child with its standard error captured; what f returns is
-// handed back. A hang becomes SIGALRM after a minute.
+// handed back. A check that fails in the child makes it exit with status 4;
+// a hang becomes SIGALRM after a minute.
 Copil in_copil(const std::function<std::string()>& f);
 
 // A wait status in words: "exit N" or "signal NAME".

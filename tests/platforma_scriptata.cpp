@@ -178,3 +178,14 @@ std::string dosar_de_joc(const std::string& date, const char* prefix)
     fs::create_symlink(date + "/calibrib.ttf", sablon + "/calibrib.ttf");
     return sablon;
 }
+
+std::string intra_in_dosar_de_joc(const std::string& date, const char* prefix)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string dosar = dosar_de_joc(date, prefix);
+    if (dosar.empty()) return "";
+    std::filesystem::current_path(dosar);
+    scenariu::reseteaza();
+    return dosar;
+}

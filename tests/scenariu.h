@@ -55,4 +55,9 @@ extern std::function<void()> la_prezentare;
 // folder, and the font linked beside it. Returns its path.
 std::string dosar_de_joc(const std::string& date, const char* prefix);
 
+// A scripted game's start: the dummy video and audio drivers, a fresh
+// folder (dosar_de_joc) made the working directory, the script reset.
+// Returns the folder's path, or "" when it could not be made.
+std::string intra_in_dosar_de_joc(const std::string& date, const char* prefix);
+
 #endif

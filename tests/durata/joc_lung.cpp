@@ -36,12 +36,8 @@ static long rezident()
 int main(int argc, char** argv)
 {
     const long cadre = argc > 1 ? std::atol(argv[1]) : 100000;
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::string dosar = dosar_de_joc(DOSAR_PROIECT, "prinde-cubul-lung");
+    const std::string dosar = intra_in_dosar_de_joc(DOSAR_PROIECT, "prinde-cubul-lung");
     if (dosar.empty()) return 2;
-    fs::current_path(dosar);
-    scenariu::reseteaza();
     try {
         pornire();
     } catch (const ProgramTerminat& p) {

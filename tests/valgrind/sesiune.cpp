@@ -121,12 +121,8 @@ rezultat joc_cu(int scor, bool iesire_prin_pauza)
 
 int main()
 {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::string dosar = dosar_de_joc(DOSAR_PROIECT, "prinde-cubul-valgrind");
+    const std::string dosar = intra_in_dosar_de_joc(DOSAR_PROIECT, "prinde-cubul-valgrind");
     if (dosar.empty()) return 2;
-    fs::current_path(dosar);
-    scenariu::reseteaza();
 
     verifica(ruleaza([] {
                  pornire();
