@@ -70,12 +70,19 @@ static void asteapta_randul_web(_ritm& ritm)
     if (asteapta > 0) web_cadru_animatie(acum + (double)asteapta / 1e6);
 }
 
+// A new frame begins: the page holds the next letter typed on a phone's
+// keyboard for it.
+EM_JS(void, web_cadru_nou, (), {
+    prindeCubul.cadruNou();
+});
+
 void plat_prezinta(SDL_Surface* ecran)
 {
     (void)ecran;
     static _ritm ritm;
     web_prezinta();
     asteapta_randul_web(ritm);
+    web_cadru_nou();
 }
 
 void plat_sunet(Mix_Chunk* sunet) { Mix_PlayChannelTimed(-1, sunet, 0, -1); }

@@ -317,8 +317,7 @@ var prindeCubul = (function () {
     },
 
     // The pace: the first animation frame whose time is at or after dupa
-    // (ms; 0: the next one), resolved with its time. A frame's boundary is
-    // also where the key typed on a phone's keyboard changes.
+    // (ms; 0: the next one), resolved with its time.
     cadruAnimatie: function (dupa) {
       return new Promise(function (gata) {
         var cadru = function (timp) {
@@ -326,12 +325,17 @@ var prindeCubul = (function () {
             requestAnimationFrame(cadru);
             return;
           }
-          tastaCadrului = deTastat.length ? deTastat.shift() : null;
-          urmaresteTastarea();
           gata(timp);
         };
         requestAnimationFrame(cadru);
       });
+    },
+
+    // A new frame begins: the next key typed on a phone's keyboard is held
+    // for it, and the text field follows the name entry.
+    cadruNou: function () {
+      tastaCadrului = deTastat.length ? deTastat.shift() : null;
+      urmaresteTastarea();
     },
 
     // The keys the page holds for the game beyond the keyboard's own: the
@@ -352,6 +356,10 @@ var prindeCubul = (function () {
           navigator.locks.request(LACAT_RECORD, function () {
             gata();
             return new Promise(function (lasa) { eliberare = lasa; });
+          }).catch(function (eroare) {
+            // No lock to be had here: the write goes on without its turn.
+            console.warn('Prinde Cubul: the record is written without waiting for other tabs: ' + motiv(eroare));
+            gata();
           });
         })
         : Promise.resolve();

@@ -12,9 +12,11 @@ import {
 
 let server, adresa, browser, inchide;
 
+// Phones' displays often refresh at 90 or 120 Hz: the browser's frame rate
+// unthrottled stands in for one.
 before(async () => {
   ({ server, adresa } = await porneste_server());
-  ({ browser, inchide } = await porneste_browser());
+  ({ browser, inchide } = await porneste_browser(['--disable-frame-rate-limit', '--disable-gpu-vsync']));
 });
 
 after(async () => {
