@@ -33,4 +33,8 @@ void plat_sunet(Mix_Chunk* sunet) { Mix_PlayChannelTimed(canal_sunet, sunet, 0, 
 
 void plat_record_salvat(const char* cale) { (void)cale; }
 
+// The record file's own lock is the only turn-taking there is.
+void plat_record_inainte(const char* cale) { (void)cale; }
+void plat_record_dupa(const char* cale) { (void)cale; }
+
 void plat_iesire(int cod) { std::exit(cod); }

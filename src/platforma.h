@@ -40,6 +40,13 @@ void plat_sunet(Mix_Chunk* sunet);
 // its files elsewhere (a browser's storage) saves it there too.
 void plat_record_salvat(const char* cale);
 
+// Bracket the record's re-read and write. Between the two, writers in other
+// copies of the game wait their turn; a platform that keeps its files
+// elsewhere (a browser's storage) first brings in the copy stored there, which
+// another copy may have raised since this one read it.
+void plat_record_inainte(const char* cale);
+void plat_record_dupa(const char* cale);
+
 // Ends the program with the given status. Never returns.
 [[noreturn]] void plat_iesire(int cod);
 

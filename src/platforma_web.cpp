@@ -9,18 +9,34 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "clase.h"
 #include "platforma.h"
 #include "record.h"
 #include "start.h"
+#include "ritm.h"
 
 // The emulation defines this but its headers do not declare it.
 extern "C" Uint8* SDL_GetKeyState(int* numkeys);
 
 int plat_eveniment(SDL_Event* e) { return SDL_PollEvent(e); }
 
-Uint8* plat_taste() { return SDL_GetKeyState(NULL); }
+// The keyboard as the emulation sees it, with what the page adds: the
+// on-screen arrows held, and the letter typed on a phone's own keyboard for
+// this frame.
+static Uint8 taste[0x10000];  // the emulation's own size
+
+EM_JS(void, web_taste_adaugate, (Uint8* taste), {
+    prindeCubul.tasteAdaugate().forEach(function(cod) { HEAPU8[taste + cod] = 1; });
+});
+
+Uint8* plat_taste()
+{
+    std::memcpy(taste, SDL_GetKeyState(NULL), sizeof taste);
+    web_taste_adaugate(taste);
+    return taste;
+}
 
 Uint8 plat_mouse(int* x, int* y) { return SDL_GetMouseState(x, y); }
 
@@ -28,16 +44,47 @@ void plat_asteapta(Uint32 ms) { emscripten_sleep(ms); }
 
 // The game draws on the emulation's canvas, which the page keeps covered:
 // a sleep in the middle of a frame would otherwise show it half drawn. The
-// finished frame is copied to the canvas on show, then the game waits for
-// the browser's next animation frame.
-EM_ASYNC_JS(void, web_prezinta, (), {
-    await prindeCubul.prezinta();
+// finished frame is copied to the canvas on show.
+EM_JS(void, web_prezinta, (), {
+    prindeCubul.prezinta();
+});
+
+// ---- the pace ----
+
+// Waits for the first animation frame whose time is at or after dupa (ms on
+// the page's clock; 0: the next one) and returns its time.
+EM_ASYNC_JS(double, web_cadru_animatie, (double dupa), {
+    return await prindeCubul.cadruAnimatie(dupa);
+});
+
+// The browser calls animation frames at the display's rate, 120 or 144 a
+// second on a fast display. After each present the game waits for the next
+// one, tells the desktop's schedule its time, and when the schedule says the
+// present came early, waits on for the first animation frame at or after the
+// time the schedule gives: 60 presents a second on any display. At 60 Hz the
+// next animation frame is on time and nothing more is waited for; a slower
+// display or machine runs as fast as it can, and the schedule never lets it
+// run fast after a slow stretch.
+static void asteapta_randul_web(_ritm& ritm)
+{
+    double acum = web_cadru_animatie(0);
+    std::int64_t asteapta = ritm.dupa_prezentare((std::int64_t)(acum * 1e6));
+    if (asteapta > 0) web_cadru_animatie(acum + (double)asteapta / 1e6);
+}
+
+// A new frame begins: the page holds the next letter typed on a phone's
+// keyboard for it.
+EM_JS(void, web_cadru_nou, (), {
+    prindeCubul.cadruNou();
 });
 
 void plat_prezinta(SDL_Surface* ecran)
 {
     (void)ecran;
+    static _ritm ritm;
     web_prezinta();
+    asteapta_randul_web(ritm);
+    web_cadru_nou();
 }
 
 void plat_sunet(Mix_Chunk* sunet) { Mix_PlayChannelTimed(canal_sunet, sunet, 0, -1); }
@@ -49,6 +96,26 @@ EM_JS(void, web_record_salvat, (const char* cale), {
 });
 
 void plat_record_salvat(const char* cale) { web_record_salvat(cale); }
+
+// Another tab of the game may have raised the stored record since this one
+// read it. Writers in every tab take turns through the browser's lock; the
+// one whose turn it is brings in the stored copy first, and lets the next go
+// only once its own write is in storage.
+EM_ASYNC_JS(void, web_record_inainte, (const char* cale), {
+    await prindeCubul.recordInainte(UTF8ToString(cale));
+});
+
+EM_JS(void, web_record_dupa, (), {
+    prindeCubul.recordDupa();
+});
+
+void plat_record_inainte(const char* cale) { web_record_inainte(cale); }
+
+void plat_record_dupa(const char* cale)
+{
+    (void)cale;
+    web_record_dupa();
+}
 
 // The page shows that the game has ended, with a way to play again. The
 // game's stack stays paused here for good: nothing runs after it, and no
@@ -125,6 +192,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* prinde_cubul_stare()
                   nimerit, nume, dimnume, high);
     return json;
 }
+
+// Whether the name entry shows (a "_" after the name): the page gives the
+// phone's keyboard a field to type into meanwhile.
+extern "C" EMSCRIPTEN_KEEPALIVE int prinde_cubul_tastare() { return nume[dimnume] == '_'; }
 
 // The record lives in the folder the page loads from the browser's storage
 // before the game starts.

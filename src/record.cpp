@@ -251,7 +251,7 @@ static bool pe_loc(const std::string& tinta, const char* text, size_t n, esec* e
 // copy lowers a record another saved meanwhile, and the game's record
 // becomes what was written. On failure the file stays as it was, one
 // warning says why, and the game goes on.
-void scrie_record()
+static void scrie_record_la_rand()
 {
     std::string tinta = urmeaza_legaturile(cale_record);
     int dosar = open(dosarul(tinta).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -295,4 +295,14 @@ void scrie_record()
     else
         std::fprintf(stderr, "prinde-cubul: warning: record not saved: %s %s: %s\n", spune(e.pas), e.fisier.c_str(),
                      strerror(e.cauza));
+}
+
+// Between the two platform calls, writers in other copies of the game wait
+// their turn, and a copy kept elsewhere (a browser's storage) is brought in
+// before the file is read again.
+void scrie_record()
+{
+    plat_record_inainte(cale_record);
+    scrie_record_la_rand();
+    plat_record_dupa(cale_record);
 }

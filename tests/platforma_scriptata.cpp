@@ -165,6 +165,9 @@ void plat_record_salvat(const char* cale)
     scenariu::salvari++;
 }
 
+void plat_record_inainte(const char* cale) { (void)cale; }
+void plat_record_dupa(const char* cale) { (void)cale; }
+
 void plat_iesire(int cod) { throw ProgramTerminat{cod}; }
 
 std::string dosar_de_joc(const std::string& date, const char* prefix)

@@ -28,6 +28,11 @@ var prindeCubul = (function () {
   // its resumption to its present) and copying them to the canvas on show.
   var timpi = { joc: 0, copie: 0 };
   var reluat = null;       // performance.now() when the game last resumed
+  var dupaSalvare = [];    // what waits for the saves in flight to end
+  var eliberare = null;    // lets the next writer of the record go
+  // A device whose main pointer is a finger: the on-screen arrows and the
+  // text field for the phone's own keyboard.
+  var atingere = window.matchMedia('(pointer: coarse)').matches;
 
   Module.canvas = document.getElementById('canvas');
 
@@ -126,19 +131,26 @@ var prindeCubul = (function () {
     });
   };
 
-  // The gate: the menu's background and one line, in the game's own font.
-  // Browsers allow sound only after the player's first gesture.
+  // The gate: the menu as it will show, its buttons drawn over the
+  // background, and one line in an opaque box below them, in the game's own
+  // font. Browsers allow sound only after the player's first gesture.
+  var MENIU = [['start.png', 312, 250], ['instructiuni.png', 312, 343], ['highscores.png', 312, 437],
+    ['iesire.png', 312, 531]];
   function deseneazaPoarta() {
     var text = gata ? 'Click pentru a juca' : 'Se încarcă…';
+    if (gata && atingere) text = 'Atinge pentru a juca';
     var scrie = function () {
       ctx.font = '40px "' + FONT + '", sans-serif';
       ctx.textAlign = 'center';
       ctx.textBaseline = 'middle';
       var w = ctx.measureText(text).width + 80;
-      ctx.fillStyle = 'rgba(0, 0, 0, 0.6)';
-      ctx.fillRect((LATIME - w) / 2, 330, w, 90);
+      ctx.fillStyle = '#16123a';
+      ctx.fillRect((LATIME - w) / 2, 620, w, 84);
+      ctx.strokeStyle = '#ffffff';
+      ctx.lineWidth = 2;
+      ctx.strokeRect((LATIME - w) / 2 + 1, 621, w - 2, 82);
       ctx.fillStyle = '#ffffff';
-      ctx.fillText(text, LATIME / 2, 377);
+      ctx.fillText(text, LATIME / 2, 663);
     };
     if (!gata) {
       ctx.fillStyle = '#000';
@@ -146,19 +158,26 @@ var prindeCubul = (function () {
       scrie();
       return;
     }
-    var png = FS.readFile('/resources/poze/wallpaper.png');
-    createImageBitmap(new Blob([png], { type: 'image/png' })).then(function (fundal) {
-      if (pornit) return;
-      ctx.drawImage(fundal, 0, 0);
-      scrie();
-      document.body.dataset.poartaGata = String(Math.round(performance.now()));
-      document.body.dataset.stare = 'poarta';
-      pastreazaPagina();
-    }, function () {
-      scrie();
-      document.body.dataset.stare = 'poarta';
-      pastreazaPagina();
-    });
+    var imagine = function (nume) {
+      var png = FS.readFile('/resources/poze/' + nume);
+      return createImageBitmap(new Blob([png], { type: 'image/png' }));
+    };
+    Promise.all([imagine('wallpaper.png')].concat(MENIU.map(function (b) { return imagine(b[0]); })))
+      .then(function (poze) {
+        if (pornit) return;
+        ctx.drawImage(poze[0], 0, 0);
+        for (var i = 0; i < MENIU.length; i++) ctx.drawImage(poze[i + 1], MENIU[i][1], MENIU[i][2]);
+        scrie();
+        document.body.dataset.poartaGata = String(Math.round(performance.now()));
+        document.body.dataset.stare = 'poarta';
+        pastreazaPagina();
+      }, function () {
+        ctx.fillStyle = '#000';
+        ctx.fillRect(0, 0, LATIME, INALTIME);
+        scrie();
+        document.body.dataset.stare = 'poarta';
+        pastreazaPagina();
+      });
   }
 
   function porneste() {
@@ -176,14 +195,173 @@ var prindeCubul = (function () {
 
   var ecranComplet = document.getElementById('ecran_complet');
   ecranComplet.addEventListener('click', function () {
-    if (document.fullscreenElement) {
-      document.exitFullscreen();
+    if (document.fullscreenElement || document.webkitFullscreenElement) {
+      (document.exitFullscreen || document.webkitExitFullscreen).call(document);
     } else {
-      document.documentElement.requestFullscreen().catch(function (eroare) {
+      var cerere = document.documentElement.requestFullscreen
+        ? document.documentElement.requestFullscreen({ navigationUI: 'hide' })
+        : document.documentElement.webkitRequestFullscreen
+          ? Promise.resolve(document.documentElement.webkitRequestFullscreen()) : Promise.reject(new Error('not offered'));
+      cerere.then(function () {
+        // A phone stays sideways while full screen, where the browser allows.
+        if (atingere && screen.orientation && screen.orientation.lock) {
+          screen.orientation.lock('landscape').catch(function () { /* not offered here */ });
+        }
+      }, function (eroare) {
         console.warn('Prinde Cubul: full screen refused:', eroare.message);
       });
     }
     ecranComplet.blur();  // so keys go to the game, not to the button
+  });
+
+
+  // ---- touch: the on-screen arrows and the phone's own keyboard ----
+
+  // The emulation's key codes: the arrows, the letters a to z, Backspace.
+  var SUS = 82 | 1024, JOS = 81 | 1024, STANGA = 80 | 1024, DREAPTA = 79 | 1024;
+  var LITERA_A = 97, BACKSPACE = 8;
+  var sageti = {};     // pointer id -> the key its arrow holds
+  var deTastat = [];   // keys typed on the field, one a frame
+  var tastaCadrului = null;  // the key typed for this frame
+
+  document.querySelectorAll('#pad button').forEach(function (buton) {
+    var cod = { sus: SUS, jos: JOS, stanga: STANGA, dreapta: DREAPTA }[buton.dataset.sageata];
+    buton.addEventListener('pointerdown', function (e) {
+      e.preventDefault();
+      sageti[e.pointerId] = cod;
+      buton.classList.add('apasat');
+    });
+    var lasa = function (e) {
+      if (sageti[e.pointerId] === undefined) return;
+      delete sageti[e.pointerId];
+      buton.classList.remove('apasat');
+    };
+    buton.addEventListener('pointerup', lasa);
+    buton.addEventListener('pointercancel', lasa);
+    buton.addEventListener('lostpointercapture', lasa);
+    buton.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+  });
+  // A hidden page lets every arrow go, as it does the keys.
+  document.addEventListener('visibilitychange', function () {
+    if (document.hidden) sageti = {};
+  });
+
+  // The field the phone's keyboard types into. The keyboard sends text, not
+  // key codes: the field's text is compared with what it was, and each
+  // letter added becomes that letter's key, each character taken away a
+  // Backspace. It always starts with one space, so that Backspace has
+  // something to take away.
+  var camp = document.getElementById('tastatura');
+  var GOL = ' ';
+  var vechi = GOL;
+  camp.value = GOL;
+  function golesteCampul() {
+    camp.value = GOL;
+    vechi = GOL;
+  }
+  camp.addEventListener('keydown', function (e) {
+    // A physical keyboard reaches the game as keys already: its letters
+    // stay out of the field. (Phones' keyboards send no key code.)
+    if (e.keyCode !== 229 && e.key !== 'Unidentified' && !e.isComposing) e.preventDefault();
+  });
+  camp.addEventListener('input', function (e) {
+    var nou = camp.value;
+    var comun = 0;
+    while (comun < vechi.length && comun < nou.length && vechi[comun] === nou[comun]) comun++;
+    for (var i = comun; i < vechi.length; i++) deTastat.push(BACKSPACE);
+    for (var j = comun; j < nou.length; j++) {
+      var c = nou.charCodeAt(j) | 32;  // either case
+      if (c >= LITERA_A && c < LITERA_A + 26) deTastat.push(c);
+    }
+    vechi = nou;
+    if (!e.isComposing) golesteCampul();
+  });
+  camp.addEventListener('compositionend', golesteCampul);
+
+  // The field has the focus while the name entry shows, and loses it when
+  // play starts. A tap on the game while the name is typed opens the
+  // keyboard again, should it have been closed.
+  function urmaresteTastarea() {
+    if (!atingere) return;
+    var tastare = !!_prinde_cubul_tastare();
+    if (tastare && document.activeElement !== camp) {
+      golesteCampul();
+      camp.focus({ preventScroll: true });
+    } else if (!tastare && document.activeElement === camp) {
+      camp.blur();
+      deTastat = [];
+    }
+    document.body.classList.toggle('tastare', tastare);
+  }
+  Module.canvas.addEventListener('touchend', function () {
+    if (atingere && pornit && _prinde_cubul_tastare()) camp.focus({ preventScroll: true });
+  });
+
+  // ---- the record across tabs ----
+
+  var LACAT_RECORD = 'prinde-cubul-record';
+
+  // The stored copy of the record file, or null when storage holds none.
+  function citesteStocat(cale) {
+    return new Promise(function (gata, esec) {
+      var cerere = indexedDB.open(DOSAR_RECORD, IDBFS.DB_VERSION);
+      cerere.onupgradeneeded = function () {
+        // No storage yet: the database is made as the page's storage makes it.
+        var baza = cerere.result;
+        if (!baza.objectStoreNames.contains(IDBFS.DB_STORE_NAME)) {
+          baza.createObjectStore(IDBFS.DB_STORE_NAME).createIndex('timestamp', 'timestamp', { unique: false });
+        }
+      };
+      cerere.onerror = function () { esec(cerere.error); };
+      cerere.onsuccess = function () {
+        var baza = cerere.result;
+        try {
+          var citire = baza.transaction(IDBFS.DB_STORE_NAME).objectStore(IDBFS.DB_STORE_NAME).get(cale);
+          citire.onsuccess = function () {
+            baza.close();
+            gata(citire.result ? citire.result.contents : null);
+          };
+          citire.onerror = function () {
+            baza.close();
+            esec(citire.error);
+          };
+        } catch (e) {
+          baza.close();
+          esec(e);
+        }
+      };
+    });
+  }
+
+  // When the saves in flight have ended.
+  function candSalvat(f) {
+    if (sincronizare) dupaSalvare.push(f);
+    else f();
+  }
+
+  // ---- a hidden page ----
+
+  // While the page is hidden the game stops (no animation frames), and so do
+  // the music and the sounds; they go on when it shows again.
+  var oprite = null;
+  document.addEventListener('visibilitychange', function () {
+    if (typeof SDL === 'undefined' || !pornit || document.body.dataset.stare !== 'joc') return;
+    if (document.hidden) {
+      if (oprite) return;
+      oprite = { muzica: false, context: false };
+      if (SDL.music && SDL.music.audio && !SDL.music.audio.paused) {
+        SDL.music.audio.pause();
+        oprite.muzica = true;
+      }
+      if (SDL.audioContext && SDL.audioContext.state === 'running') {
+        SDL.audioContext.suspend();
+        oprite.context = true;
+      }
+    } else if (oprite) {
+      if (oprite.context) SDL.audioContext.resume();
+      if (oprite.muzica && SDL.music && SDL.music.audio) SDL.music.audio.play();
+      oprite = null;
+    }
   });
 
   deseneazaPoarta();
@@ -268,6 +446,12 @@ var prindeCubul = (function () {
     audio.loop = muzica.bucle !== 0 && muzica.bucle !== 1;
     audio.volume = SDL.music.volume;
     SDL.music.audio = audio;
+    if (document.hidden && document.body.dataset.stare === 'joc') {
+      // It arrived in a hidden tab: it starts when the tab shows again.
+      oprite = oprite || { muzica: false, context: false };
+      oprite.muzica = true;
+      return;
+    }
     var p = audio.play();
     if (p) p.catch(function () {});
   }
@@ -278,7 +462,7 @@ var prindeCubul = (function () {
   }
 
   return {
-    // Shows the finished frame and waits for the browser's next one.
+    // Shows the finished frame.
     prezinta: function () {
       var t = performance.now();
       if (reluat !== null) timpi.joc += t - reluat;
@@ -291,12 +475,68 @@ var prindeCubul = (function () {
         aduPozele();
         aduMuzica();
       }
-      return new Promise(function (urmatorul) {
-        requestAnimationFrame(function () {
+    },
+
+    // The pace: the first animation frame whose time is at or after dupa
+    // (ms; 0: the next one), resolved with its time.
+    cadruAnimatie: function (dupa) {
+      return new Promise(function (gata) {
+        var cadru = function (timp) {
+          if (timp < dupa) {
+            requestAnimationFrame(cadru);
+            return;
+          }
           reluat = performance.now();
-          urmatorul();
-        });
+          gata(timp);
+        };
+        requestAnimationFrame(cadru);
       });
+    },
+
+    // A new frame begins: the next key typed on a phone's keyboard is held
+    // for it, and the text field follows the name entry.
+    cadruNou: function () {
+      tastaCadrului = deTastat.length ? deTastat.shift() : null;
+      urmaresteTastarea();
+    },
+
+    // The keys the page holds for the game beyond the keyboard's own: the
+    // on-screen arrows held and the key typed for this frame.
+    tasteAdaugate: function () {
+      var taste = [];
+      for (var id in sageti) taste.push(sageti[id]);
+      if (tastaCadrului !== null) taste.push(tastaCadrului);
+      return taste;
+    },
+
+    // The record's write takes its turn among the tabs (the browser's lock,
+    // where it has one), and then brings in the stored copy, which another
+    // tab may have raised since this one read it.
+    recordInainte: function (cale) {
+      var randul = navigator.locks
+        ? new Promise(function (gata) {
+          navigator.locks.request(LACAT_RECORD, function () {
+            gata();
+            return new Promise(function (lasa) { eliberare = lasa; });
+          }).catch(function (eroare) {
+            // No lock to be had here: the write goes on without its turn.
+            console.warn('Prinde Cubul: the record is written without waiting for other tabs: ' + motiv(eroare));
+            gata();
+          });
+        })
+        : Promise.resolve();
+      return randul.then(function () { return citesteStocat(cale); }).then(function (stocat) {
+        if (stocat) FS.writeFile(cale, stocat);
+      }, function (eroare) {
+        console.error('Prinde Cubul: the record stored in the browser cannot be read: ' + motiv(eroare));
+      });
+    },
+
+    // The next writer goes once this one's record is in storage.
+    recordDupa: function () {
+      var lasa = eliberare;
+      eliberare = null;
+      if (lasa) candSalvat(lasa);
     },
 
     // The game asks for its music to play (bucle: as Mix_PlayMusic's loops).
@@ -323,6 +563,11 @@ var prindeCubul = (function () {
         if (deSalvat) {
           deSalvat = false;
           prindeCubul.salveaza(cale);
+        }
+        if (!sincronizare) {
+          var asteapta = dupaSalvare;
+          dupaSalvare = [];
+          asteapta.forEach(function (f) { f(); });
         }
       });
     },

@@ -12,6 +12,9 @@ export const PAGINA = process.env.PAGINA_WEB || path.join(radacina, 'build-web')
 // The native frames (build/tests/capturi's BMPs turned into raw RGB by ./run).
 export const CAPTURI = process.env.CAPTURI_NATIVE || '';
 export const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
+// The browser the cases run in: chromium (the default) or firefox.
+export const BROWSER = process.env.BROWSER_WEB || 'chromium';
+export const FIREFOX = process.env.FIREFOX || '/usr/bin/firefox-esr';
 
 const tipuri = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream' };
@@ -36,19 +39,46 @@ export async function porneste_server(dosar = PAGINA) {
   return { server, adresa: `http://127.0.0.1:${server.address().port}/` };
 }
 
-// Chromium as CI runs it: headless, as root, no network of its own.
-export async function porneste_browser() {
-  if (!fs.existsSync(CHROMIUM)) throw new Error(`no Chromium at ${CHROMIUM}: run tools/setup test`);
+// Chromium as CI runs it: headless, as root, no network of its own; with
+// the given switches besides. BROWSER_WEB=firefox starts Firefox instead,
+// with the given preferences besides.
+export async function porneste_browser(argumente = [], preferinte = {}) {
   for (const f of ['index.html', 'prinde-cubul.js', 'prinde-cubul.wasm', 'prinde-cubul.data']) {
     if (!fs.existsSync(path.join(PAGINA, f))) throw new Error(`${PAGINA}/${f} is missing: run tools/web-build`);
   }
+  if (BROWSER === 'firefox') return porneste_firefox(preferinte);
+  if (!fs.existsSync(CHROMIUM)) throw new Error(`no Chromium at ${CHROMIUM}: run tools/setup test`);
   const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'prinde-cubul-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: CHROMIUM,
     headless: true,
     userDataDir: profil,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--mute-audio'],
+      '--disable-component-update', '--disable-sync', '--mute-audio', ...argumente],
+  });
+  const inchide = async () => {
+    await browser.close();
+    fs.rmSync(profil, { recursive: true, force: true });
+  };
+  return { browser, inchide };
+}
+
+// Firefox ESR, headless, with a fresh profile, driven over WebDriver BiDi.
+async function porneste_firefox(preferinte) {
+  if (!fs.existsSync(FIREFOX)) throw new Error(`no Firefox at ${FIREFOX}: run tools/setup test`);
+  const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'prinde-cubul-firefox-'));
+  const browser = await puppeteer.launch({
+    product: 'firefox',
+    protocol: 'webDriverBiDi',
+    executablePath: FIREFOX,
+    headless: true,
+    userDataDir: profil,
+    extraPrefsFirefox: {
+      // No sound device here or in CI: a stand-in device plays the sound,
+      // so it runs as for a player (and nothing is heard).
+      'media.cubeb.force_mock_context': true,
+      ...preferinte,
+    },
   });
   const inchide = async () => {
     await browser.close();
@@ -220,5 +250,38 @@ export async function tine_pana(page, tasta, f, arg, ce) {
     await asteapta(page, f, arg, ce);
   } finally {
     await page.keyboard.up(tasta);
+  }
+}
+
+// From the menu to play, by taps or clicks: Start, the name entry with the
+// name it offers, Start again.
+export async function la_joc(page) {
+  await clic(page, 500, 280);
+  await asteapta(page, () => prindeCubul.stare().tastare, null, 'the name entry');
+  await clic(page, 500, 370);
+  await asteapta(page, () => !prindeCubul.stare().tastare, null, 'play to begin');
+}
+
+// Presents per second over the given time, polled on the page's own clock.
+export async function prezentari_pe_secunda(page, ms = 3000) {
+  const [c0, t0] = await page.evaluate(() => [prindeCubul.cadre(), performance.now()]);
+  await asteapta(page, (t) => performance.now() >= t, t0 + ms, `${ms} ms of play`, ms + 20000);
+  const [c1, t1] = await page.evaluate(() => [prindeCubul.cadre(), performance.now()]);
+  return (c1 - c0) * 1000 / (t1 - t0);
+}
+
+// Holds a key down while the player moves for the given time: returns the
+// frames shown, the pixels moved and the time, from the first move on.
+export async function viteza_cu_tasta(page, apasa, lasa, ms = 1500) {
+  const x0 = (await stare(page)).jucator[0];
+  await apasa();
+  try {
+    await asteapta(page, (x) => prindeCubul.stare().jucator[0] !== x, x0, 'the player to move');
+    const [c1, x1, t1] = await page.evaluate(() => [prindeCubul.cadre(), prindeCubul.stare().jucator[0], performance.now()]);
+    await asteapta(page, (t) => performance.now() >= t, t1 + ms, `${ms} ms of moving`, ms + 20000);
+    const [c2, x2, t2] = await page.evaluate(() => [prindeCubul.cadre(), prindeCubul.stare().jucator[0], performance.now()]);
+    return { cadre: c2 - c1, pixeli: x2 - x1, secunde: (t2 - t1) / 1000 };
+  } finally {
+    await lasa();
   }
 }
