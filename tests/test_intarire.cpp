@@ -241,6 +241,9 @@ TEST_F(RecordScrisTest, KilledAtAnyMomentItLeavesTheOldFileOrTheNew)
                 terminate = terminate + 1;
             }
         }
+        // Once the child's first write has begun (however long a busy
+        // machine takes to run it), the kill falls among its writes.
+        while (incepute == terminate) sched_yield();
         usleep(std::uniform_int_distribution<unsigned>(0, 8000)(aleator));
         kill(copil, SIGKILL);
         int stare = 0;
