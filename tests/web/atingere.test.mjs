@@ -3,31 +3,21 @@
 // field, the on-screen arrows steer (two at once for a diagonal), and the
 // page never scrolls or zooms. Held upright, it asks to be turned.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-  BROWSER, asteapta, cadru_afisat, dreptunghi, pagina_noua, pe_pagina, pixeli_albi, porneste_browser,
-  porneste_server, stare,
+  BROWSER, asteapta, cadru_afisat, dreptunghi, pagina_noua, pe_pagina, pixeli_albi, pentru_fisier,
+  stare,
 } from './pagina.mjs';
-
-let server, adresa, browser, inchide;
 
 // Phones' displays often refresh at 90 or 120 Hz: the browser's frame rate
 // unthrottled stands in for one.
-before(async () => {
-  ({ server, adresa } = await porneste_server());
-  ({ browser, inchide } = await porneste_browser(['--disable-frame-rate-limit', '--disable-gpu-vsync']));
-});
-
-after(async () => {
-  if (inchide) await inchide();
-  if (server) server.close();
-});
+const suita = pentru_fisier({ argumente: ['--disable-frame-rate-limit', '--disable-gpu-vsync'] });
 
 const TELEFON = 'Mozilla/5.0 (Linux; Android 14; Pixel 5) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36';
 
 async function dispozitiv(latime, inaltime) {
-  const page = await pagina_noua(browser, latime, inaltime);
+  const page = await pagina_noua(suita.browser, latime, inaltime);
   await page.emulate({
     viewport: { width: latime, height: inaltime, isMobile: true, hasTouch: true, isLandscape: latime > inaltime,
       deviceScaleFactor: 2 },
@@ -79,7 +69,7 @@ for (const [nume, latime, inaltime] of dispozitive) {
   test(`${nume} held sideways (${latime} x ${inaltime}), touch only: gate, name, arrows, no scroll or zoom`,
     { skip: BROWSER !== 'chromium' && 'Chromium\'s phone emulation' }, async () => {
       const page = await dispozitiv(latime, inaltime);
-      await page.goto(adresa);
+      await page.goto(suita.adresa);
       await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the gate');
       assert.equal(await page.evaluate(() => matchMedia('(pointer: coarse)').matches), true);
 
@@ -182,7 +172,7 @@ for (const [nume, latime, inaltime] of dispozitive) {
         }
         return [...gasite];
       }, [latime, inaltime]);
-      assert.deepEqual(gesturi, [], 'elements that let the browser pan or zoom');
+      assert.deepEqual(gesturi, [], 'elements that let the suita.browser pan or zoom');
       await page.close();
     });
 }
@@ -190,7 +180,7 @@ for (const [nume, latime, inaltime] of dispozitive) {
 test('held upright, the page asks in Romanian to turn the device sideways',
   { skip: BROWSER !== 'chromium' && 'Chromium\'s phone emulation' }, async () => {
     const page = await dispozitiv(393, 851);
-    await page.goto(adresa);
+    await page.goto(suita.adresa);
     await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the gate');
     const ceruta = () => page.$eval('#intoarce', (e) => {
       const r = e.getBoundingClientRect();

@@ -8,28 +8,18 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-  PAGINA, asteapta, deschide, pagina_noua, porneste_browser, porneste_server, treci_de_poarta,
+  PAGINA, asteapta, deschide, pagina_noua, pentru_fisier, porneste_server, treci_de_poarta,
 } from './pagina.mjs';
 
 const radacina = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
-let browser, inchide;
-const temporare = [];
-
-before(async () => {
-  ({ browser, inchide } = await porneste_browser());
-});
-
-after(async () => {
-  if (inchide) await inchide();
-  for (const d of temporare) fs.rmSync(d, { recursive: true, force: true });
-});
+const suita = pentru_fisier({ server: false });
 
 test('the music is fetched after the first frame shows, then plays in a loop', async () => {
   const { server, adresa } = await porneste_server();
-  const page = await pagina_noua(browser);
+  const page = await pagina_noua(suita.browser);
   try {
     await deschide(page, adresa);
     assert.deepEqual(await page.evaluate(() => performance.getEntriesByType('resource')
@@ -54,7 +44,7 @@ test('the music is fetched after the first frame shows, then plays in a loop', a
 
 test('the backgrounds the menu does not show arrive after the first frame, pixel for pixel in the game\'s copies', async () => {
   const { server, adresa } = await porneste_server();
-  const page = await pagina_noua(browser);
+  const page = await pagina_noua(suita.browser);
   try {
     await deschide(page, adresa);
     await treci_de_poarta(page);
@@ -96,10 +86,10 @@ test('the backgrounds the menu does not show arrive after the first frame, pixel
 
 test('a music file the server lacks ends the game with an error after the menu shows', async () => {
   const d = fs.mkdtempSync(path.join(os.tmpdir(), 'prinde-cubul-fara-muzica-'));
-  temporare.push(d);
+  suita.temporare.push(d);
   fs.cpSync(PAGINA, d, { recursive: true, filter: (f) => !['cmake', 'music.mp3'].includes(path.relative(PAGINA, f)) });
   const { server, adresa } = await porneste_server(d);
-  const page = await pagina_noua(browser);
+  const page = await pagina_noua(suita.browser);
   try {
     await deschide(page, adresa);
     await treci_de_poarta(page);

@@ -3,27 +3,17 @@
 // kept across reloads, the pause menu's ways out, and no console errors in
 // any of them.
 import assert from 'node:assert/strict';
-import { after, afterEach, before, test } from 'node:test';
+import { afterEach, test } from 'node:test';
 
 import {
   asteapta, asteapta_imaginea, cadre, cadru_afisat, captura_nativa, clic, deschide, diferente, doarme,
-  dreptunghi, imagine_la, muta, pagina_noua, pixeli_albi, porneste_browser, porneste_server, stare,
+  dreptunghi, imagine_la, muta, pagina_noua, pentru_fisier, pixeli_albi, stare,
   tine_pana, treci_de_poarta,
 } from './pagina.mjs';
 
-let server, adresa, browser, inchide;
+const suita = pentru_fisier();
 // What the pages opened by the running test said on their consoles.
 const consola = [];
-
-before(async () => {
-  ({ server, adresa } = await porneste_server());
-  ({ browser, inchide } = await porneste_browser());
-});
-
-after(async () => {
-  if (inchide) await inchide();
-  if (server) server.close();
-});
 
 // Each test's pages say nothing that looks like an error on their consoles;
 // a test that expects a message takes it out of its page's list.
@@ -33,7 +23,7 @@ afterEach(() => {
 });
 
 async function pagina(latime, inaltime) {
-  const page = await pagina_noua(browser, latime, inaltime);
+  const page = await pagina_noua(suita.browser, latime, inaltime);
   consola.push(page.consola);
   return page;
 }
@@ -99,7 +89,7 @@ async function lasa_fantoma(page) {
 
 test('the menu frame is the native one, with the hover image under the pointer at any scale', async () => {
   const page = await pagina(1000, 790);
-  await deschide(page, adresa);
+  await deschide(page, suita.adresa);
   await treci_de_poarta(page);
 
   // Past the gate the sound plays: the music from the start.
@@ -154,7 +144,7 @@ test('the menu frame is the native one, with the hover image under the pointer a
 
 test('a whole game: name, moves, the first cube, a catch, a ghost, the record kept across a reload', async () => {
   const page = await pagina(1000, 790);
-  await deschide(page, adresa);
+  await deschide(page, suita.adresa);
   assert.equal(await page.evaluate(() => FS.analyzePath('/salvari/highscore.mal').exists), false);
   await treci_de_poarta(page);
   await incepe_jocul(page, 'ANA');
@@ -227,7 +217,7 @@ test('a whole game: name, moves, the first cube, a catch, a ghost, the record ke
 
 test('the text is drawn in the game\'s font, close to the native text', async () => {
   const page = await pagina(1000, 790);
-  await deschide(page, adresa);
+  await deschide(page, suita.adresa);
   // The record the native capture shows.
   await page.evaluate(() => FS.writeFile('/salvari/highscore.mal', '27\n'));
   await treci_de_poarta(page);
@@ -267,7 +257,7 @@ test('the text is drawn in the game\'s font, close to the native text', async ()
 
 test('pause, resume, back to menu, restart and exit do what a player expects', async () => {
   const page = await pagina(1000, 790);
-  await deschide(page, adresa);
+  await deschide(page, suita.adresa);
   await treci_de_poarta(page);
   await incepe_jocul(page, 'B');
 

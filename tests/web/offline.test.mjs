@@ -1,5 +1,5 @@
 // The page as an app: after one visit it plays with the server gone, the
-// browser finds it installable, and a new build served after a visit is the
+// suita.browser finds it installable, and a new build served after a visit is the
 // one the next visit runs, the record kept.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -7,27 +7,17 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-  PAGINA, asteapta, asteapta_imaginea, clic, pagina_noua, porneste_browser, treci_de_poarta,
+  PAGINA, asteapta, asteapta_imaginea, clic, pagina_noua, pentru_fisier, treci_de_poarta,
 } from './pagina.mjs';
 
 const radacina = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
 const tipuri = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.mp3': 'audio/mpeg' };
 
-let browser, inchide;
-const temporare = [];
-
-before(async () => {
-  ({ browser, inchide } = await porneste_browser());
-});
-
-after(async () => {
-  if (inchide) await inchide();
-  for (const d of temporare) fs.rmSync(d, { recursive: true, force: true });
-});
+const suita = pentru_fisier({ server: false });
 
 // A server whose folder can change between visits (a new build on the same
 // address) and that can be stopped, its open connections cut.
@@ -59,7 +49,7 @@ async function server_pagina(dosar) {
 // offline worker stamped again, as tools/web-build does for a new build.
 function copie_pagina(marca) {
   const d = fs.mkdtempSync(path.join(os.tmpdir(), 'prinde-cubul-pagina-'));
-  temporare.push(d);
+  suita.temporare.push(d);
   fs.cpSync(PAGINA, d, { recursive: true, filter: (f) => path.relative(PAGINA, f) !== 'cmake' });
   const index = path.join(d, 'index.html');
   fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<head>', `<head>\n<meta name="build" content="${marca}">`));
@@ -88,7 +78,7 @@ async function deschide_poarta(page, adresa) {
 test('after one visit the page plays with the server gone: the gate, the menu, Start opens the name entry', async () => {
   const d = copie_pagina('unu');
   const server = await server_pagina(d);
-  const page = await pagina_noua(browser);
+  const page = await pagina_noua(suita.browser);
   try {
     await deschide_poarta(page, server.adresa);
     const { nume, fisiere } = await pastrata(page);
@@ -113,7 +103,7 @@ test('after one visit the page plays with the server gone: the gate, the menu, S
 
 test('the manifest is found and Chromium reports no installability errors', async () => {
   const server = await server_pagina(copie_pagina('doi'));
-  const page = await pagina_noua(browser);
+  const page = await pagina_noua(suita.browser);
   try {
     await deschide_poarta(page, server.adresa);
     await pastrata(page);
@@ -145,7 +135,7 @@ test('a new build served after a visit is the one the next visit runs, the recor
   const nou = copie_pagina('nou');
   assert.notEqual(versiune(vechi), versiune(nou));
   const server = await server_pagina(vechi);
-  const page = await pagina_noua(browser);
+  const page = await pagina_noua(suita.browser);
   try {
     await deschide_poarta(page, server.adresa);
     await pastrata(page);

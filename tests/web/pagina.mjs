@@ -5,6 +5,8 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
+
 import puppeteer from 'puppeteer-core';
 
 const radacina = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
@@ -85,6 +87,25 @@ async function porneste_firefox(preferinte) {
     fs.rmSync(profil, { recursive: true, force: true });
   };
   return { browser, inchide };
+}
+
+// What a test file shares: one browser (started with the given switches)
+// and, unless server is false, one server of build-web/, both started
+// before its first test and closed after its last, with the folders its
+// tests left in temporare removed. Read them from the returned object
+// inside the tests.
+export function pentru_fisier({ server = true, argumente = [] } = {}) {
+  const suita = { temporare: [] };
+  before(async () => {
+    if (server) Object.assign(suita, await porneste_server());
+    Object.assign(suita, await porneste_browser(argumente));
+  });
+  after(async () => {
+    if (suita.inchide) await suita.inchide();
+    if (suita.server) suita.server.close();
+    for (const d of suita.temporare) fs.rmSync(d, { recursive: true, force: true });
+  });
+  return suita;
 }
 
 // A page with its console collected: every error, warning and uncaught
@@ -262,12 +283,26 @@ export async function la_joc(page) {
   await asteapta(page, () => !prindeCubul.stare().tastare, null, 'play to begin');
 }
 
-// Presents per second over the given time, polled on the page's own clock.
+// Presents and animation frames per second over the same stretch of the
+// given time, polled on the page's own clock: the browser's animation frames
+// are the display's refreshes, which a present may not outrun.
 export async function prezentari_pe_secunda(page, ms = 3000) {
-  const [c0, t0] = await page.evaluate(() => [prindeCubul.cadre(), performance.now()]);
+  const numara = () => {
+    if (window.animatiiNumarate === undefined) {
+      window.animatiiNumarate = 0;
+      const cadru = () => {
+        window.animatiiNumarate++;
+        requestAnimationFrame(cadru);
+      };
+      requestAnimationFrame(cadru);
+    }
+    return [prindeCubul.cadre(), window.animatiiNumarate, performance.now()];
+  };
+  await page.evaluate(numara);
+  const [c0, a0, t0] = await page.evaluate(numara);
   await asteapta(page, (t) => performance.now() >= t, t0 + ms, `${ms} ms of play`, ms + 20000);
-  const [c1, t1] = await page.evaluate(() => [prindeCubul.cadre(), performance.now()]);
-  return (c1 - c0) * 1000 / (t1 - t0);
+  const [c1, a1, t1] = await page.evaluate(numara);
+  return { prezentari: (c1 - c0) * 1000 / (t1 - t0), animatie: (a1 - a0) * 1000 / (t1 - t0) };
 }
 
 // Holds a key down while the player moves for the given time: returns the

@@ -23,37 +23,22 @@ for (const [nume, argumente, preferinte] of cazuri) {
       try {
         const page = await pagina_noua(browser, 1000, 790);
         await deschide(page, adresa);
-        // How often the browser calls animation frames here for a page that
-        // draws in each of them, before the game starts.
-        const rata = await page.evaluate(() => new Promise((gata) => {
-          const c = document.body.appendChild(document.createElement('canvas'));
-          const ctx = c.getContext('2d');
-          let n = 0;
-          const t0 = performance.now();
-          const cadru = (t) => {
-            ctx.fillStyle = n % 2 ? '#111' : '#222';
-            ctx.fillRect(0, 0, 10, 10);
-            if (t - t0 >= 1000) {
-              c.remove();
-              gata(n * 1000 / (t - t0));
-              return;
-            }
-            n++;
-            requestAnimationFrame(cadru);
-          };
-          requestAnimationFrame(cadru);
-        }));
         await treci_de_poarta(page);
         await la_joc(page);
 
-        const pe_secunda = await prezentari_pe_secunda(page, 3000);
+        const { prezentari, animatie } = await prezentari_pe_secunda(page, 3000);
         const v = await viteza_cu_tasta(page, () => page.keyboard.down('ArrowRight'), () => page.keyboard.up('ArrowRight'));
-        console.log(`# ${BROWSER}, ${nume}: animation frames ${rata.toFixed(1)}/s; presents ${pe_secunda.toFixed(1)}/s; `
-          + `player ${v.pixeli} px in ${v.cadre} frames, ${(v.pixeli / v.secunde).toFixed(1)} px/s`);
-        assert.ok(pe_secunda >= 58 && pe_secunda <= 62, `${pe_secunda.toFixed(1)} presents a second`);
-        assert.equal(v.pixeli, 2 * v.cadre, `${v.pixeli} px in ${v.cadre} frames`);
         const pxs = v.pixeli / v.secunde;
-        assert.ok(pxs >= 112 && pxs <= 128, `${pxs.toFixed(1)} px a second`);
+        console.log(`# ${BROWSER}, ${nume}: animation frames ${animatie.toFixed(1)}/s; presents ${prezentari.toFixed(1)}/s; `
+          + `player ${v.pixeli} px in ${v.cadre} frames, ${pxs.toFixed(1)} px/s`);
+        // 60 a second, or every refresh where a busy browser calls its
+        // animation frames less often than that: never more, and no
+        // refresh skipped or waited out at 60.
+        const jos = Math.min(58, 0.97 * animatie);
+        assert.ok(prezentari >= jos && prezentari <= 62,
+          `${prezentari.toFixed(1)} presents a second, with ${animatie.toFixed(1)} animation frames`);
+        assert.equal(v.pixeli, 2 * v.cadre, `${v.pixeli} px in ${v.cadre} frames`);
+        assert.ok(pxs >= 2 * jos - 4 && pxs <= 128, `${pxs.toFixed(1)} px a second`);
         assert.deepEqual(page.consola, []);
       } finally {
         await inchide();

@@ -2,24 +2,14 @@
 // lowered by a tab that read it before another raised it; and a tab that is
 // hidden stops its music and sounds until it shows again.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-  asteapta, asteapta_imaginea, clic, deschide, la_joc, pagina_noua, porneste_browser, porneste_server, stare,
+  asteapta, asteapta_imaginea, clic, deschide, la_joc, pagina_noua, pentru_fisier, stare,
   tine_pana, treci_de_poarta,
 } from './pagina.mjs';
 
-let server, adresa, browser, inchide;
-
-before(async () => {
-  ({ server, adresa } = await porneste_server());
-  ({ browser, inchide } = await porneste_browser());
-});
-
-after(async () => {
-  if (inchide) await inchide();
-  if (server) server.close();
-});
+const suita = pentru_fisier();
 
 // The record file as the browser's storage holds it (the database is named
 // after the folder it keeps), or null.
@@ -75,11 +65,11 @@ async function iesi_la_meniu(page) {
 }
 
 test('a tab that read the record before another raised it does not lower it', async () => {
-  const b = await pagina_noua(browser, 1000, 790);
-  await deschide(b, adresa);
+  const b = await pagina_noua(suita.browser, 1000, 790);
+  await deschide(b, suita.adresa);
   await treci_de_poarta(b);
-  const a = await pagina_noua(browser, 1000, 790);
-  await deschide(a, adresa);
+  const a = await pagina_noua(suita.browser, 1000, 790);
+  await deschide(a, suita.adresa);
   await treci_de_poarta(a);
 
   await a.bringToFront();
@@ -97,8 +87,8 @@ test('a tab that read the record before another raised it does not lower it', as
   assert.equal((await stare(b)).record, '01', 'B\'s record became what was written');
 
   // A new tab shows it on its high-scores screen.
-  const c = await pagina_noua(browser, 1000, 790);
-  await deschide(c, adresa);
+  const c = await pagina_noua(suita.browser, 1000, 790);
+  await deschide(c, suita.adresa);
   await treci_de_poarta(c);
   await clic(c, 500, 465);
   await asteapta_imaginea(c, 'inapoi.png', 625, 687, 'the high-scores screen');
@@ -110,14 +100,14 @@ test('a tab that read the record before another raised it does not lower it', as
 });
 
 test('a hidden tab pauses its music and sound, and they go on when it shows again', async () => {
-  const page = await pagina_noua(browser, 1000, 790);
-  await deschide(page, adresa);
+  const page = await pagina_noua(suita.browser, 1000, 790);
+  await deschide(page, suita.adresa);
   await treci_de_poarta(page);
   const canta = () => SDL.audioContext && SDL.audioContext.state === 'running' && SDL.music.audio
     && !SDL.music.audio.paused;
   await asteapta(page, canta, null, 'the music to play');
 
-  const alta = await browser.newPage();
+  const alta = await suita.browser.newPage();
   await alta.bringToFront();
   await asteapta(page, () => document.hidden && SDL.music.audio.paused && SDL.audioContext.state === 'suspended',
     null, 'the music and the sound to pause while hidden');
