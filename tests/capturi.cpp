@@ -68,7 +68,9 @@ int main(int argc, char** argv)
     }
     iesire_dosar = fs::absolute(argv[2]).string();
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The frames need no sound: with no audio device the game plays silent,
+    // and no audio thread runs beside the captures.
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
 
     // A working folder of its own, so no real record is touched.
     std::string lucru = dosar_de_joc(fs::absolute(argv[1]).string(), "prinde-cubul-capturi");
