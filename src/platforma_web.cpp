@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cadru_web.h"
 #include "clase.h"
 #include "platforma.h"
 #include "record.h"
@@ -42,11 +43,12 @@ Uint8 plat_mouse(int* x, int* y) { return SDL_GetMouseState(x, y); }
 
 void plat_asteapta(Uint32 ms) { emscripten_sleep(ms); }
 
-// The game draws on the emulation's canvas, which the page keeps covered:
-// a sleep in the middle of a frame would otherwise show it half drawn. The
-// finished frame is copied to the canvas on show.
-EM_JS(void, web_prezinta, (), {
-    prindeCubul.prezinta();
+// The game draws in memory (cadru_web.cpp) or on the emulation's canvas,
+// which the page keeps covered: a sleep in the middle of a frame would
+// otherwise show it half drawn. The finished frame goes to the canvas on
+// show; aratat: it is there already.
+EM_JS(void, web_prezinta, (int aratat), {
+    prindeCubul.prezinta(aratat);
 });
 
 // ---- the pace ----
@@ -82,7 +84,7 @@ void plat_prezinta(SDL_Surface* ecran)
 {
     (void)ecran;
     static _ritm ritm;
-    web_prezinta();
+    web_prezinta(cadru_web_arata());
     asteapta_randul_web(ritm);
     web_cadru_nou();
 }

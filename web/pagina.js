@@ -422,6 +422,7 @@ var prindeCubul = (function () {
           sup.ctx.globalCompositeOperation = 'copy';
           sup.ctx.drawImage(poza, 0, 0);
           sup.ctx.restore();
+          delete sup.pixeliCopiati;  // the game reads its pixels again
           poza.close();
           document.body.dataset.pozeSosite = String(Number(document.body.dataset.pozeSosite || 0) + 1);
         }, function () {
@@ -462,11 +463,16 @@ var prindeCubul = (function () {
   }
 
   return {
-    // Shows the finished frame.
-    prezinta: function () {
+    // The canvas on show's context, for a frame the game made in memory.
+    afisaj: function () {
+      return ctx;
+    },
+
+    // Shows the finished frame, unless it is on show already (aratat).
+    prezinta: function (aratat) {
       var t = performance.now();
       if (reluat !== null) timpi.joc += t - reluat;
-      copiazaCadrul();
+      if (!aratat) copiazaCadrul();
       timpi.copie += performance.now() - t;
       cadre++;
       if (primulCadru === null) {

@@ -5,13 +5,15 @@
 // frame (200 ghosts) with the CPU slowed 1, 4 and 6 times, beside a page
 // that only copies a frame; and the sizes of build-web/'s files. Needs
 // tools/web-build, then:
-//   cmake --build build-web/cmake --target gol scena && node tests/web/figuri.mjs [runs]
+//   cmake --build build-web/cmake --target gol scena && node tests/web/figuri.mjs [runs] [load|frames]
+// (the last word prints only the load figures or only the frame figures).
 import fs from 'node:fs';
 import path from 'node:path';
 
 import { PAGINA, asteapta, doarme, porneste_browser, porneste_server } from './pagina.mjs';
 
 const runde = Number(process.argv[2] || 7);
+const doar = process.argv[3] || '';
 const mediana = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 const { server, adresa } = await porneste_server();
 const bench = await porneste_server(path.join(PAGINA, 'cmake', 'bench'));
@@ -77,11 +79,14 @@ async function incarcari(ce, runde, legatura) {
     + `bare page to its one frame: ${m(gol, 'primul')} ms (${gol.map((r) => r.primul).join(', ')}); `
     + `${m(joc, 'octeti')} bytes downloaded before the first frame (bare page: ${m(gol, 'octeti')})`);
 }
-await incarcari('Emulated link (9 Mbit/s, 150 ms)', Math.min(runde, 3), LEGATURA);
-await incarcari('Loopback', runde, null);
+if (doar !== 'frames') {
+  await incarcari('Emulated link (9 Mbit/s, 150 ms)', Math.min(runde, 3), LEGATURA);
+  await incarcari('Loopback', runde, null);
+}
 
-// Frames per second and the page's time per frame (the game's drawing and
-// the copy to the canvas on show) with the page's CPU slowed down, beside
+// Frames per second and the page's time per frame (the game's drawing, with
+// the frame's way onto the canvas on show when it drew it in memory, and
+// the copy to the canvas on show of a frame drawn on the game's canvas) with the page's CPU slowed down, beside
 // a page that only copies one 1000 x 750 frame per animation frame.
 async function ritm(url, poarta, incetinire) {
   const page = await browser.newPage();
@@ -110,7 +115,7 @@ async function ritm(url, poarta, incetinire) {
     cpu: 100 * (cpu1 - cpu0) / secunde,
   };
 }
-for (const incetinire of [1, 4, 6]) {
+for (const incetinire of doar === 'load' ? [] : [1, 4, 6]) {
   const r = await ritm(bench.adresa + 'scena.html', true, incetinire);
   const g = await ritm(bench.adresa + 'copie.html', false, incetinire);
   console.log(`CPU ${incetinire}x: heaviest play frame (200 ghosts, 20 power-ups, 10 cooldowns) ${r.fps.toFixed(1)} frames/s, `

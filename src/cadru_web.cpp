@@ -1,0 +1,290 @@
+// The browser's screen, drawn in the program's own memory.
+//
+// The emulation draws each blit with a call on a canvas. The heaviest play
+// frame makes about 230 of them, and a slow phone's browser spends longer
+// than a frame on them. So the blits of the pictures the game loads, whose
+// pixels are each either opaque or wholly transparent, are done here
+// instead, into a frame in memory that goes to the canvas in one piece when
+// it has to: at the present, or before something the emulation still draws
+// on the canvas itself (the texts, with their blended edges).
+//
+// The frame is the same pixel for pixel either way: an opaque pixel takes
+// the place of the one under it and a transparent one leaves it be, on a
+// canvas as here.
+#include <emscripten.h>
+
+#include <cstring>
+
+#include <SDL_ttf.h>
+
+#include "cadru_web.h"
+
+namespace {
+
+const int latime = 1000, inaltime = 750;
+Uint32 cadru[inaltime][latime];  // RGBA, as the canvas keeps it
+
+// Where the screen's current picture is.
+enum class adevar {
+    panza,    // on the game's canvas
+    memorie,  // in the frame in memory, with the texts waiting to go over it
+    afisaj,   // on the canvas on show, and nowhere else
+};
+adevar ecranul = adevar::panza;
+
+// A blit's rectangles, cut to the source and the screen.
+struct blit {
+    int sx, sy, dx, dy, w, h;
+};
+
+// The texts blitted over the frame in memory, in order, each held by one
+// more reference until it is drawn.
+struct peste {
+    SDL_Surface* text;
+    blit b;
+};
+peste texte_peste[16];
+int nr_peste;
+
+}  // namespace
+
+// How src can be blitted onto dst here: -1 dst is not the screen; -2 only
+// by the emulation (a screen with a clip rectangle or of another size, a
+// source drawn with partial alpha); 0 only on a canvas (a text, a picture
+// with pixels of partial alpha); 1 its pixels are in src->pixels, each
+// opaque or transparent; 2 they are all opaque. A picture's pixels are read
+// from its canvas the first time it is blitted, and again after something
+// draws on it.
+EM_JS(int, web_poza, (SDL_Surface* src, SDL_Surface* dst), {
+    var d = SDL.surfaces[dst];
+    var s = SDL.surfaces[src];
+    if (dst !== SDL.screen) return -1;
+    if (d.clipRect || d.width !== 1000 || d.height !== 750 || s.alpha !== 255) return -2;
+    if (s.pixeliCopiati === undefined) {
+        s.pixeliCopiati = 0;
+        if (/^copy:load:/.test(s.source) && s.width * s.height > 0) {
+            var date = s.ctx.getImageData(0, 0, s.width, s.height).data;
+            var opac = true;
+            for (var i = 3; i < date.length; i += 4) {
+                if (date[i] !== 255) {
+                    opac = false;
+                    if (date[i] !== 0) break;
+                }
+            }
+            if (i >= date.length) {
+                HEAPU8.set(date, s.buffer);
+                s.pixeliCopiati = opac ? 2 : 1;
+            }
+        }
+    }
+    return s.pixeliCopiati;
+});
+
+// The emulation's own blit, on canvases.
+EM_JS(int, web_blit_panza, (SDL_Surface* src, const SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrect), {
+    var r = SDL.blitSurface(src, srcrect, dst, dstrect, false);
+    var d = SDL.surfaces[dst];
+    if (d) delete d.pixeliCopiati;  // drawn on: read again at its next blit
+    return r;
+});
+
+// The frame in memory goes onto the canvas on show (pe_afisaj) or the
+// game's canvas.
+EM_JS(void, web_cadru_pe, (int pe_afisaj, Uint32* cadru, int latime, int inaltime), {
+    var ctx = pe_afisaj ? prindeCubul.afisaj() : SDL.surfaces[SDL.screen].ctx;
+    var pixeli = new Uint8ClampedArray(HEAPU8.buffer, cadru, latime * inaltime * 4);
+    ctx.putImageData(new ImageData(pixeli, latime, inaltime), 0, 0);
+});
+
+// A text over it, as the emulation's blit draws it.
+EM_JS(void, web_text_pe, (int pe_afisaj, SDL_Surface* text, int sx, int sy, int dx, int dy, int w, int h), {
+    var ctx = pe_afisaj ? prindeCubul.afisaj() : SDL.surfaces[SDL.screen].ctx;
+    ctx.drawImage(SDL.surfaces[text].canvas, sx, sy, w, h, dx, dy, w, h);
+});
+
+// What is on show goes back to the game's canvas.
+EM_JS(void, web_afisaj_pe_panza, (), {
+    var ctx = SDL.surfaces[SDL.screen].ctx;
+    ctx.save();
+    ctx.globalCompositeOperation = 'copy';
+    ctx.drawImage(prindeCubul.afisaj().canvas, 0, 0);
+    ctx.restore();
+});
+
+static void elibereaza_textele()
+{
+    for (int i = 0; i < nr_peste; i++) SDL_FreeSurface(texte_peste[i].text);
+    nr_peste = 0;
+}
+
+// The frame in memory with its texts, onto the canvas on show or the game's.
+static void deseneaza_memoria(int pe_afisaj)
+{
+    web_cadru_pe(pe_afisaj, &cadru[0][0], latime, inaltime);
+    for (int i = 0; i < nr_peste; i++) {
+        const blit& b = texte_peste[i].b;
+        web_text_pe(pe_afisaj, texte_peste[i].text, b.sx, b.sy, b.dx, b.dy, b.w, b.h);
+    }
+    elibereaza_textele();
+}
+
+// The screen's picture goes to the game's canvas, for a blit only the
+// emulation can make.
+static void pe_panza()
+{
+    if (ecranul == adevar::memorie) {
+        deseneaza_memoria(0);
+    } else if (ecranul == adevar::afisaj) {
+        web_afisaj_pe_panza();
+    }
+    ecranul = adevar::panza;
+}
+
+// A blit's rectangles as the emulation takes them: the source's rectangle
+// (the whole source when srcrect is NULL) cut to the source, at dstrect's
+// corner, and cut to the screen. False when nothing is left.
+static bool taie(SDL_Surface* src, const SDL_Rect* srcrect, const SDL_Rect* dstrect, blit& b)
+{
+    b = {0, 0, 0, 0, src->w, src->h};
+    if (srcrect != NULL) b = {srcrect->x, srcrect->y, 0, 0, srcrect->w, srcrect->h};
+    if (dstrect != NULL) {
+        b.dx = dstrect->x;
+        b.dy = dstrect->y;
+    }
+    if (b.sx < 0) { b.w += b.sx; b.dx -= b.sx; b.sx = 0; }
+    if (b.sy < 0) { b.h += b.sy; b.dy -= b.sy; b.sy = 0; }
+    if (b.sx + b.w > src->w) b.w = src->w - b.sx;
+    if (b.sy + b.h > src->h) b.h = src->h - b.sy;
+    if (b.dx < 0) { b.w += b.dx; b.sx -= b.dx; b.dx = 0; }
+    if (b.dy < 0) { b.h += b.dy; b.sy -= b.dy; b.dy = 0; }
+    if (b.dx + b.w > latime) b.w = latime - b.dx;
+    if (b.dy + b.h > inaltime) b.h = inaltime - b.dy;
+    return b.w > 0 && b.h > 0;
+}
+
+static void blit_in_memorie(SDL_Surface* src, const blit& b, bool opaca)
+{
+    const Uint32* pixeli = (const Uint32*)src->pixels;
+    const int pas = src->pitch / 4;
+    if (opaca && b.w == latime && pas == latime) {  // whole rows: one copy
+        std::memcpy(&cadru[b.dy][0], pixeli + b.sy * pas, (size_t)b.w * b.h * 4);
+        return;
+    }
+    for (int y = 0; y < b.h; y++) {
+        const Uint32* s = pixeli + (b.sy + y) * pas + b.sx;
+        Uint32* d = &cadru[b.dy + y][b.dx];
+        if (opaca) {
+            std::memcpy(d, s, (size_t)b.w * 4);
+        } else {
+            for (int x = 0; x < b.w; x++) d[x] = s[x] >> 24 ? s[x] : d[x];
+        }
+    }
+}
+
+static bool se_suprapun(const blit& a, const blit& b)
+{
+    return a.dx < b.dx + b.w && b.dx < a.dx + a.w && a.dy < b.dy + b.h && b.dy < a.dy + a.h;
+}
+
+// SDL_BlitSurface. The game draws on the screen only by blits: anything
+// else that drew on it would have to call pe_panza() first.
+extern "C" int SDL_UpperBlit(SDL_Surface* src, const SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrect)
+{
+    const int poza = src != NULL && dst != NULL ? web_poza(src, dst) : -1;
+    if (poza == -1) return web_blit_panza(src, srcrect, dst, dstrect);
+    if (poza == -2) {
+        pe_panza();
+        return web_blit_panza(src, srcrect, dst, dstrect);
+    }
+
+    blit b;
+    if (!taie(src, srcrect, dstrect, b)) return 0;
+    if (poza == 2 && b.dx == 0 && b.dy == 0 && b.w == latime && b.h == inaltime) {
+        // nothing of the screen's picture is left: it is in memory from now on
+        elibereaza_textele();
+        ecranul = adevar::memorie;
+    }
+    if (ecranul == adevar::memorie) {
+        bool sub_text = false;
+        for (int i = 0; i < nr_peste; i++) sub_text = sub_text || se_suprapun(b, texte_peste[i].b);
+        if (poza > 0 && !sub_text) {
+            blit_in_memorie(src, b, poza == 2);
+            return 0;
+        }
+        if (poza == 0 && nr_peste < (int)(sizeof texte_peste / sizeof texte_peste[0])) {
+            src->refcount++;
+            texte_peste[nr_peste++] = {src, b};
+            return 0;
+        }
+    }
+    pe_panza();
+    return web_blit_panza(src, srcrect, dst, dstrect);
+}
+
+bool cadru_web_arata()
+{
+    if (ecranul == adevar::panza) return false;
+    if (ecranul == adevar::memorie) {
+        deseneaza_memoria(1);
+        ecranul = adevar::afisaj;
+    }
+    return true;
+}
+
+// ---- texts ----
+
+// The emulation's own rendering of a text: the browser's font on a canvas
+// of the text's size.
+EM_JS(SDL_Surface*, web_text, (TTF_Font* font, const char* text, const SDL_Color* culoare), {
+    text = UTF8ToString(text) || ' ';
+    var f = SDL.fonts[font];
+    var latime = SDL.estimateTextWidth(f, text);
+    var inaltime = f.size;
+    var sup = SDL.makeSurface(latime, inaltime, 0, false, 'text:' + text);
+    var ctx = SDL.surfaces[sup].ctx;
+    ctx.save();
+    ctx.fillStyle = SDL.loadColorToCSSRGB(culoare);
+    ctx.font = SDL.makeFontString(inaltime, f.name);
+    ctx.textBaseline = 'bottom';
+    ctx.fillText(text, 0, inaltime | 0);
+    ctx.restore();
+    return sup;
+});
+
+namespace {
+
+// The texts rendered last. Each frame renders the same few again (the score
+// and the name), and a canvas made and drawn on for each costs the browser
+// more than the rest of the frame; a text found here is handed out again,
+// with one more reference, which the game's SDL_FreeSurface gives back.
+struct text_pastrat {
+    TTF_Font* font;
+    Uint32 culoare;
+    char text[64];
+    SDL_Surface* sup;
+};
+text_pastrat texte[8];
+int de_inlocuit;  // the oldest
+
+Uint32 rgb(SDL_Color c) { return (Uint32)c.r | (Uint32)c.g << 8 | (Uint32)c.b << 16; }
+
+}  // namespace
+
+extern "C" SDL_Surface* TTF_RenderText_Solid(TTF_Font* font, const char* text, SDL_Color fg)
+{
+    for (text_pastrat& t : texte) {
+        if (t.sup != NULL && t.font == font && t.culoare == rgb(fg) && std::strcmp(t.text, text) == 0) {
+            t.sup->refcount++;
+            return t.sup;
+        }
+    }
+    SDL_Surface* sup = web_text(font, text, &fg);
+    if (sup == NULL || std::strlen(text) >= sizeof texte[0].text) return sup;
+    text_pastrat& t = texte[de_inlocuit];
+    de_inlocuit = (de_inlocuit + 1) % 8;
+    if (t.sup != NULL) SDL_FreeSurface(t.sup);
+    t = text_pastrat{font, rgb(fg), {}, sup};
+    std::strcpy(t.text, text);
+    sup->refcount++;
+    return sup;
+}
