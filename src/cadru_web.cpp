@@ -54,12 +54,13 @@ int nr_peste;
 // with pixels of partial alpha); 1 its pixels are in src->pixels, each
 // opaque or transparent; 2 they are all opaque. A picture's pixels are read
 // from its canvas the first time it is blitted, and again after something
-// draws on it.
+// draws on it. The page's tests turn the frame in memory off
+// (prindeCubul.doarPanza) to see the emulation draw the same frame.
 EM_JS(int, web_poza, (SDL_Surface* src, SDL_Surface* dst), {
     var d = SDL.surfaces[dst];
     var s = SDL.surfaces[src];
     if (dst !== SDL.screen) return -1;
-    if (d.clipRect || d.width !== 1000 || d.height !== 750 || s.alpha !== 255) return -2;
+    if (prindeCubul.doarPanza || d.clipRect || d.width !== 1000 || d.height !== 750 || s.alpha !== 255) return -2;
     if (s.pixeliCopiati === undefined) {
         s.pixeliCopiati = 0;
         if (/^copy:load:/.test(s.source) && s.width * s.height > 0) {

@@ -25,8 +25,9 @@ var prindeCubul = (function () {
   var muzica = null;       // the music the game asked for: { cale, bucle }
   var muzicaCeruta = false; // the music's file has been asked of the server
   // For the figures: milliseconds the game spent drawing its frames (from
-  // its resumption to its present) and copying them to the canvas on show.
-  var timpi = { joc: 0, copie: 0 };
+  // its resumption to its present) and copying them to the canvas on show;
+  // for the tests, the frames it put on show from its memory.
+  var timpi = { joc: 0, copie: 0, dinMemorie: 0 };
   var reluat = null;       // performance.now() when the game last resumed
   var dupaSalvare = [];    // what waits for the saves in flight to end
   var eliberare = null;    // lets the next writer of the record go
@@ -463,6 +464,10 @@ var prindeCubul = (function () {
   }
 
   return {
+    // Set by the tests: the game draws every frame on its canvas, through
+    // the emulation, as it would without its frame in memory.
+    doarPanza: false,
+
     // The canvas on show's context, for a frame the game made in memory.
     afisaj: function () {
       return ctx;
@@ -472,7 +477,8 @@ var prindeCubul = (function () {
     prezinta: function (aratat) {
       var t = performance.now();
       if (reluat !== null) timpi.joc += t - reluat;
-      if (!aratat) copiazaCadrul();
+      if (aratat) timpi.dinMemorie++;
+      else copiazaCadrul();
       timpi.copie += performance.now() - t;
       cadre++;
       if (primulCadru === null) {
@@ -603,6 +609,6 @@ var prindeCubul = (function () {
       return s;
     },
     primulCadru: function () { return primulCadru; },
-    timpi: function () { return { cadre: cadre, joc: timpi.joc, copie: timpi.copie }; },
+    timpi: function () { return { cadre: cadre, joc: timpi.joc, copie: timpi.copie, dinMemorie: timpi.dinMemorie }; },
   };
 })();

@@ -1,0 +1,84 @@
+// The frames the game draws in its own memory are the frames the emulation
+// draws on its canvas, pixel for pixel: each screen below is taken both
+// ways while it stands still.
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { test } from 'node:test';
+
+import {
+  PAGINA, asteapta, asteapta_imaginea, cadru_afisat, clic, deschide, diferente, muta, pagina_noua, pentru_fisier,
+  porneste_server, treci_de_poarta,
+} from './pagina.mjs';
+
+const suita = pentru_fisier();
+
+const numara = (page) => page.evaluate(() => prindeCubul.timpi());
+
+// The frame on show after a few frames drawn in memory, then after a few
+// drawn by the emulation alone: the same pixels.
+async function la_fel(page, ce) {
+  const t0 = await numara(page);
+  await asteapta(page, (m) => prindeCubul.timpi().dinMemorie >= m + 3, t0.dinMemorie, `${ce}: frames from memory`);
+  const din_memorie = await cadru_afisat(page);
+
+  await page.evaluate(() => { prindeCubul.doarPanza = true; });
+  const t1 = await numara(page);
+  await asteapta(page, (c) => prindeCubul.cadre() >= c + 3, t1.cadre, `${ce}: frames on the canvas`);
+  const pe_panza = await cadru_afisat(page);
+  const t2 = await numara(page);
+  await page.evaluate(() => { prindeCubul.doarPanza = false; });
+  assert.equal(t2.dinMemorie, t1.dinMemorie, `${ce}: frames from memory while the emulation draws`);
+
+  const d = diferente(din_memorie, pe_panza);
+  assert.equal(d.n, 0, `${ce}: ${d.n} pixels differ within ${d.cutie}, by up to ${d.max}`);
+}
+
+test('the heaviest play frame: 200 ghosts, 20 power-ups and 10 cooldowns, with the score and the name', async () => {
+  const bench = await porneste_server(path.join(PAGINA, 'cmake', 'bench'));
+  try {
+    const page = await pagina_noua(suita.browser, 1000, 790);
+    await deschide(page, bench.adresa + 'scena.html');
+    await treci_de_poarta(page);
+    await muta(page, 990, 740);
+    await la_fel(page, 'the scene');
+    await page.close();
+  } finally {
+    bench.server.close();
+  }
+});
+
+test('the menu, the instructions, the high scores, the name entry and the pause menu', async () => {
+  const page = await pagina_noua(suita.browser, 1000, 790);
+  await deschide(page, suita.adresa);
+  await treci_de_poarta(page);
+  await asteapta(page, () => document.body.dataset.pozeSosite === '3', null, 'the backgrounds to arrive');
+  await muta(page, 990, 740);
+  await la_fel(page, 'the menu');
+
+  await clic(page, 500, 375);
+  await asteapta_imaginea(page, 'inapoi.png', 625, 687, 'the instructions');
+  await muta(page, 10, 10);
+  await la_fel(page, 'the instructions');
+  await clic(page, 800, 715);
+  await asteapta_imaginea(page, 'instructiuni.png', 312, 343, 'the menu');
+
+  await clic(page, 500, 468);
+  await asteapta_imaginea(page, 'inapoi.png', 625, 687, 'the high scores');
+  await muta(page, 10, 10);
+  await la_fel(page, 'the high scores');
+  await clic(page, 800, 715);
+  await asteapta_imaginea(page, 'instructiuni.png', 312, 343, 'the menu');
+
+  await clic(page, 500, 280);
+  await asteapta(page, () => prindeCubul.stare().tastare, null, 'the name entry');
+  await muta(page, 990, 740);
+  await la_fel(page, 'the name entry');
+
+  await clic(page, 500, 370);
+  await asteapta(page, () => !prindeCubul.stare().tastare, null, 'play to begin');
+  await clic(page, 100, 30);
+  await asteapta_imaginea(page, 'inapoi.png', 625, 687, 'the pause menu');
+  await muta(page, 990, 10);
+  await la_fel(page, 'the pause menu');
+  await page.close();
+});
