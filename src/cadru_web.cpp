@@ -15,6 +15,7 @@
 
 #include <cstring>
 
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include "cadru_web.h"
@@ -52,39 +53,59 @@ int nr_peste;
 // by the emulation (a screen with a clip rectangle or of another size, a
 // source drawn with partial alpha); 0 only on a canvas (a text, a picture
 // with pixels of partial alpha); 1 its pixels are in src->pixels, each
-// opaque or transparent; 2 they are all opaque. A picture's pixels are read
-// from its canvas the first time it is blitted, and again after something
-// draws on it. The page's tests turn the frame in memory off
-// (prindeCubul.doarPanza) to see the emulation draw the same frame.
+// opaque or transparent; 2 they are all opaque; 3 it is a picture whose
+// pixels are to be read from its canvas first (citeste_poza). The page's
+// tests turn the frame in memory off (prindeCubul.doarPanza) to see the
+// emulation draw the same frame.
 EM_JS(int, web_poza, (SDL_Surface* src, SDL_Surface* dst), {
     var d = SDL.surfaces[dst];
     var s = SDL.surfaces[src];
     if (dst !== SDL.screen) return -1;
     if (prindeCubul.doarPanza || d.clipRect || d.width !== 1000 || d.height !== 750 || s.alpha !== 255) return -2;
-    if (s.pixeliCopiati === undefined) {
-        s.pixeliCopiati = 0;
-        if (/^copy:load:/.test(s.source) && s.width * s.height > 0) {
-            var date = s.ctx.getImageData(0, 0, s.width, s.height).data;
-            var opac = true;
-            for (var i = 3; i < date.length; i += 4) {
-                if (date[i] !== 255) {
-                    opac = false;
-                    if (date[i] !== 0) break;
-                }
-            }
-            if (i >= date.length) {
-                HEAPU8.set(date, s.buffer);
-                s.pixeliCopiati = opac ? 2 : 1;
-            }
-        }
-    }
+    if (s.pixeliCopiati === undefined) return s.dinFisier ? 3 : 0;
     return s.pixeliCopiati;
 });
 
+// A picture's pixels, copied from its canvas to its surface's pixels.
+EM_JS(void, web_pixelii, (SDL_Surface* poza), {
+    var s = SDL.surfaces[poza];
+    prindeCubul.panzaLaZi(s);
+    HEAPU8.set(s.ctx.getImageData(0, 0, s.width, s.height).data, s.buffer);
+});
+
+// What web_poza answers for the picture from now on.
+EM_JS(void, web_pune_felul, (SDL_Surface* poza, int fel), {
+    SDL.surfaces[poza].pixeliCopiati = fel;
+});
+
+// Whether a picture whose pixels are in memory is blitted there: if each
+// pixel is opaque or wholly transparent. Returns web_poza's 0, 1 or 2.
+static int clasifica(SDL_Surface* poza)
+{
+    const Uint32* p = (const Uint32*)poza->pixels;
+    int fel = 2;
+    for (int i = 0, n = poza->w * poza->h; i < n && fel > 0; i++) {
+        const Uint32 alfa = p[i] >> 24;
+        if (alfa != 255) fel = alfa == 0 ? 1 : 0;
+    }
+    web_pune_felul(poza, fel);
+    return fel;
+}
+
+// Reads a picture's pixels from its canvas again, after something drew on
+// it.
+static int citeste_poza(SDL_Surface* poza)
+{
+    web_pixelii(poza);
+    return clasifica(poza);
+}
+
 // The emulation's own blit, on canvases.
 EM_JS(int, web_blit_panza, (SDL_Surface* src, const SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrect), {
-    var r = SDL.blitSurface(src, srcrect, dst, dstrect, false);
     var d = SDL.surfaces[dst];
+    prindeCubul.panzaLaZi(SDL.surfaces[src]);
+    prindeCubul.panzaLaZi(d);
+    var r = SDL.blitSurface(src, srcrect, dst, dstrect, false);
     if (d) delete d.pixeliCopiati;  // drawn on: read again at its next blit
     return r;
 });
@@ -191,7 +212,8 @@ static bool se_suprapun(const blit& a, const blit& b)
 // else that drew on it would have to call pe_panza() first.
 extern "C" int SDL_UpperBlit(SDL_Surface* src, const SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrect)
 {
-    const int poza = src != NULL && dst != NULL ? web_poza(src, dst) : -1;
+    int poza = src != NULL && dst != NULL ? web_poza(src, dst) : -1;
+    if (poza == 3) poza = citeste_poza(src);
     if (poza == -1) return web_blit_panza(src, srcrect, dst, dstrect);
     if (poza == -2) {
         pe_panza();
@@ -231,6 +253,39 @@ bool cadru_web_arata()
     }
     return true;
 }
+
+// ---- pictures ----
+
+// A surface for the picture the page decoded for fisier. Its canvas is drawn
+// when something needs it (prindeCubul.panzaLaZi), its pixels read when it
+// is first blitted onto the screen. NULL when the page has none.
+EM_JS(SDL_Surface*, web_poza_incarcata, (const char* fisier), {
+    var cale = PATH_FS.resolve(UTF8ToString(fisier));
+    var poza = prindeCubul.poza(cale);
+    if (!poza) return 0;
+    var sup = SDL.makeSurface(poza.width, poza.height, 0, false, 'load:' + cale);
+    SDL.surfaces[sup].poza = poza;
+    SDL.surfaces[sup].dinFisier = true;
+    return sup;
+});
+
+extern "C" SDL_Surface* IMG_Load(const char* file)
+{
+    SDL_Surface* poza = web_poza_incarcata(file);
+    if (poza == NULL) SDL_SetError("the browser could not decode it");
+    return poza;
+}
+
+// Every loaded picture carries an alpha channel and is kept in the
+// display's format already, as every surface of the emulation is: there is
+// nothing to convert, and the picture itself is handed out once more.
+extern "C" SDL_Surface* SDL_DisplayFormatAlpha(SDL_Surface* surface)
+{
+    surface->refcount++;
+    return surface;
+}
+
+extern "C" SDL_Surface* SDL_DisplayFormat(SDL_Surface* surface) { return SDL_DisplayFormatAlpha(surface); }
 
 // ---- texts ----
 

@@ -135,10 +135,6 @@ void plat_iesire(int cod)
 
 // ---- what the emulation leaves out ----
 
-// Every picture the emulation loads carries an alpha channel and is kept in
-// the display's format already: a copy is all the conversion there is.
-extern "C" SDL_Surface* SDL_DisplayFormat(SDL_Surface* surface) { return SDL_DisplayFormatAlpha(surface); }
-
 // The format the mixer was opened with; 0 when it was not.
 EM_JS(int, web_mixer, (int* frecventa, Uint16* format, int* canale), {
     if (!SDL.audioContext || !SDL.mixerFrequency) return 0;

@@ -62,8 +62,9 @@ var prindeCubul = (function () {
     return getContext.call(this, tip, optiuni);
   };
   Module.noInitialRun = true;
-  // Sounds are decoded when the game loads them (the click is short), not
-  // before the page may show its gate.
+  // Sounds are decoded from their files when the game loads them (the click
+  // is short), not before the page may show its gate; the emulation would
+  // otherwise warn that it holds no decoded copy.
   Module.noAudioDecoding = true;
   Module.print = function (text) { console.log(text); };
   Module.printErr = function (text) { console.warn(text); };
@@ -117,16 +118,34 @@ var prindeCubul = (function () {
     SDL.defaults.opaqueFrontBuffer = false;
   }
 
-  // The font, registered under the game's name for it before the first frame.
+  // The game's pictures, decoded by the browser all at once and away from
+  // the page's thread while the gate loads. The game takes each when it
+  // loads it (cadru_web.cpp). Path -> ImageBitmap. One the browser cannot
+  // decode is left out: the game names it when it asks.
+  var DOSAR_POZE = '/resources/poze/';
+  var poze = {};
+  function decodeazaPozele() {
+    return Promise.all(FS.readdir(DOSAR_POZE).filter(function (nume) {
+      return /\.png$/.test(nume);
+    }).map(function (nume) {
+      var png = FS.readFile(DOSAR_POZE + nume);
+      return createImageBitmap(new Blob([png], { type: 'image/png' })).then(function (poza) {
+        poze[DOSAR_POZE + nume] = poza;
+      }, function () {});
+    }));
+  }
+
+  // The font, registered under the game's name for it, and the pictures,
+  // before the gate opens.
   Module.onRuntimeInitialized = function () {
     comutatoare();
     var date = FS.readFile('/' + FONT);
     var fata = new FontFace(FONT, date);
-    fata.load().then(function () {
+    Promise.all([fata.load().then(function () {
       document.fonts.add(fata);
     }, function (eroare) {
       console.error('Prinde Cubul: the font cannot be used: ' + motiv(eroare));
-    }).then(function () {
+    }), decodeazaPozele()]).then(function () {
       gata = true;
       deseneazaPoarta();
     });
@@ -159,26 +178,19 @@ var prindeCubul = (function () {
       scrie();
       return;
     }
-    var imagine = function (nume) {
-      var png = FS.readFile('/resources/poze/' + nume);
-      return createImageBitmap(new Blob([png], { type: 'image/png' }));
-    };
-    Promise.all([imagine('wallpaper.png')].concat(MENIU.map(function (b) { return imagine(b[0]); })))
-      .then(function (poze) {
-        if (pornit) return;
-        ctx.drawImage(poze[0], 0, 0);
-        for (var i = 0; i < MENIU.length; i++) ctx.drawImage(poze[i + 1], MENIU[i][1], MENIU[i][2]);
-        scrie();
-        document.body.dataset.poartaGata = String(Math.round(performance.now()));
-        document.body.dataset.stare = 'poarta';
-        pastreazaPagina();
-      }, function () {
-        ctx.fillStyle = '#000';
-        ctx.fillRect(0, 0, LATIME, INALTIME);
-        scrie();
-        document.body.dataset.stare = 'poarta';
-        pastreazaPagina();
-      });
+    var fundal = poze[DOSAR_POZE + 'wallpaper.png'];
+    var butoane = MENIU.map(function (b) { return poze[DOSAR_POZE + b[0]]; });
+    if (fundal && butoane.every(Boolean)) {
+      ctx.drawImage(fundal, 0, 0);
+      for (var i = 0; i < MENIU.length; i++) ctx.drawImage(butoane[i], MENIU[i][1], MENIU[i][2]);
+    } else {
+      ctx.fillStyle = '#000';
+      ctx.fillRect(0, 0, LATIME, INALTIME);
+    }
+    scrie();
+    document.body.dataset.poartaGata = String(Math.round(performance.now()));
+    document.body.dataset.stare = 'poarta';
+    pastreazaPagina();
   }
 
   function porneste() {
@@ -419,6 +431,10 @@ var prindeCubul = (function () {
               (sup ? sup.width + ' x ' + sup.height : 'a loaded picture'));
           }
           FS.writeFile('/resources/poze/' + nume + '.png', new Uint8Array(date));
+          if (sup.poza) {  // the stand-in, never drawn
+            sup.poza.close();
+            delete sup.poza;
+          }
           sup.ctx.save();
           sup.ctx.globalCompositeOperation = 'copy';
           sup.ctx.drawImage(poza, 0, 0);
@@ -467,6 +483,26 @@ var prindeCubul = (function () {
     // Set by the tests: the game draws every frame on its canvas, through
     // the emulation, as it would without its frame in memory.
     doarPanza: false,
+
+    // The picture decoded for the file at cale, given up to the game, which
+    // loads each once; undefined when there is none.
+    poza: function (cale) {
+      var poza = poze[cale];
+      delete poze[cale];
+      return poza;
+    },
+
+    // A loaded picture's canvas is drawn only once something needs it: the
+    // game blits pictures from their pixels in memory.
+    panzaLaZi: function (s) {
+      if (!s || !s.poza) return;
+      s.ctx.save();
+      s.ctx.globalCompositeOperation = 'copy';
+      s.ctx.drawImage(s.poza, 0, 0);
+      s.ctx.restore();
+      s.poza.close();
+      delete s.poza;
+    },
 
     // The canvas on show's context, for a frame the game made in memory.
     afisaj: function () {
