@@ -38,8 +38,9 @@ struct blit {
     int sx, sy, dx, dy, w, h;
 };
 
-// The texts blitted over the frame in memory, in order, each held by one
-// more reference until it is drawn.
+// The texts (and any picture with pixels of partial alpha) blitted over the
+// frame in memory, in order, each held by one more reference until it is
+// drawn.
 struct peste {
     SDL_Surface* text;
     blit b;
@@ -51,7 +52,7 @@ int nr_peste;
 
 // How src can be blitted onto dst here: -1 dst is not the screen; -2 only
 // by the emulation (a screen with a clip rectangle or of another size, a
-// source drawn with partial alpha); 0 only on a canvas (a text, a picture
+// source drawn with partial alpha, the screen itself); 0 only on a canvas (a text, a picture
 // with pixels of partial alpha); 1 its pixels are in src->pixels, each
 // opaque or transparent; 2 they are all opaque; 3 it is a picture whose
 // pixels are to be read from its canvas first (citeste_poza). The page's
@@ -61,7 +62,9 @@ EM_JS(int, web_poza, (SDL_Surface* src, SDL_Surface* dst), {
     var d = SDL.surfaces[dst];
     var s = SDL.surfaces[src];
     if (dst !== SDL.screen) return -1;
-    if (prindeCubul.doarPanza || d.clipRect || d.width !== 1000 || d.height !== 750 || s.alpha !== 255) return -2;
+    if (prindeCubul.doarPanza || src === dst || d.clipRect || d.width !== 1000 || d.height !== 750 || s.alpha !== 255) {
+        return -2;
+    }
     if (s.pixeliCopiati === undefined) return s.dinFisier ? 3 : 0;
     return s.pixeliCopiati;
 });
@@ -118,9 +121,11 @@ EM_JS(void, web_cadru_pe, (int pe_afisaj, Uint32* cadru, int latime, int inaltim
     ctx.putImageData(new ImageData(pixeli, latime, inaltime), 0, 0);
 });
 
-// A text over it, as the emulation's blit draws it.
+// A text (or a picture with pixels of partial alpha) over it, as the
+// emulation's blit draws it.
 EM_JS(void, web_text_pe, (int pe_afisaj, SDL_Surface* text, int sx, int sy, int dx, int dy, int w, int h), {
     var ctx = pe_afisaj ? prindeCubul.afisaj() : SDL.surfaces[SDL.screen].ctx;
+    prindeCubul.panzaLaZi(SDL.surfaces[text]);
     ctx.drawImage(SDL.surfaces[text].canvas, sx, sy, w, h, dx, dy, w, h);
 });
 
