@@ -67,9 +67,9 @@ int main(int argc, char** argv)
         return 2;
     }
     iesire_dosar = fs::absolute(argv[2]).string();
+    inchide_sdl_la_sfarsit();
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    // The frames need no sound: with no audio device the game plays silent,
-    // and no audio thread runs beside the captures.
+    // The frames need no sound: with no audio device the game plays silent.
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
 
     // A working folder of its own, so no real record is touched.

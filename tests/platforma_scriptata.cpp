@@ -182,8 +182,23 @@ std::string dosar_de_joc(const std::string& date, const char* prefix)
     return sablon;
 }
 
+// A program that ends with SDL's sound still open can crash as it ends: the
+// audio thread calls a null address while the library goes away (a few
+// ends in a hundred). The game closes SDL before it ends; a program that
+// ends with the game's SDL still open (a test program returning from main)
+// has it closed first, from an exit handler, which runs before the
+// libraries are let go.
+void inchide_sdl_la_sfarsit()
+{
+    static const bool inregistrat = std::atexit([] {
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) != 0) SDL_Quit();
+    }) == 0;
+    (void)inregistrat;
+}
+
 std::string intra_in_dosar_de_joc(const std::string& date, const char* prefix)
 {
+    inchide_sdl_la_sfarsit();
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::string dosar = dosar_de_joc(date, prefix);

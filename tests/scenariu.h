@@ -55,9 +55,14 @@ extern std::function<void()> la_prezentare;
 // folder, and the font linked beside it. Returns its path.
 std::string dosar_de_joc(const std::string& date, const char* prefix);
 
+// Has SDL closed when the program ends, if the game left it open: SDL's
+// audio thread must not outlive the library (platforma_scriptata.cpp).
+void inchide_sdl_la_sfarsit();
+
 // A scripted game's start: the dummy video and audio drivers, a fresh
-// folder (dosar_de_joc) made the working directory, the script reset.
-// Returns the folder's path, or "" when it could not be made.
+// folder (dosar_de_joc) made the working directory, the script reset, SDL
+// closed at the program's end. Returns the folder's path, or "" when it
+// could not be made.
 std::string intra_in_dosar_de_joc(const std::string& date, const char* prefix);
 
 #endif
