@@ -55,19 +55,17 @@ test('the menu, the instructions, the high scores, the name entry and the pause 
   await muta(page, 990, 740);
   await la_fel(page, 'the menu');
 
-  await clic(page, 500, 375);
-  await asteapta_imaginea(page, 'inapoi.png', 625, 687, 'the instructions');
-  await muta(page, 10, 10);
-  await la_fel(page, 'the instructions');
-  await clic(page, 800, 715);
-  await asteapta_imaginea(page, 'instructiuni.png', 312, 343, 'the menu');
-
-  await clic(page, 500, 468);
-  await asteapta_imaginea(page, 'inapoi.png', 625, 687, 'the high scores');
-  await muta(page, 10, 10);
-  await la_fel(page, 'the high scores');
-  await clic(page, 800, 715);
-  await asteapta_imaginea(page, 'instructiuni.png', 312, 343, 'the menu');
+  // A screen the menu opens, with its Back button, and back to the menu.
+  const din_meniu = async (y, ce) => {
+    await clic(page, 500, y);
+    await asteapta_imaginea(page, 'inapoi.png', 625, 687, ce);
+    await muta(page, 10, 10);
+    await la_fel(page, ce);
+    await clic(page, 800, 715);
+    await asteapta_imaginea(page, 'instructiuni.png', 312, 343, 'the menu');
+  };
+  await din_meniu(375, 'the instructions');
+  await din_meniu(468, 'the high scores');
 
   await clic(page, 500, 280);
   await asteapta(page, () => prindeCubul.stare().tastare, null, 'the name entry');

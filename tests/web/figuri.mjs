@@ -86,8 +86,9 @@ if (doar !== 'frames') {
 
 // Frames per second and the page's time per frame (the game's drawing, with
 // the frame's way onto the canvas on show when it drew it in memory, and
-// the copy to the canvas on show of a frame drawn on the game's canvas) with the page's CPU slowed down, beside
-// a page that only copies one 1000 x 750 frame per animation frame.
+// the copy to the canvas on show of a frame drawn on the game's canvas)
+// with the page's CPU slowed down, beside a page that only copies one
+// 1000 x 750 frame per animation frame.
 async function ritm(url, poarta, incetinire) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1000, height: 790 });
