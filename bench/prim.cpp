@@ -9,11 +9,11 @@
 
 #include "ceas.h"
 #include "clase.h"
-#include "platforma_bench.h"
+#include "platforma_desktop.h"
 
 int main(int argc, char** argv)
 {
-    bench::dupa_prezentare = [] {
+    desktop::dupa_prezentare = [] {
         double t = acum_ns();
         const char* fd = std::getenv("PRINDE_BENCH_FD");
         std::string text = std::to_string((long long)t) + "\n";

@@ -31,7 +31,7 @@
 #include "ceas.h"
 #include "clase.h"
 #include "start.h"
-#include "platforma_bench.h"
+#include "platforma_desktop.h"
 #include "scena_grea.h"
 
 extern char** environ;
@@ -42,7 +42,7 @@ const size_t marime_cadru = 1000 * 750 * 4;
 
 void porneste_jocul()
 {
-    bench::prezinta_cu_adevarat = false;
+    desktop::prezinta = false;
     pornire();
 }
 
@@ -244,14 +244,14 @@ int ritm(const std::string& ce, double secunde)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     // As the desktop program asks, each present waits for the refresh.
     setenv("SDL12COMPAT_SYNC_TO_VBLANK", "1", 0);
-    bench::prezinta_cu_adevarat = true;
+    desktop::prezinta = true;
     pornire();
     // One second to settle, then the measured span.
     static double inceput = acum_ns(), t0 = 0, c0 = 0;
     static long cadre_ = 0, cadre0 = 0;
     static double durata = secunde * 1e9;
     static std::string nume_ = ce;
-    bench::dupa_prezentare = [] {
+    desktop::dupa_prezentare = [] {
         cadre_++;
         double t = acum_ns();
         if (t0 == 0 && t - inceput >= 1e9) {

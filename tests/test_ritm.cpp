@@ -1,4 +1,4 @@
-// The game's pace (src/ritm.h) on a fake clock: a model display, a model
+// The game's pace (platforme/ritm.h) on a fake clock: a model display, a model
 // frame, and the platform's sleep between them.
 #include <gtest/gtest.h>
 

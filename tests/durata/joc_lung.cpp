@@ -13,7 +13,7 @@
 
 #include "clase.h"
 #include "start.h"
-#include "../scenariu.h"
+#include "scenariu.h"
 
 namespace fs = std::filesystem;
 

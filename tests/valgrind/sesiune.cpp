@@ -16,8 +16,8 @@
 #include "clase.h"
 #include "record.h"
 #include "start.h"
-#include "../pilot.h"
-#include "../scenariu.h"
+#include "pilot.h"
+#include "scenariu.h"
 
 namespace fs = std::filesystem;
 

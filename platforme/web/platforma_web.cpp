@@ -4,8 +4,8 @@
 // The game's nested frame loops stay as they are: the build pauses and
 // resumes the whole call stack (asyncify) at each present and sleep, so the
 // browser gets control back and draws, plays sounds and delivers input in
-// between. web/pagina.js, linked in front of the generated script, holds the
-// page's side of every call below.
+// between. pagina.js, beside this file and linked in front of the generated
+// script, holds the page's side of every call below.
 #include <emscripten.h>
 
 #include <cstdio>

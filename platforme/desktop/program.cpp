@@ -1,4 +1,6 @@
-// The platform on the real devices, and the program's entry point.
+// The desktop program's entry point: it finds its data, makes sure there is
+// a display to show the game on, chooses where the record lives and starts
+// the game.
 #include <libgen.h>
 #include <limits.h>
 #include <sys/stat.h>
@@ -12,38 +14,7 @@
 
 #include "clase.h"
 #include "dosare.h"
-#include "platforma.h"
 #include "record.h"
-#include "ritm.h"
-
-int plat_eveniment(SDL_Event* e) { return SDL_PollEvent(e); }
-
-Uint8* plat_taste() { return SDL_GetKeyState(NULL); }
-
-Uint8 plat_mouse(int* x, int* y) { return SDL_GetMouseState(x, y); }
-
-void plat_asteapta(Uint32 ms) { SDL_Delay(ms); }
-
-// The present waits for the display's refresh (SDL12COMPAT_SYNC_TO_VBLANK),
-// and then, on a display faster than 60 Hz or one whose refresh is not waited
-// for, until the game's next frame is due.
-void plat_prezinta(SDL_Surface* ecran)
-{
-    static _ritm ritm;
-    SDL_Flip(ecran);
-    asteapta_randul(ritm);
-}
-
-void plat_sunet(Mix_Chunk* sunet) { Mix_PlayChannelTimed(canal_sunet, sunet, 0, -1); }
-
-// The file system is the record's only home here.
-void plat_record_salvat(const char* cale) { (void)cale; }
-
-// The record file's own lock is the only turn-taking there is.
-void plat_record_inainte(const char* cale) { (void)cale; }
-void plat_record_dupa(const char* cale) { (void)cale; }
-
-void plat_iesire(int cod) { std::exit(cod); }
 
 static bool are_date(const std::string& dosar)
 {
