@@ -9,6 +9,7 @@
 
 #include "ceas.h"
 #include "clase.h"
+#include "main.h"
 #include "platforma_desktop.h"
 
 int main(int argc, char** argv)

@@ -30,9 +30,10 @@
 
 #include "ceas.h"
 #include "clase.h"
-#include "start.h"
+#include "main.h"
 #include "platforma_desktop.h"
 #include "scena_grea.h"
+#include "start.h"
 
 extern char** environ;
 

@@ -3,24 +3,8 @@
 // placement and touch.
 #include "clase.h"
 
+#include "functii.h"
 #include "platforma.h"
-
-int MISCARE = 2;
-
-SDL_Surface* screen;
-TTF_Font* font;
-SDL_Color textColor;
-Mix_Music* muzica;
-Mix_Chunk* clic;
-SDL_Event x_out;
-
-_fundal wallpaper, text_instructiuni, joc, gameover;
-_buton start, instructiuni, highscores, iesire, inapoi, pauza, meniu, restart;
-_player player;
-_catch_me catch_me;
-_fantoma fantoma[200];
-_fantoma power_up[20];
-_fantoma cooldown[20];
 
 // Both edges count as inside, so the area is (w + 1) x (h + 1) pixels.
 static int in_dreptunghi(int px, int py, int x, int y, int w, int h)
@@ -85,7 +69,7 @@ static int y_aleator() { return aleator() % (camp_jos - camp_sus) + camp_sus; }
 
 void _player::deschide(const char* sir) { sup = load_image(sir); }
 
-void _player::deseneaza() { blit_surface(invincibil ? sup2 : sup, screen, x, y, NULL); }
+void _player::deseneaza() { blit_surface(sup, screen, x, y); }
 
 // Two pixels per held arrow, clamped to the field. Left is clamped before
 // Right is applied, so both held next to the left edge end two pixels in.
@@ -120,7 +104,7 @@ void _player::coordonate(int a, int b)
 
 void _catch_me::deschide(const char* sir) { sup = load_image(sir); }
 
-void _catch_me::deseneaza() { blit_surface(sup, screen, x, y, NULL); }
+void _catch_me::deseneaza() { blit_surface(sup, screen, x, y); }
 
 void _catch_me::coordonate(int a, int b)
 {
@@ -140,7 +124,7 @@ int _catch_me::got_me() { return se_ating(x, y); }
 
 void _fantoma::deschide(const char* sir) { sup = load_image(sir); }
 
-void _fantoma::deseneaza() { blit_surface(sup, screen, x, y, NULL); }
+void _fantoma::deseneaza() { blit_surface(sup, screen, x, y); }
 
 // Straight on at MISCARE pixels a frame; past an edge it turns back. The
 // position is not clamped: for one frame the sprite may stand up to
@@ -197,7 +181,7 @@ void _buton::dimensiuni(int latime, int inaltime)
     h = inaltime;
 }
 
-void _buton::deseneaza() { blit_surface(hover ? supt : sup, screen, x, y, NULL); }
+void _buton::deseneaza() { blit_surface(hover ? supt : sup, screen, x, y); }
 
 // Level-triggered: answers 1, and clicks, on every call while any mouse
 // button is held over the button, not only on the press.
@@ -229,15 +213,8 @@ void _fundal::coordonate(int a, int b)
 {
     x = a;
     y = b;
-    dimensiuni(1000, 750);
 }
 
-void _fundal::dimensiuni(int latime, int inaltime)
-{
-    w = latime;
-    h = inaltime;
-}
-
-void _fundal::deseneaza() { blit_surface(sup, screen, x, y, NULL); }
+void _fundal::deseneaza() { blit_surface(sup, screen, x, y); }
 
 void _fundal::deschide(const char* sir) { sup = load_image(sir); }

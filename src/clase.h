@@ -1,6 +1,6 @@
-// The screen-object classes, the globals every screen shares, and the
-// frame services, start-up and screens the source files call across one
-// another. A game's flow is in start.h, the record's file in record.h.
+// The screen-object classes with the play field's rules, the game's random
+// numbers, and the globals every screen shares (defined, with their first
+// values, in globale.cpp).
 #ifndef CLASE_H
 #define CLASE_H
 
@@ -21,9 +21,8 @@ const int distanta_atingere = 40;
 
 class _player {
 public:
-    int x, y, invincibil;
+    int x, y;
     SDL_Surface* sup;
-    SDL_Surface* sup2;
 
     void deschide(const char* sir);
     void deseneaza();
@@ -47,7 +46,7 @@ public:
 // directie: 0 down, 1 up, 2 right, 3 left.
 class _fantoma {
 public:
-    int x, y, directie, stanga;
+    int x, y, directie;
     SDL_Surface* sup;
 
     void deschide(const char* sir);
@@ -73,13 +72,13 @@ public:
     void miscare();
 };
 
+// A background: a picture the size of the screen.
 class _fundal {
 public:
-    int x, y, w, h;
+    int x, y;
     SDL_Surface* sup;
 
     void coordonate(int a, int b);
-    void dimensiuni(int latime, int inaltime);
     void deseneaza();
     void deschide(const char* sir);
 };
@@ -94,13 +93,12 @@ void aleator_samanta(unsigned samanta);
 // Pixels per frame that every roaming sprite moves: 2, or 1 while slowed.
 extern int MISCARE;
 
-// Display, text, sound and the one event record.
+// Display, text and sound. message is the last rendered text.
 extern SDL_Surface* screen;
 extern TTF_Font* font;
 extern SDL_Color textColor;
 extern Mix_Music* muzica;
 extern Mix_Chunk* clic;
-extern SDL_Event x_out;
 extern SDL_Surface* message;
 
 // Screen objects.
@@ -111,28 +109,5 @@ extern _catch_me catch_me;
 extern _fantoma fantoma[200];
 extern _fantoma power_up[20];
 extern _fantoma cooldown[20];
-
-// functii.cpp: drawing and frame services.
-SDL_Surface* load_image(const char* filename);
-void blit_surface(SDL_Surface* src, SDL_Surface* dest, int x, int y, SDL_Rect* clip);
-void close_sdl();
-void draw_text(const char* text, int x, int y);
-void goleste_evenimente();
-int alt_f4();
-void prezinta();
-[[noreturn]] void eroare(const char* ce, const char* motiv);
-[[noreturn]] void inchide();
-
-// initializare.cpp
-void init();
-
-// main.cpp: start-up, the main menu, high scores.
-int SDL_main(int argc, char** args);
-void pornire();
-void cadru_meniu();
-void scoruri();
-
-// instructiuni.cpp
-void instr();
 
 #endif

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "clase.h"
+#include "functii.h"
 
 // A data file must be a regular file that may be read: anything else ends
 // the program as a missing file does. It is opened without waiting, so a

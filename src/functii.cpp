@@ -3,11 +3,11 @@
 
 #include <cstdio>
 
+#include "functii.h"
+
 #include "clase.h"
 #include "fisiere.h"
 #include "platforma.h"
-
-SDL_Surface* message;
 
 // Ends the program over a file or device it cannot do without: one line on
 // standard error and status 1.
@@ -36,12 +36,12 @@ SDL_Surface* load_image(const char* filename)
     return img_opt;
 }
 
-void blit_surface(SDL_Surface* src, SDL_Surface* dest, int x, int y, SDL_Rect* clip)
+void blit_surface(SDL_Surface* src, SDL_Surface* dest, int x, int y)
 {
     SDL_Rect pos;
     pos.x = (Sint16)x;
     pos.y = (Sint16)y;
-    SDL_BlitSurface(src, clip, dest, &pos);
+    SDL_BlitSurface(src, NULL, dest, &pos);
 }
 
 void close_sdl()
@@ -67,15 +67,16 @@ void draw_text(const char* text, int x, int y)
     }
     if (text[0] == '\0') return;
     message = TTF_RenderText_Solid(font, text, textColor);
-    if (message != NULL) blit_surface(message, screen, x, y, NULL);
+    if (message != NULL) blit_surface(message, screen, x, y);
 }
 
 // Takes every pending event; closing the window ends the program at once.
 // The keyboard and mouse are read as state, which changes only here.
 void goleste_evenimente()
 {
-    while (plat_eveniment(&x_out)) {
-        if (x_out.type == SDL_QUIT) {
+    SDL_Event e;
+    while (plat_eveniment(&e)) {
+        if (e.type == SDL_QUIT) {
             inchide();
         }
     }

@@ -2,8 +2,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "initializare.h"
+
 #include "clase.h"
 #include "fisiere.h"
+#include "functii.h"
 
 static void buton(_buton& b, const char* imagine, const char* imagine_hover, int x, int y)
 {

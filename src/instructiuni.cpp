@@ -1,5 +1,8 @@
 // The instructions page: one picture and a Back button.
+#include "instructiuni.h"
+
 #include "clase.h"
+#include "functii.h"
 #include "platforma.h"
 
 void instr()

@@ -1,8 +1,13 @@
 // Start-up, the main menu and the high-scores screen.
 #include <cstdio>
 
+#include "main.h"
+
 #include "clase.h"
 #include "fisiere.h"
+#include "functii.h"
+#include "initializare.h"
+#include "instructiuni.h"
 #include "platforma.h"
 #include "record.h"
 #include "start.h"

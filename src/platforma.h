@@ -1,11 +1,35 @@
 // Everything the game asks of the world outside it: input devices, sleeps,
-// the display's present, sound playback and the program's end.
+// the display's present, sound playback, the record's saving and the
+// program's end.
 //
 // The game reaches SDL's event queue, keyboard and mouse state, SDL_Delay,
 // SDL_Flip, the mixer's channel playback and exit() only through these
-// functions. platforma_sdl.cpp implements them with the real libraries; the
-// tests link a scripted implementation that replays input frame by frame,
-// records sleeps instead of sleeping and takes control back at the end.
+// functions. Each platform implements them in a folder of its own:
+//   platforme/desktop/    the real libraries (sdl12-compat), the program's
+//                         entry point, and hooks the benchmarks use
+//   platforme/web/        a web browser, through emscripten's SDL 1.2
+//                         emulation and the page's script
+//   platforme/scriptata/  the tests: input replayed frame by frame, sleeps
+//                         recorded instead of slept, the end thrown back
+// The game calls SDL_main (main.h) from the platform's own entry point.
+//
+// Every other library call the game makes is the library's own on the
+// desktop and in the tests. The browser platform alone also replaces some
+// library functions, by defining them under the library's name (its link
+// takes them before the emulation's):
+//   Mix_QuerySpec             the emulation has none; it answers with the
+//                             format the mixer was opened with
+//   Mix_LoadMUS, Mix_PlayMusic  the music is fetched by the page after the
+//                             first frame and played by the browser
+//   IMG_Load                  pictures decoded by the browser while the
+//                             page loads
+//   SDL_DisplayFormat, SDL_DisplayFormatAlpha  every picture is already in
+//                             the display's format: the same one handed out
+//   SDL_UpperBlit (what SDL_BlitSurface calls)  the frame drawn in the
+//                             program's own memory and shown in one piece
+//   TTF_RenderText_Solid      a text rendered once and kept while it stays
+//                             the same
+// Game code may rely on these doing what the library documents, no more.
 #ifndef PLATFORMA_H
 #define PLATFORMA_H
 
@@ -45,7 +69,7 @@ void plat_record_salvat(const char* cale);
 // elsewhere (a browser's storage) first brings in the copy stored there, which
 // another copy may have raised since this one read it.
 void plat_record_inainte(const char* cale);
-void plat_record_dupa(const char* cale);
+void plat_record_dupa();
 
 // Ends the program with the given status. Never returns.
 [[noreturn]] void plat_iesire(int cod);

@@ -1,6 +1,7 @@
-// The record file: its reading and its safe write, with the writers' lock,
-// a temporary file of each copy's own, links followed, the mode kept and
-// the write in place where the folder takes no new file.
+// The record: its value and raise, and its file's reading and safe write,
+// with the writers' lock, a temporary file of each copy's own, links
+// followed, the mode kept and the write in place where the folder takes no
+// new file.
 #include "record.h"
 
 #include <dirent.h>
@@ -18,11 +19,22 @@
 #include <string>
 
 #include "platforma.h"
-#include "start.h"
 
-char high[13];
+// The record's value: the first two bytes as a two-digit number. The empty
+// record is worth -528, lower than any score; a tens character past '9'
+// (100 catches and more) still gives the exact count.
+int valoare_record(const char* text)
+{
+    return ((signed char)text[0] - '0') * 10 + ((signed char)text[1] - '0');
+}
 
-const char* cale_record = "resources/highscore.mal";
+void ridica_record(const char* scor)
+{
+    if (valoare_record(high) < valoare_record(scor)) {
+        high[0] = scor[0];
+        high[1] = scor[1];
+    }
+}
 
 // Reads a record file into text (13 cells): white space skipped, then the
 // first word, at most 12 bytes; the other cells zero. The file is opened
@@ -304,5 +316,5 @@ void scrie_record()
 {
     plat_record_inainte(cale_record);
     scrie_record_la_rand();
-    plat_record_dupa(cale_record);
+    plat_record_dupa();
 }

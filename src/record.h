@@ -1,13 +1,22 @@
-// The record file: its reading, and its write that leaves it whole.
+// The record: its value, its raise, and its file's reading and write that
+// leaves the file whole.
 #ifndef RECORD_H
 #define RECORD_H
 
 // The record: the first word of the record file, at most 12 characters; the
-// other cells zero.
+// other cells zero. Defined, as every global, in globale.cpp.
 extern char high[13];
 // Where the record file lives: "resources/highscore.mal" unless the platform
 // chooses another place before the game starts.
 extern const char* cale_record;
+
+// A record's or a score's value: its first two characters as a two-digit
+// number.
+int valoare_record(const char* text);
+
+// A score (its two characters, tens and units) strictly higher than the
+// record replaces the record's first two characters.
+void ridica_record(const char* scor);
 
 // Reads a record file into text (13 cells): white space skipped, then the
 // first word, at most 12 bytes; the other cells zero. Never blocks. 1 when a

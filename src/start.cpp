@@ -1,33 +1,11 @@
 // One game: name entry, the play loop with its pickups and pause menu, the
-// game-over screen and Restart; and the record's value and raise.
+// game-over screen and Restart.
 #include "start.h"
 
 #include "clase.h"
+#include "functii.h"
 #include "platforma.h"
 #include "record.h"
-
-// The score line; cells 10 and 11 hold the tens and units of the score.
-char nimerit[22] = " Ai prins    cuburi,";
-// The name being typed: a placeholder that typing overwrites.
-char nume[22] = " NUME";
-int dimnume = 0;
-
-// The record's value: the first two bytes as a two-digit number. The empty
-// record is worth -528, lower than any score; a tens character past '9'
-// (100 catches and more) still gives the exact count.
-int valoare_record(const char* text)
-{
-    return ((signed char)text[0] - '0') * 10 + ((signed char)text[1] - '0');
-}
-
-// A score strictly higher than the record replaces its first two characters.
-void ridica_record()
-{
-    if (valoare_record(high) < valoare_record(nimerit + 10)) {
-        high[0] = nimerit[10];
-        high[1] = nimerit[11];
-    }
-}
 
 // ---- set-up and name entry ----
 
@@ -257,7 +235,7 @@ void incepe()
         while (r == continua);
         if (r == la_meniu) return;
 
-        ridica_record();
+        ridica_record(nimerit + 10);
         scrie_record();
 
         do r = cadru_gameover();

@@ -1,10 +1,11 @@
-// One game, from name entry to game over, and the game's record rules.
+// One game, from name entry to game over (start.cpp).
 #ifndef START_H
 #define START_H
 
 #include "clase.h"
 
 // The score line; cells 10 and 11 hold the tens and units of the score.
+// These globals outlive games (defined in globale.cpp).
 extern char nimerit[22];
 // The name being typed, and how many of its letters are typed.
 extern char nume[22];
@@ -34,9 +35,5 @@ rezultat cadru_joc(_stare& s);
 void pickups(_stare& s);
 rezultat meniu_pauza(_stare& s);
 rezultat cadru_gameover();
-// The record's value: its first two characters as a two-digit number.
-int valoare_record(const char* text);
-// A score strictly higher than the record replaces its first two characters.
-void ridica_record();
 
 #endif

@@ -13,9 +13,11 @@
 #include <string>
 
 #include "clase.h"
+#include "instructiuni.h"
+#include "main.h"
 #include "record.h"
-#include "start.h"
 #include "scenariu.h"
+#include "start.h"
 
 namespace fs = std::filesystem;
 
@@ -152,7 +154,7 @@ int main(int argc, char** argv)
     scenariu::script().cadre(1);
     ruleaza([&] {
         if (cadru_joc(s) != pierdut) std::exit(1);
-        ridica_record();
+        ridica_record(nimerit + 10);
         scrie_record();
         throw ScenariuTerminat();
     });

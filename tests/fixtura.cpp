@@ -23,22 +23,9 @@ void JocTest::SetUp()
     dosar = intra_in_dosar_de_joc(fs::absolute(DOSAR_PROIECT).string(), "prinde-cubul-test");
     ASSERT_FALSE(dosar.empty());
 
-    // The globals a game outlives, as a fresh process holds them: the tests
-    // share one process when run together.
-    std::memset(nume, 0, sizeof nume);
-    std::strcpy(nume, " NUME");
-    dimnume = 0;
-    std::strcpy(nimerit, " Ai prins    cuburi,");
-    std::memset(high, 0, sizeof high);
-    cale_record = "resources/highscore.mal";
-    MISCARE = 2;
-    for (_fundal* f : {&wallpaper, &text_instructiuni, &joc, &gameover}) *f = _fundal();
-    for (_buton* b : {&start, &instructiuni, &highscores, &iesire, &inapoi, &pauza, &meniu, &restart}) *b = _buton();
-    player = _player();
-    catch_me = _catch_me();
-    for (_fantoma& f : fantoma) f = _fantoma();
-    for (_fantoma& f : power_up) f = _fantoma();
-    for (_fantoma& f : cooldown) f = _fantoma();
+    // The tests share one process when run together: each starts from the
+    // game a fresh process holds.
+    reseteaza_globale();
 }
 
 void JocTest::TearDown()

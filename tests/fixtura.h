@@ -14,6 +14,9 @@
 
 #include "clase.h"
 #include "fisiere.h"
+#include "functii.h"
+#include "globale.h"
+#include "main.h"
 #include "record.h"
 #include "scenariu.h"
 #include "start.h"

@@ -23,7 +23,6 @@ inline void pune_scena_grea(_stare& s)
     s.nr_power = 20;
     s.nr_cooldown = 10;
     player.coordonate(200, 500);
-    player.invincibil = 0;
     catch_me.coordonate(860, 60);
     std::snprintf(nume, sizeof nume, "%s", "JUCATOR");
 

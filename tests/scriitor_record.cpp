@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     citeste_record();
     nimerit[10] = (char)('0' + scor / 10);
     nimerit[11] = (char)('0' + scor % 10);
-    ridica_record();
+    ridica_record(nimerit + 10);
     for (int i = 0; i < scrieri; i++) scrie_record();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "clase.h"
+#include "functii.h"
 #include "scenariu.h"
 
 namespace {
@@ -190,13 +191,13 @@ TEST_F(ClaseTest, TouchIsWithinFortyPixelsOfTheCornersInBothAxes)
     }
 }
 
-TEST_F(ClaseTest, PlacementDrawsFromTheRuntimeGeneratorInOrder)
+TEST_F(ClaseTest, PlacementDrawsFromTheGamesGeneratorInOrder)
 {
-    srand(1);  // the sequence of a generator that is never seeded
+    aleator_de_la_inceput();
     std::vector<int> r;
-    for (int i = 0; i < 5; i++) r.push_back(rand());
+    for (int i = 0; i < 5; i++) r.push_back(aleator());
 
-    srand(1);
+    aleator_de_la_inceput();
     _catch_me t{};
     t.seteaza();
     _fantoma f{};
@@ -218,23 +219,42 @@ TEST_F(ClaseTest, PlacementDrawsFromTheRuntimeGeneratorInOrder)
     }
 }
 
-// The game draws from a generator of its own so that a C library with another
-// rand() places the cube and the ghosts in the same places.
-TEST_F(ClaseTest, TheGamesGeneratorGivesTheNeverSeededRuntimeSequence)
+// The game draws from a generator of its own, so the cube and the ghosts
+// fall in the same places whatever the C library: the sequence of glibc's
+// rand() after srand(seed), the one with seed 1 when never seeded. The
+// values are glibc's own.
+TEST_F(ClaseTest, TheGamesGeneratorGivesItsKnownSequence)
 {
-    srand(1);
-    aleator_de_la_inceput();
-    for (int i = 0; i < 1000000; i++) ASSERT_EQ(aleator(), rand()) << "draw " << i;
-
-    // Starting over gives the first numbers again, whatever came before; and
-    // other seeds give the runtime's sequences for them (0 counts as 1).
-    for (unsigned samanta : {1u, 0u, 11u, 2147483647u, 4294967295u}) {
-        ::srand(samanta);
-        std::vector<int> asteptat;
-        for (int i = 0; i < 1000; i++) asteptat.push_back(rand());
-        if (samanta == 1) aleator_de_la_inceput(); else aleator_samanta(samanta);
-        for (int i = 0; i < 1000; i++) ASSERT_EQ(aleator(), asteptat[i]) << "seed " << samanta << ", draw " << i;
+    struct Caz {
+        unsigned samanta;  // 0 counts as 1
+        int primele[5];    // draws 0 to 4
+        int a_mia;         // draw 999
+    };
+    const Caz cazuri[] = {
+        {1, {1804289383, 846930886, 1681692777, 1714636915, 1957747793}, 1143565421},
+        {0, {1804289383, 846930886, 1681692777, 1714636915, 1957747793}, 1143565421},
+        {11, {1989311423, 1130649494, 665249397, 1078488845, 1618703403}, 1084298050},
+        {2147483647, {1065668062, 2142264300, 1066566375, 1064012770, 2141034222}, 1698607095},
+        {4294967295u, {254925627, 1205188300, 366127624, 1401405153, 76053476}, 1892540048},
+    };
+    for (const Caz& c : cazuri) {
+        // Starting over gives the same numbers, whatever was drawn before.
+        aleator();
+        aleator_samanta(c.samanta);
+        std::vector<int> v;
+        for (int i = 0; i < 1000; i++) v.push_back(aleator());
+        for (int i = 0; i < 5; i++) EXPECT_EQ(v[i], c.primele[i]) << "seed " << c.samanta << ", draw " << i;
+        EXPECT_EQ(v[999], c.a_mia) << "seed " << c.samanta;
     }
+
+    // The game's own start, and far into it, where every word of the state
+    // has been replaced many times over.
+    aleator_de_la_inceput();
+    EXPECT_EQ(aleator(), 1804289383);
+    aleator_de_la_inceput();
+    int v = 0;
+    for (int i = 0; i < 1000000; i++) v = aleator();
+    EXPECT_EQ(v, 429357853);
 }
 
 TEST_F(ClaseTest, HoverAndClickCountBothEdgesAsInside)

@@ -37,9 +37,11 @@ TEST_F(MeniuTest, StartUpLoadsEveryObjectInPlace)
         EXPECT_NE(c.b->sup, c.b->supt);
     }
     for (const _fundal* f : {&wallpaper, &text_instructiuni, &joc, &gameover}) {
-        EXPECT_EQ(f->w, 1000);
-        EXPECT_EQ(f->h, 750);
-        EXPECT_NE(f->sup, nullptr);
+        EXPECT_EQ(f->x, 0);
+        EXPECT_EQ(f->y, 0);
+        ASSERT_NE(f->sup, nullptr);
+        EXPECT_EQ(f->sup->w, 1000);
+        EXPECT_EQ(f->sup->h, 750);
     }
     EXPECT_EQ(player.x, 200);
     EXPECT_EQ(player.y, 500);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "fixtura.h"
+#include "instructiuni.h"
 #include "pilot.h"
 
 namespace {
@@ -282,7 +283,7 @@ TEST_F(EcraneTest, HighScoresShowTheRecordInMemory)
     std::strcpy(high, "07");
     nimerit[10] = '1';
     nimerit[11] = '2';
-    ridica_record();  // raised in this run
+    ridica_record(nimerit + 10);  // raised in this run
     liber(1);
     scenariu::script().pointer(700, 700).cadre(1).apasa().cadre(1);
     std::vector<bool> text, hover;

@@ -101,7 +101,7 @@ TEST_F(RecordTest, RaisedOnlyByAHigherScoreAndWrittenWithANewline)
         if (c.inainte) pune_fisier_record(c.inainte);
         citeste_record();
         scor(c.scor);
-        ridica_record();
+        ridica_record(nimerit + 10);
         scrie_record();
         EXPECT_EQ(fisier_record(), c.dupa) << (c.inainte ? c.inainte : "(no file)") << " then " << c.scor;
     }

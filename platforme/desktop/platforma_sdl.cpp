@@ -40,6 +40,6 @@ void plat_record_salvat(const char* cale) { (void)cale; }
 
 // The record file's own lock is the only turn-taking there is.
 void plat_record_inainte(const char* cale) { (void)cale; }
-void plat_record_dupa(const char* cale) { (void)cale; }
+void plat_record_dupa() {}
 
 void plat_iesire(int cod) { std::exit(cod); }

@@ -14,6 +14,8 @@
 
 #include "clase.h"
 #include "dosare.h"
+#include "functii.h"
+#include "main.h"
 #include "record.h"
 
 static bool are_date(const std::string& dosar)

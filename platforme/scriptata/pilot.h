@@ -7,8 +7,8 @@
 #include <map>
 
 #include "clase.h"
-#include "start.h"
 #include "scenariu.h"
+#include "start.h"
 
 // Runs the actions at the presents of the given numbers (from 0).
 class Pilot {

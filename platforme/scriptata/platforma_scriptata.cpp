@@ -166,7 +166,7 @@ void plat_record_salvat(const char* cale)
 }
 
 void plat_record_inainte(const char* cale) { (void)cale; }
-void plat_record_dupa(const char* cale) { (void)cale; }
+void plat_record_dupa() {}
 
 void plat_iesire(int cod) { throw ProgramTerminat{cod}; }
 

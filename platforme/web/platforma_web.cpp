@@ -13,10 +13,11 @@
 
 #include "cadru_web.h"
 #include "clase.h"
+#include "main.h"
 #include "platforma.h"
 #include "record.h"
-#include "start.h"
 #include "ritm.h"
+#include "start.h"
 
 // The emulation defines this but its headers do not declare it.
 extern "C" Uint8* SDL_GetKeyState(int* numkeys);
@@ -113,11 +114,7 @@ EM_JS(void, web_record_dupa, (), {
 
 void plat_record_inainte(const char* cale) { web_record_inainte(cale); }
 
-void plat_record_dupa(const char* cale)
-{
-    (void)cale;
-    web_record_dupa();
-}
+void plat_record_dupa() { web_record_dupa(); }
 
 // The page shows that the game has ended, with a way to play again. The
 // game's stack stays paused here for good: nothing runs after it, and no

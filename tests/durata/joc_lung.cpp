@@ -12,8 +12,9 @@
 #include <string>
 
 #include "clase.h"
-#include "start.h"
+#include "main.h"
 #include "scenariu.h"
+#include "start.h"
 
 namespace fs = std::filesystem;
 

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* date, size_t n)
     char inainte[sizeof high];
     std::memcpy(inainte, high, sizeof high);
     int vechi = valoare_record(high), nou = valoare_record(nimerit + 10);
-    ridica_record();
+    ridica_record(nimerit + 10);
     bool ridicat = std::memcmp(high, inainte, sizeof high) != 0;
     if (ridicat && vechi >= nou) abort();
     if (vechi < nou && (high[0] != nimerit[10] || high[1] != nimerit[11])) abort();

@@ -14,10 +14,11 @@
 #include <string>
 
 #include "clase.h"
-#include "record.h"
-#include "start.h"
+#include "main.h"
 #include "pilot.h"
+#include "record.h"
 #include "scenariu.h"
+#include "start.h"
 
 namespace fs = std::filesystem;
 
@@ -149,7 +150,7 @@ int main()
 
     // Game 1: eleven catches, a power-up and a cooldown, lost; Restart.
     verifica(joc_cu(11, false) == pierdut, "game 1 was not lost");
-    ridica_record();
+    ridica_record(nimerit + 10);
     scrie_record();
     liber(2);
     clic_pe(restart);
@@ -166,7 +167,7 @@ int main()
 
     // Game 3: lost, then Back to menu from the game-over screen.
     verifica(joc_cu(12, false) == pierdut, "game 3 was not lost");
-    ridica_record();
+    ridica_record(nimerit + 10);
     scrie_record();
     liber(1);
     clic_pe(meniu);

@@ -3,6 +3,7 @@
 // 20 power-ups, 10 cooldown pickups standing still) frame after frame,
 // presenting through the web platform.
 #include "clase.h"
+#include "main.h"
 #include "scena_grea.h"
 
 int main()

@@ -1,0 +1,26 @@
+// The drawing and frame services every screen repeats (functii.cpp).
+#ifndef FUNCTII_H
+#define FUNCTII_H
+
+#include <SDL.h>
+
+// Loads a picture in the display's format; a file that cannot be loaded ends
+// the program. The display must already be open.
+SDL_Surface* load_image(const char* filename);
+// Copies the whole of src onto dest with its top-left corner at (x, y).
+void blit_surface(SDL_Surface* src, SDL_Surface* dest, int x, int y);
+void close_sdl();
+// Draws a line of text in the game's font and colour at (x, y).
+void draw_text(const char* text, int x, int y);
+// Takes every pending event; closing the window ends the program.
+void goleste_evenimente();
+// Left Alt with F4 held, as of the last event drain.
+int alt_f4();
+// Shows the finished frame.
+void prezinta();
+// Ends the program with status 1 over what it cannot do without.
+[[noreturn]] void eroare(const char* ce, const char* motiv);
+// Ends the program with status 0, the display closed.
+[[noreturn]] void inchide();
+
+#endif

@@ -1,0 +1,71 @@
+// Every global of the game, defined here with its first value given once, in
+// reseteaza_globale, which runs before main and whenever a test wants a
+// fresh game. A new global goes here and into reseteaza_globale.
+#include "globale.h"
+
+#include <cstring>
+#include <initializer_list>
+
+#include "clase.h"
+#include "record.h"
+#include "start.h"
+
+int MISCARE;
+
+SDL_Surface* screen;
+TTF_Font* font;
+SDL_Color textColor;
+Mix_Music* muzica;
+Mix_Chunk* clic;
+SDL_Surface* message;
+
+_fundal wallpaper, text_instructiuni, joc, gameover;
+_buton start, instructiuni, highscores, iesire, inapoi, pauza, meniu, restart;
+_player player;
+_catch_me catch_me;
+_fantoma fantoma[200];
+_fantoma power_up[20];
+_fantoma cooldown[20];
+
+char nimerit[22];
+char nume[22];
+int dimnume;
+
+char high[13];
+const char* cale_record;
+
+void reseteaza_globale()
+{
+    MISCARE = 2;
+
+    screen = NULL;
+    font = NULL;
+    textColor = SDL_Color();
+    muzica = NULL;
+    clic = NULL;
+    message = NULL;
+
+    for (_fundal* f : {&wallpaper, &text_instructiuni, &joc, &gameover}) *f = _fundal();
+    for (_buton* b : {&start, &instructiuni, &highscores, &iesire, &inapoi, &pauza, &meniu, &restart}) *b = _buton();
+    player = _player();
+    catch_me = _catch_me();
+    for (_fantoma& f : fantoma) f = _fantoma();
+    for (_fantoma& f : power_up) f = _fantoma();
+    for (_fantoma& f : cooldown) f = _fantoma();
+
+    // The score line; the placeholder name that typing overwrites.
+    std::memset(nimerit, 0, sizeof nimerit);
+    std::strcpy(nimerit, " Ai prins    cuburi,");
+    std::memset(nume, 0, sizeof nume);
+    std::strcpy(nume, " NUME");
+    dimnume = 0;
+
+    // No record until the file is read.
+    std::memset(high, 0, sizeof high);
+    cale_record = "resources/highscore.mal";
+
+    aleator_de_la_inceput();
+}
+
+// The first values, before main.
+static const bool gata_la_pornire = (reseteaza_globale(), true);

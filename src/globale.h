@@ -1,0 +1,12 @@
+// The game's globals are declared where they belong (clase.h, start.h,
+// record.h) and all defined in globale.cpp, beside the one function that
+// puts them back.
+#ifndef GLOBALE_H
+#define GLOBALE_H
+
+// Puts every global of the game back as a fresh process holds it, the
+// random numbers at their start. What the pointers held (surfaces, the font,
+// the sounds) is not released: close it first.
+void reseteaza_globale();
+
+#endif
