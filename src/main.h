@@ -2,6 +2,10 @@
 #ifndef MAIN_H
 #define MAIN_H
 
+// Where the library declares SDL_main (emscripten's SDL does, with C
+// linkage), this declaration follows its.
+#include <SDL.h>
+
 // The game's entry: start-up, then the main menu for good. The platform's
 // own entry point calls it.
 int SDL_main(int argc, char** args);
