@@ -12,7 +12,6 @@
 #include <cstring>
 #include <string>
 
-#include "clase.h"
 #include "dosare.h"
 #include "functii.h"
 #include "main.h"
