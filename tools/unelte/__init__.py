@@ -1,0 +1,2 @@
+"""Readers and colour maths shared by the art tools (make-assets,
+check-assets, web-date)."""
