@@ -1,0 +1,130 @@
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+import numpy as np
+from PIL import Image
+
+import ajutor
+
+check_assets = ajutor.script('check-assets')
+
+
+def mask(*rows):
+    return np.array([[c == '#' for c in row] for row in rows])
+
+
+class SideGaps(unittest.TestCase):
+    def test_cases(self):
+        # gaps with A left of, right of, above and below B
+        for name, a, b, expected in [
+                ('insets add up across the touching edges',
+                 mask(*['###...'] * 6), mask(*['.#####'] * 6), [4, 0, 0, 0]),
+                ('the closest row counts, not the first',
+                 mask('#...', '....', '....', '..#.'), mask('#...', '....', '....', '.#..'), [2, 3, 3, 3]),
+                ('no row holds both bodies',
+                 mask('####', '....', '....', '....'), mask('....', '....', '....', '####'), [99, 99, 6, 0])]:
+            with self.subTest(name):
+                self.assertEqual(check_assets.side_gaps(a, b), expected)
+
+
+def project_copy(tmp):
+    """The committed pictures and sounds, and every picture listed with
+    its pixels, copied under tmp."""
+    shutil.copytree(os.path.join(ajutor.PROIECT, 'resources'), os.path.join(tmp, 'resources'))
+    with open(os.path.join(tmp, 'resources', 'pixeli.sha256')) as f:
+        for line in f:
+            path = line.split(None, 1)[1].strip()
+            os.makedirs(os.path.dirname(os.path.join(tmp, path)), exist_ok=True)
+            shutil.copy(os.path.join(ajutor.PROIECT, path), os.path.join(tmp, path))
+
+
+def poze(tmp, name):
+    return os.path.join(tmp, 'resources', 'poze', name)
+
+
+def resize(tmp):
+    Image.open(poze(tmp, 'start.png')).resize((374, 63)).save(poze(tmp, 'start.png'))
+
+
+def rgba_background(tmp):
+    Image.open(poze(tmp, 'joc.png')).convert('RGBA').save(poze(tmp, 'joc.png'))
+
+
+def truncate(tmp):
+    with open(poze(tmp, 'fantoma.png'), 'r+b') as f:
+        f.truncate(os.path.getsize(poze(tmp, 'fantoma.png')) // 2)
+
+
+def one_pixel(tmp):
+    im = Image.open(poze(tmp, 'wallpaper.png'))
+    im.putpixel((500, 700), (1, 2, 3))
+    im.save(poze(tmp, 'wallpaper.png'))
+
+
+def soft_sprite_edge(tmp):
+    im = Image.open(poze(tmp, 'tinta.png'))
+    im.putpixel((0, 0), (0, 0, 0, 128))
+    im.save(poze(tmp, 'tinta.png'))
+
+
+def unlisted(tmp):
+    shutil.copy(poze(tmp, 'start.png'), poze(tmp, 'nou.png'))
+
+
+def loud_click(tmp):
+    click = os.path.join(tmp, 'resources', 'sounds', 'button.wav')
+    subprocess.run(['sox', click, click + '.wav', 'gain', '10'], check=True)
+    os.replace(click + '.wav', click)
+
+
+def music_off_the_bar(tmp):
+    # a frame more than whole bars: 26 ms off
+    music = os.path.join(tmp, 'resources', 'sounds', 'music.mp3')
+    with open(music, 'rb') as f:
+        d = f.read()
+    with open(music, 'wb') as f:
+        f.write(d + d[:261])
+
+
+class DamagedCopies(unittest.TestCase):
+    """check-assets on a copy of the committed art with one fault made:
+    it fails, and says what is wrong with which file."""
+
+    def run_check(self, tmp):
+        return subprocess.run([os.path.join(ajutor.UNELTE, 'check-assets'), tmp], capture_output=True, text=True)
+
+    def test_faults(self):
+        for damage, expected in [
+                (resize, 'FAIL resources/poze/start.png: size 374x63, expected 375x63'),
+                (rgba_background, 'FAIL resources/poze/joc.png: PNG colour type 6, expected 2'),
+                (truncate, 'FAIL resources/poze/fantoma.png: cannot be decoded'),
+                (one_pixel, 'FAIL resources/poze/wallpaper.png: its pixels differ from those drawn'),
+                (soft_sprite_edge, 'FAIL resources/poze/tinta.png: alpha values other than 0/255: 128'),
+                (unlisted, 'FAIL resources/poze/nou.png: not in resources/pixeli.sha256'),
+                (loud_click, 'FAIL resources/sounds/button.wav: peaks at -2.0 dBFS (at most -10 dBFS)'),
+                (music_off_the_bar, 'FAIL resources/sounds/music.mp3: loops every 57.6261 s, 26.1 ms off')]:
+            with self.subTest(damage.__name__), tempfile.TemporaryDirectory() as tmp:
+                project_copy(tmp)
+                damage(tmp)
+                r = self.run_check(tmp)
+                self.assertEqual(r.returncode, 1, r.stdout + r.stderr)
+                self.assertIn(expected, r.stdout)
+
+    def test_missing_file(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            project_copy(tmp)
+            os.remove(poze(tmp, 'Tpauza.png'))
+            os.remove(os.path.join(tmp, 'resources', 'sounds', 'music.mp3'))
+            r = self.run_check(tmp)
+            self.assertEqual(r.returncode, 1)
+            for line in ['FAIL resources/poze/Tpauza.png: missing',
+                         'FAIL resources/poze/Tpauza.png: missing (listed in resources/pixeli.sha256)',
+                         'FAIL resources/sounds/music.mp3: missing', 'check-assets: 3 problem(s) found']:
+                self.assertIn(line + '\n', r.stdout)
+
+
+if __name__ == '__main__':
+    unittest.main()
