@@ -11,8 +11,8 @@
 // The frame is the same pixel for pixel either way: an opaque pixel takes
 // the place of the one under it and a transparent one leaves it be, on a
 // canvas as here.
-#include <emscripten.h>
-
+//
+// The calls into the page (web_*) are in biblioteca.js, beside this file.
 #include <cstring>
 
 #include <SDL_image.h>
@@ -58,28 +58,13 @@ int nr_peste;
 // pixels are to be read from its canvas first (citeste_poza). The page's
 // tests turn the frame in memory off (prindeCubul.doarPanza) to see the
 // emulation draw the same frame.
-EM_JS(int, web_poza, (SDL_Surface* src, SDL_Surface* dst), {
-    var d = SDL.surfaces[dst];
-    var s = SDL.surfaces[src];
-    if (dst !== SDL.screen) return -1;
-    if (prindeCubul.doarPanza || src === dst || d.clipRect || d.width !== 1000 || d.height !== 750 || s.alpha !== 255) {
-        return -2;
-    }
-    if (s.pixeliCopiati === undefined) return s.dinFisier ? 3 : 0;
-    return s.pixeliCopiati;
-});
+extern "C" int web_poza(SDL_Surface* src, SDL_Surface* dst);
 
 // A picture's pixels, copied from its canvas to its surface's pixels.
-EM_JS(void, web_pixelii, (SDL_Surface* poza), {
-    var s = SDL.surfaces[poza];
-    prindeCubul.panzaLaZi(s);
-    HEAPU8.set(s.ctx.getImageData(0, 0, s.width, s.height).data, s.buffer);
-});
+extern "C" void web_pixelii(SDL_Surface* poza);
 
 // What web_poza answers for the picture from now on.
-EM_JS(void, web_pune_felul, (SDL_Surface* poza, int fel), {
-    SDL.surfaces[poza].pixeliCopiati = fel;
-});
+extern "C" void web_pune_felul(SDL_Surface* poza, int fel);
 
 // Whether a picture whose pixels are in memory is blitted there: if each
 // pixel is opaque or wholly transparent. Returns web_poza's 0, 1 or 2.
@@ -104,39 +89,18 @@ static int citeste_poza(SDL_Surface* poza)
 }
 
 // The emulation's own blit, on canvases.
-EM_JS(int, web_blit_panza, (SDL_Surface* src, const SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrect), {
-    var d = SDL.surfaces[dst];
-    prindeCubul.panzaLaZi(SDL.surfaces[src]);
-    prindeCubul.panzaLaZi(d);
-    var r = SDL.blitSurface(src, srcrect, dst, dstrect, false);
-    if (d) delete d.pixeliCopiati;  // drawn on: read again at its next blit
-    return r;
-});
+extern "C" int web_blit_panza(SDL_Surface* src, const SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrect);
 
 // The frame in memory goes onto the canvas on show (pe_afisaj) or the
 // game's canvas.
-EM_JS(void, web_cadru_pe, (int pe_afisaj, Uint32* cadru, int latime, int inaltime), {
-    var ctx = pe_afisaj ? prindeCubul.afisaj() : SDL.surfaces[SDL.screen].ctx;
-    var pixeli = new Uint8ClampedArray(HEAPU8.buffer, cadru, latime * inaltime * 4);
-    ctx.putImageData(new ImageData(pixeli, latime, inaltime), 0, 0);
-});
+extern "C" void web_cadru_pe(int pe_afisaj, Uint32* cadru, int latime, int inaltime);
 
 // A text (or a picture with pixels of partial alpha) over it, as the
 // emulation's blit draws it.
-EM_JS(void, web_text_pe, (int pe_afisaj, SDL_Surface* text, int sx, int sy, int dx, int dy, int w, int h), {
-    var ctx = pe_afisaj ? prindeCubul.afisaj() : SDL.surfaces[SDL.screen].ctx;
-    prindeCubul.panzaLaZi(SDL.surfaces[text]);
-    ctx.drawImage(SDL.surfaces[text].canvas, sx, sy, w, h, dx, dy, w, h);
-});
+extern "C" void web_text_pe(int pe_afisaj, SDL_Surface* text, int sx, int sy, int dx, int dy, int w, int h);
 
 // What is on show goes back to the game's canvas.
-EM_JS(void, web_afisaj_pe_panza, (), {
-    var ctx = SDL.surfaces[SDL.screen].ctx;
-    ctx.save();
-    ctx.globalCompositeOperation = 'copy';
-    ctx.drawImage(prindeCubul.afisaj().canvas, 0, 0);
-    ctx.restore();
-});
+extern "C" void web_afisaj_pe_panza(void);
 
 static void elibereaza_textele()
 {
@@ -262,17 +226,9 @@ bool cadru_web_arata()
 // ---- pictures ----
 
 // A surface for the picture the page decoded for fisier. Its canvas is drawn
-// when something needs it (prindeCubul.panzaLaZi), its pixels read when it
+// when something needs it (biblioteca.js's panzaLaZi), its pixels read when it
 // is first blitted onto the screen. NULL when the page has none.
-EM_JS(SDL_Surface*, web_poza_incarcata, (const char* fisier), {
-    var cale = PATH_FS.resolve(UTF8ToString(fisier));
-    var poza = prindeCubul.poza(cale);
-    if (!poza) return 0;
-    var sup = SDL.makeSurface(poza.width, poza.height, 0, false, 'load:' + cale);
-    SDL.surfaces[sup].poza = poza;
-    SDL.surfaces[sup].dinFisier = true;
-    return sup;
-});
+extern "C" SDL_Surface* web_poza_incarcata(const char* fisier);
 
 extern "C" SDL_Surface* IMG_Load(const char* file)
 {
@@ -296,21 +252,7 @@ extern "C" SDL_Surface* SDL_DisplayFormat(SDL_Surface* surface) { return SDL_Dis
 
 // The emulation's own rendering of a text: the browser's font on a canvas
 // of the text's size.
-EM_JS(SDL_Surface*, web_text, (TTF_Font* font, const char* text, const SDL_Color* culoare), {
-    text = UTF8ToString(text) || ' ';
-    var f = SDL.fonts[font];
-    var latime = SDL.estimateTextWidth(f, text);
-    var inaltime = f.size;
-    var sup = SDL.makeSurface(latime, inaltime, 0, false, 'text:' + text);
-    var ctx = SDL.surfaces[sup].ctx;
-    ctx.save();
-    ctx.fillStyle = SDL.loadColorToCSSRGB(culoare);
-    ctx.font = SDL.makeFontString(inaltime, f.name);
-    ctx.textBaseline = 'bottom';
-    ctx.fillText(text, 0, inaltime | 0);
-    ctx.restore();
-    return sup;
-});
+extern "C" SDL_Surface* web_text(TTF_Font* font, const char* text, const SDL_Color* culoare);
 
 namespace {
 

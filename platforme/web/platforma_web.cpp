@@ -4,8 +4,9 @@
 // The game's nested frame loops stay as they are: the build pauses and
 // resumes the whole call stack (asyncify) at each present and sleep, so the
 // browser gets control back and draws, plays sounds and delivers input in
-// between. pagina.js, beside this file and linked in front of the generated
-// script, holds the page's side of every call below.
+// between. The page's side of every call below is in biblioteca.js, beside
+// this file (the web_ functions declared extern "C"), and the page's parts
+// in pagina/ that it calls.
 #include <emscripten.h>
 
 #include <cstdio>
@@ -29,9 +30,7 @@ int plat_eveniment(SDL_Event* e) { return SDL_PollEvent(e); }
 // this frame.
 static Uint8 taste[0x10000];  // the emulation's own size
 
-EM_JS(void, web_taste_adaugate, (Uint8* taste), {
-    prindeCubul.tasteAdaugate().forEach(function(cod) { HEAPU8[taste + cod] = 1; });
-});
+extern "C" void web_taste_adaugate(Uint8* taste);
 
 Uint8* plat_taste()
 {
@@ -48,16 +47,14 @@ void plat_asteapta(Uint32 ms) { emscripten_sleep(ms); }
 // which the page keeps covered: a sleep in the middle of a frame would
 // otherwise show it half drawn. The finished frame goes to the canvas on
 // show; aratat: it is there already.
-EM_JS(void, web_prezinta, (int aratat), {
-    prindeCubul.prezinta(aratat);
-});
+extern "C" void web_prezinta(int aratat);
 
 // ---- the pace ----
 
 // Waits for the first animation frame whose time is at or after dupa (ms on
 // the page's clock; 0: the next one) and returns its time.
 EM_ASYNC_JS(double, web_cadru_animatie, (double dupa), {
-    return await prindeCubul.cadruAnimatie(dupa);
+    return await prindeCubul.afisare.cadruAnimatie(dupa);
 });
 
 // The browser calls animation frames at the display's rate, 120 or 144 a
@@ -77,9 +74,7 @@ static void asteapta_randul_web(_ritm& ritm)
 
 // A new frame begins: the page holds the next letter typed on a phone's
 // keyboard for it.
-EM_JS(void, web_cadru_nou, (), {
-    prindeCubul.cadruNou();
-});
+extern "C" void web_cadru_nou(void);
 
 void plat_prezinta(SDL_Surface* ecran)
 {
@@ -94,9 +89,7 @@ void plat_sunet(Mix_Chunk* sunet) { Mix_PlayChannelTimed(canal_sunet, sunet, 0, 
 
 // The record folder lives in the browser's storage (IndexedDB); the page
 // copies it there after each write and reports a failure on its console.
-EM_JS(void, web_record_salvat, (const char* cale), {
-    prindeCubul.salveaza(UTF8ToString(cale));
-});
+extern "C" void web_record_salvat(const char* cale);
 
 void plat_record_salvat(const char* cale) { web_record_salvat(cale); }
 
@@ -105,12 +98,10 @@ void plat_record_salvat(const char* cale) { web_record_salvat(cale); }
 // one whose turn it is brings in the stored copy first, and lets the next go
 // only once its own write is in storage.
 EM_ASYNC_JS(void, web_record_inainte, (const char* cale), {
-    await prindeCubul.recordInainte(UTF8ToString(cale));
+    await prindeCubul.record.inainte(UTF8ToString(cale));
 });
 
-EM_JS(void, web_record_dupa, (), {
-    prindeCubul.recordDupa();
-});
+extern "C" void web_record_dupa(void);
 
 void plat_record_inainte(const char* cale) { web_record_inainte(cale); }
 
@@ -133,22 +124,14 @@ void plat_iesire(int cod)
 // ---- what the emulation leaves out ----
 
 // The format the mixer was opened with; 0 when it was not.
-EM_JS(int, web_mixer, (int* frecventa, Uint16* format, int* canale), {
-    if (!SDL.audioContext || !SDL.mixerFrequency) return 0;
-    if (frecventa) HEAP32[frecventa >> 2] = SDL.mixerFrequency;
-    if (format) HEAPU16[format >> 1] = SDL.mixerFormat;
-    if (canale) HEAP32[canale >> 2] = SDL.mixerNumChannels;
-    return 1;
-});
+extern "C" int web_mixer(int* frecventa, Uint16* format, int* canale);
 
 extern "C" int Mix_QuerySpec(int* frequency, Uint16* format, int* channels) { return web_mixer(frequency, format, channels); }
 
 // The music is not in the page's first download: the page fetches it once
 // the menu shows and starts it when it arrives, so the menu plays silent a
 // moment. Loading it names the file; playing it asks the page to loop it.
-EM_JS(void, web_muzica, (const char* cale, int bucle), {
-    prindeCubul.muzica(UTF8ToString(cale), bucle);
-});
+extern "C" void web_muzica(const char* cale, int bucle);
 
 static char cale_muzica[256];
 

@@ -143,7 +143,7 @@ test('a new build served after a visit is the one the next visit runs, the recor
     // A record in the page's storage, as the game saves it.
     await page.evaluate(() => {
       FS.writeFile('/salvari/highscore.mal', 'ana 7\n');
-      prindeCubul.salveaza('/salvari/highscore.mal');
+      prindeCubul.record.salveaza('/salvari/highscore.mal');
     });
     await asteapta(page, () => Number(document.body.dataset.salvari || 0) > 0, null, 'the record saved');
 

@@ -1,0 +1,295 @@
+// The page's side of the game's calls (platforma_web.cpp and cadru_web.cpp
+// declare each of the web_ functions below extern "C"), and every reach of
+// the page into the emulation's internals: its SDL object, with the
+// surfaces' canvases, the music and the sound's context. Linked with
+// --js-library: each entry becomes a name of the generated script (the web_
+// functions with a leading underscore), and the $ entries are objects the
+// page's parts (pagina/*.js) reach through prindeCubul.
+//
+//   afisare    the frames shown: their count, the first one's time and the
+//              figures (read by pagina/teste.js), and the pace's wait for
+//              an animation frame
+//   emulatia   the emulation set up for the page; its sound stopped while
+//              the page is hidden and at the game's end; the music and the
+//              backgrounds fetched after the first frame put in its hands
+//
+// The three calls that suspend the game (the pace's wait, the record's turn
+// among the tabs, the end) stay EM_ASYNC_JS in platforma_web.cpp: asyncify
+// knows them by that. They call prindeCubul.afisare.cadruAnimatie,
+// prindeCubul.record.inainte and prindeCubul.sfarsit.
+//
+// Reads from prindeCubul (pagina/): afisaj, sunet, poze, doarPanza,
+// atingere, record, dupa.
+
+// Included whether or not a C call names them: the page's parts use them.
+DEFAULT_LIBRARY_FUNCS_TO_INCLUDE.push('$afisare', '$emulatia');
+
+mergeInto(LibraryManager.library, {
+  $afisare__postset: 'prindeCubul.afisare = afisare;',
+  $afisare: {
+    cadre: 0,           // frames shown so far
+    primulCadru: null,  // performance.now() at the first frame shown
+    // For the figures: milliseconds the game spent drawing its frames (from
+    // its resumption to its present) and copying them to the canvas on
+    // show; for the tests, the frames it put on show from its memory.
+    timpi: { joc: 0, copie: 0, dinMemorie: 0 },
+    reluat: null,       // performance.now() when the game last resumed
+
+    // The pace: the first animation frame whose time is at or after dupa
+    // (ms; 0: the next one), resolved with its time.
+    cadruAnimatie: function (dupa) {
+      return new Promise(function (sosit) {
+        var cadru = function (timp) {
+          if (timp < dupa) {
+            requestAnimationFrame(cadru);
+            return;
+          }
+          afisare.reluat = performance.now();
+          sosit(timp);
+        };
+        requestAnimationFrame(cadru);
+      });
+    },
+  },
+
+  $emulatia__deps: ['$SDL'],
+  $emulatia__postset: 'emulatia.pregateste();',
+  $emulatia: {
+    oprite: null,  // what the hidden page stopped: { melodie, context }
+
+    // The emulation's switches, set as the script loads. The sound's context
+    // is the page's, made early. The game never locks a surface: a loaded
+    // picture's pixels are not copied out of its canvas into the game's
+    // memory on a lock ("discard on lock": cadru_web.cpp reads them itself
+    // when it needs them), and the screen needs no forced opacity on its
+    // pixels.
+    pregateste: function () {
+      if (prindeCubul.sunet) SDL.audioContext = prindeCubul.sunet;
+      SDL.defaults.copyOnLock = false;
+      SDL.defaults.discardOnLock = true;
+      SDL.defaults.opaqueFrontBuffer = false;
+      prindeCubul.emulatia = emulatia;
+    },
+
+    // The page is hidden: the music and the sounds stop.
+    opreste: function () {
+      if (emulatia.oprite) return;
+      emulatia.oprite = { melodie: false, context: false };
+      if (SDL.music.audio && !SDL.music.audio.paused) {
+        SDL.music.audio.pause();
+        emulatia.oprite.melodie = true;
+      }
+      if (SDL.audioContext && SDL.audioContext.state === 'running') {
+        SDL.audioContext.suspend();
+        emulatia.oprite.context = true;
+      }
+    },
+
+    // It shows again: what stopped goes on.
+    reia: function () {
+      var oprite = emulatia.oprite;
+      if (!oprite) return;
+      if (oprite.context) SDL.audioContext.resume();
+      if (oprite.melodie && SDL.music.audio) SDL.music.audio.play();
+      emulatia.oprite = null;
+    },
+
+    // The game has ended: the music and the sounds stop for good.
+    taci: function () {
+      try {
+        if (SDL.music.audio) SDL.music.audio.pause();
+        if (SDL.audioContext) SDL.audioContext.suspend();
+      } catch (e) { /* nothing left to stop */ }
+    },
+
+    // The music (an audio element) becomes the emulation's and plays as
+    // Mix_PlayMusic's loops ask. Arriving while the game's tab is hidden,
+    // it starts when the tab shows again.
+    canta: function (audio, bucle) {
+      audio.loop = bucle !== 0 && bucle !== 1;
+      audio.volume = SDL.music.volume;
+      SDL.music.audio = audio;
+      if (document.hidden && document.body.dataset.stare === 'joc') {
+        emulatia.oprite = emulatia.oprite || { melodie: false, context: false };
+        emulatia.oprite.melodie = true;
+        return;
+      }
+      var p = audio.play();
+      if (p) p.catch(function () {});
+    },
+
+    // A background fetched after the first frame (an ImageBitmap) is drawn
+    // over the game's stand-in, care as prinde_cubul_fundal numbers it.
+    // Throws when it is not of the stand-in's size.
+    fundal: function (care, poza, fisier) {
+      var sup = SDL.surfaces[_prinde_cubul_fundal(care)];
+      if (!sup || poza.width !== sup.width || poza.height !== sup.height) {
+        throw new Error(fisier + ': ' + poza.width + ' x ' + poza.height + ', expected ' +
+          (sup ? sup.width + ' x ' + sup.height : 'a loaded picture'));
+      }
+      if (sup.poza) {  // the stand-in, never drawn
+        sup.poza.close();
+        delete sup.poza;
+      }
+      sup.ctx.save();
+      sup.ctx.globalCompositeOperation = 'copy';
+      sup.ctx.drawImage(poza, 0, 0);
+      sup.ctx.restore();
+      delete sup.pixeliCopiati;  // the game reads its pixels again
+    },
+  },
+
+  // ---- the platform (platforma_web.cpp) ----
+
+  // The keys the page holds for the game beyond the keyboard's own: the
+  // on-screen arrows held and the key typed for this frame.
+  web_taste_adaugate: function (taste) {
+    prindeCubul.atingere.taste().forEach(function (cod) { HEAPU8[taste + cod] = 1; });
+  },
+
+  // Shows the finished frame, unless it is on show already (aratat). The
+  // first one shown brings the files that come after it.
+  web_prezinta__deps: ['$afisare'],
+  web_prezinta: function (aratat) {
+    var t = performance.now();
+    var timpi = afisare.timpi;
+    if (afisare.reluat !== null) timpi.joc += t - afisare.reluat;
+    if (aratat) timpi.dinMemorie++;
+    else prindeCubul.afisaj.drawImage(Module.canvas, 0, 0);
+    timpi.copie += performance.now() - t;
+    afisare.cadre++;
+    if (afisare.primulCadru === null) {
+      afisare.primulCadru = performance.now();
+      document.body.dataset.primulCadru = String(Math.round(afisare.primulCadru));
+      prindeCubul.dupa.adu();
+    }
+  },
+
+  web_cadru_nou: function () {
+    prindeCubul.atingere.cadruNou();
+  },
+
+  web_record_salvat: function (cale) {
+    prindeCubul.record.salveaza(UTF8ToString(cale));
+  },
+
+  web_record_dupa: function () {
+    prindeCubul.record.dupa();
+  },
+
+  web_mixer__deps: ['$SDL'],
+  web_mixer: function (frecventa, format, canale) {
+    if (!SDL.audioContext || !SDL.mixerFrequency) return 0;
+    if (frecventa) HEAP32[frecventa >> 2] = SDL.mixerFrequency;
+    if (format) HEAPU16[format >> 1] = SDL.mixerFormat;
+    if (canale) HEAP32[canale >> 2] = SDL.mixerNumChannels;
+    return 1;
+  },
+
+  web_muzica: function (cale, bucle) {
+    prindeCubul.dupa.canta(UTF8ToString(cale), bucle);
+  },
+
+  // ---- the frame in memory (cadru_web.cpp) ----
+
+  // A loaded picture's canvas is drawn only once something needs it: the
+  // game blits pictures from their pixels in memory.
+  $panzaLaZi: function (s) {
+    if (!s || !s.poza) return;
+    s.ctx.save();
+    s.ctx.globalCompositeOperation = 'copy';
+    s.ctx.drawImage(s.poza, 0, 0);
+    s.ctx.restore();
+    s.poza.close();
+    delete s.poza;
+  },
+
+  web_poza__deps: ['$SDL'],
+  web_poza: function (src, dst) {
+    var d = SDL.surfaces[dst];
+    var s = SDL.surfaces[src];
+    if (dst !== SDL.screen) return -1;
+    if (prindeCubul.doarPanza || src === dst || d.clipRect || d.width !== 1000 || d.height !== 750 || s.alpha !== 255) {
+      return -2;
+    }
+    if (s.pixeliCopiati === undefined) return s.dinFisier ? 3 : 0;
+    return s.pixeliCopiati;
+  },
+
+  web_pixelii__deps: ['$SDL', '$panzaLaZi'],
+  web_pixelii: function (poza) {
+    var s = SDL.surfaces[poza];
+    panzaLaZi(s);
+    HEAPU8.set(s.ctx.getImageData(0, 0, s.width, s.height).data, s.buffer);
+  },
+
+  web_pune_felul__deps: ['$SDL'],
+  web_pune_felul: function (poza, fel) {
+    SDL.surfaces[poza].pixeliCopiati = fel;
+  },
+
+  web_blit_panza__deps: ['$SDL', '$panzaLaZi'],
+  web_blit_panza: function (src, srcrect, dst, dstrect) {
+    var d = SDL.surfaces[dst];
+    panzaLaZi(SDL.surfaces[src]);
+    panzaLaZi(d);
+    var r = SDL.blitSurface(src, srcrect, dst, dstrect, false);
+    if (d) delete d.pixeliCopiati;  // drawn on: read again at its next blit
+    return r;
+  },
+
+  web_cadru_pe__deps: ['$SDL'],
+  web_cadru_pe: function (pe_afisaj, cadru, latime, inaltime) {
+    var ctx = pe_afisaj ? prindeCubul.afisaj : SDL.surfaces[SDL.screen].ctx;
+    var pixeli = new Uint8ClampedArray(HEAPU8.buffer, cadru, latime * inaltime * 4);
+    ctx.putImageData(new ImageData(pixeli, latime, inaltime), 0, 0);
+  },
+
+  web_text_pe__deps: ['$SDL', '$panzaLaZi'],
+  web_text_pe: function (pe_afisaj, text, sx, sy, dx, dy, w, h) {
+    var ctx = pe_afisaj ? prindeCubul.afisaj : SDL.surfaces[SDL.screen].ctx;
+    panzaLaZi(SDL.surfaces[text]);
+    ctx.drawImage(SDL.surfaces[text].canvas, sx, sy, w, h, dx, dy, w, h);
+  },
+
+  web_afisaj_pe_panza__deps: ['$SDL'],
+  web_afisaj_pe_panza: function () {
+    var ctx = SDL.surfaces[SDL.screen].ctx;
+    ctx.save();
+    ctx.globalCompositeOperation = 'copy';
+    ctx.drawImage(prindeCubul.afisaj.canvas, 0, 0);
+    ctx.restore();
+  },
+
+  // The picture the page decoded for the file is given up to the game,
+  // which loads each once: its canvas is drawn when something needs it
+  // ($panzaLaZi), its pixels read when it is first blitted onto the screen.
+  web_poza_incarcata__deps: ['$SDL', '$PATH_FS'],
+  web_poza_incarcata: function (fisier) {
+    var cale = PATH_FS.resolve(UTF8ToString(fisier));
+    var poza = prindeCubul.poze[cale];
+    if (!poza) return 0;
+    delete prindeCubul.poze[cale];
+    var sup = SDL.makeSurface(poza.width, poza.height, 0, false, 'load:' + cale);
+    SDL.surfaces[sup].poza = poza;
+    SDL.surfaces[sup].dinFisier = true;
+    return sup;
+  },
+
+  web_text__deps: ['$SDL'],
+  web_text: function (font, text, culoare) {
+    text = UTF8ToString(text) || ' ';
+    var f = SDL.fonts[font];
+    var latime = SDL.estimateTextWidth(f, text);
+    var inaltime = f.size;
+    var sup = SDL.makeSurface(latime, inaltime, 0, false, 'text:' + text);
+    var ctx = SDL.surfaces[sup].ctx;
+    ctx.save();
+    ctx.fillStyle = SDL.loadColorToCSSRGB(culoare);
+    ctx.font = SDL.makeFontString(inaltime, f.name);
+    ctx.textBaseline = 'bottom';
+    ctx.fillText(text, 0, inaltime | 0);
+    ctx.restore();
+    return sup;
+  },
+});

@@ -1,0 +1,106 @@
+// Touch: the on-screen arrows (#pad) and the field (#tastatura) a phone's
+// own keyboard types into, both shown only where the main pointer is a
+// finger. The game reads them as keys, beside the keyboard's own.
+//
+// Reads from prindeCubul: cuDegetul, poarta.pornit; the game's
+// _prinde_cubul_tastare(), whether the name entry shows.
+// Puts on prindeCubul.atingere, for biblioteca.js:
+//   taste()      the keys held for the game this frame: the arrows held and
+//                the key typed for this frame, in the emulation's codes
+//   cadruNou()   a new frame begins: the next key typed is held for it, and
+//                the field follows the name entry
+
+prindeCubul.atingere = (function (p) {
+  // The emulation's key codes: the arrows, the letters a to z, Backspace.
+  var SUS = 82 | 1024, JOS = 81 | 1024, STANGA = 80 | 1024, DREAPTA = 79 | 1024;
+  var LITERA_A = 97, BACKSPACE = 8;
+  var sageti = {};     // pointer id -> the key its arrow holds
+  var deTastat = [];   // keys typed on the field, one a frame
+  var tastaCadrului = null;  // the key typed for this frame
+
+  document.querySelectorAll('#pad button').forEach(function (buton) {
+    var cod = { sus: SUS, jos: JOS, stanga: STANGA, dreapta: DREAPTA }[buton.dataset.sageata];
+    buton.addEventListener('pointerdown', function (e) {
+      e.preventDefault();
+      sageti[e.pointerId] = cod;
+      buton.classList.add('apasat');
+    });
+    var lasa = function (e) {
+      if (sageti[e.pointerId] === undefined) return;
+      delete sageti[e.pointerId];
+      buton.classList.remove('apasat');
+    };
+    buton.addEventListener('pointerup', lasa);
+    buton.addEventListener('pointercancel', lasa);
+    buton.addEventListener('lostpointercapture', lasa);
+    buton.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+  });
+  // A hidden page lets every arrow go, as it does the keys.
+  document.addEventListener('visibilitychange', function () {
+    if (document.hidden) sageti = {};
+  });
+
+  // The field the phone's keyboard types into. The keyboard sends text, not
+  // key codes: the field's text is compared with what it was, and each
+  // letter added becomes that letter's key, each character taken away a
+  // Backspace. It always starts with one space, so that Backspace has
+  // something to take away.
+  var camp = document.getElementById('tastatura');
+  var GOL = ' ';
+  var vechi = GOL;
+  camp.value = GOL;
+  function golesteCampul() {
+    camp.value = GOL;
+    vechi = GOL;
+  }
+  camp.addEventListener('keydown', function (e) {
+    // A physical keyboard reaches the game as keys already: its letters
+    // stay out of the field. (Phones' keyboards send no key code.)
+    if (e.keyCode !== 229 && e.key !== 'Unidentified' && !e.isComposing) e.preventDefault();
+  });
+  camp.addEventListener('input', function (e) {
+    var nou = camp.value;
+    var comun = 0;
+    while (comun < vechi.length && comun < nou.length && vechi[comun] === nou[comun]) comun++;
+    for (var i = comun; i < vechi.length; i++) deTastat.push(BACKSPACE);
+    for (var j = comun; j < nou.length; j++) {
+      var c = nou.charCodeAt(j) | 32;  // either case
+      if (c >= LITERA_A && c < LITERA_A + 26) deTastat.push(c);
+    }
+    vechi = nou;
+    if (!e.isComposing) golesteCampul();
+  });
+  camp.addEventListener('compositionend', golesteCampul);
+
+  // The field has the focus while the name entry shows, and loses it when
+  // play starts. A tap on the game while the name is typed opens the
+  // keyboard again, should it have been closed.
+  function urmaresteTastarea() {
+    if (!p.cuDegetul) return;
+    var tastare = !!_prinde_cubul_tastare();
+    if (tastare && document.activeElement !== camp) {
+      golesteCampul();
+      camp.focus({ preventScroll: true });
+    } else if (!tastare && document.activeElement === camp) {
+      camp.blur();
+      deTastat = [];
+    }
+    document.body.classList.toggle('tastare', tastare);
+  }
+  Module.canvas.addEventListener('touchend', function () {
+    if (p.cuDegetul && p.poarta.pornit && _prinde_cubul_tastare()) camp.focus({ preventScroll: true });
+  });
+
+  return {
+    taste: function () {
+      var taste = [];
+      for (var id in sageti) taste.push(sageti[id]);
+      if (tastaCadrului !== null) taste.push(tastaCadrului);
+      return taste;
+    },
+    cadruNou: function () {
+      tastaCadrului = deTastat.length ? deTastat.shift() : null;
+      urmaresteTastarea();
+    },
+  };
+})(prindeCubul);

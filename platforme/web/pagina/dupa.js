@@ -1,0 +1,98 @@
+// The files that come after the first frame: the game's music and the
+// backgrounds the menu does not show. The page's first download holds
+// stand-ins (the music's first frame; one-colour pictures of the right
+// size); the page fetches the files themselves once the first frame shows,
+// and puts each in the game's place.
+//
+// A file the server does not have, or that does not play or decode, ends
+// the game with an error, as a missing file does at start-up; no network
+// leaves the music silent and the stand-ins in place.
+//
+// Reads from prindeCubul: DOSAR_POZE, motiv, sfarsit;
+// emulatia.canta() and emulatia.fundal(), which put the music and the
+// pictures in the emulation's hands.
+// Puts on prindeCubul.dupa, for biblioteca.js:
+//   adu()               the first frame shows: the files are fetched
+//   canta(cale, bucle)  the game asks for its music to play (bucle as
+//                       Mix_PlayMusic's loops)
+// Each background drawn in adds one to body[data-poze-sosite].
+
+prindeCubul.dupa = (function (p) {
+  var MUZICA = 'music.mp3';
+  var POZE = ['joc', 'gameover', 'text_instructiuni'];  // in the game's order
+  var cerute = false;   // the files have been asked of the server
+  var melodie = null;   // the music, once here: an audio element
+  var redare = null;    // the game's request to play it: { cale, bucle }
+
+  // Starts the music once both the game has asked for it and it is here,
+  // unless the game has ended meanwhile.
+  function porneste() {
+    if (!melodie || !redare) return;
+    if (!document.getElementById('sfarsit').hidden) return;
+    p.emulatia.canta(melodie, redare.bucle);
+  }
+
+  function aduMuzica() {
+    fetch(MUZICA).then(function (raspuns) {
+      if (!raspuns.ok) throw new Error(MUZICA + ': ' + raspuns.status + ' ' + raspuns.statusText);
+      return raspuns.blob();
+    }, function (eroare) {
+      console.warn('Prinde Cubul: no music without the network: ' + p.motiv(eroare));
+      return null;
+    }).then(function (date) {
+      if (!date) return;
+      var audio = new Audio();
+      audio.onerror = function () {
+        console.error('Prinde Cubul: ' + MUZICA + ': not playable music');
+        p.sfarsit(1);
+      };
+      audio.src = URL.createObjectURL(new Blob([date], { type: 'audio/mpeg' }));
+      melodie = audio;
+      porneste();
+    }).catch(function (eroare) {
+      console.error('Prinde Cubul: ' + p.motiv(eroare));
+      p.sfarsit(1);
+    });
+  }
+
+  // Each picture is drawn over the game's own copy, between two frames,
+  // when it arrives, and written in the stand-in's place in the file system.
+  function aduPozele() {
+    POZE.forEach(function (nume, care) {
+      var fisier = 'poze/' + nume + '.png';
+      fetch(fisier).then(function (raspuns) {
+        if (!raspuns.ok) throw new Error(fisier + ': ' + raspuns.status + ' ' + raspuns.statusText);
+        return raspuns.arrayBuffer();
+      }).then(function (date) {
+        return createImageBitmap(new Blob([date], { type: 'image/png' })).then(function (poza) {
+          p.emulatia.fundal(care, poza, fisier);
+          poza.close();
+          FS.writeFile(p.DOSAR_POZE + nume + '.png', new Uint8Array(date));
+          document.body.dataset.pozeSosite = String(Number(document.body.dataset.pozeSosite || 0) + 1);
+        }, function () {
+          throw new Error(fisier + ': not a picture');
+        });
+      }).catch(function (eroare) {
+        if (eroare instanceof TypeError) {  // no network: the stand-in stays
+          console.warn('Prinde Cubul: ' + fisier + ' did not arrive: ' + p.motiv(eroare));
+          return;
+        }
+        console.error('Prinde Cubul: ' + p.motiv(eroare));
+        p.sfarsit(1);
+      });
+    });
+  }
+
+  return {
+    adu: function () {
+      if (cerute) return;
+      cerute = true;
+      aduPozele();
+      aduMuzica();
+    },
+    canta: function (cale, bucle) {
+      redare = { cale: cale, bucle: bucle };
+      porneste();
+    },
+  };
+})(prindeCubul);

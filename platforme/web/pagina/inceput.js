@@ -1,0 +1,132 @@
+// The page's set-up, first of the page's scripts linked in front of the
+// generated script (CMakeLists.txt lists them in order). It sets up Module
+// before the runtime starts, reads the record folder from the browser's
+// storage, and loads the font and the pictures while the gate shows; then it
+// opens the gate (poarta.js).
+//
+// It makes prindeCubul, the one name the page's parts share, and puts on it
+// what more than one of them reads:
+//   LATIME, INALTIME  the game's size
+//   FONT              the name the game opens its font by
+//   DOSAR_RECORD      the record folder, kept in the browser's storage
+//   DOSAR_POZE        the pictures' folder
+//   afisaj            the canvas on show's 2D context: the gate draws on it,
+//                     and each finished frame is copied onto it
+//   cuDegetul         whether the device's main pointer is a finger
+//   sunet             the sound's context, or null: the game plays silent
+//   poze              the pictures decoded while the gate loads, path ->
+//                     ImageBitmap, each taken by the game as it loads it
+//   recordCitit       a promise, settled once the record folder is read
+//   motiv(eroare)     an error's message, for the console
+// The other parts add themselves under their own names: poarta and
+// sfarsit (poarta.js), atingere, record, offline, dupa, and the tests'
+// hooks (teste.js); afisare and emulatia come from biblioteca.js.
+//
+// The page (index.html) holds the elements named in the parts:
+//   #canvas   the canvas the game draws on; it lies under #afisaj and takes
+//             the mouse events (same place, same size)
+//   #afisaj   the canvas on show: each finished frame is copied onto it
+//   #poarta   the click-to-play gate, #sfarsit the end of the game
+//   #ecran_complet  the full-screen button
+//   #pad, #tastatura  the on-screen arrows and the field for a phone's keyboard
+
+var prindeCubul = (function () {
+  var p = {
+    LATIME: 1000,
+    INALTIME: 750,
+    FONT: 'calibrib.ttf',
+    DOSAR_RECORD: '/salvari',
+    DOSAR_POZE: '/resources/poze/',
+    afisaj: document.getElementById('afisaj').getContext('2d', { alpha: false }),
+    cuDegetul: window.matchMedia('(pointer: coarse)').matches,
+    sunet: null,
+    poze: {},
+    recordCitit: null,
+    motiv: function (eroare) {
+      return eroare && eroare.message ? eroare.message : String(eroare);
+    },
+  };
+
+  Module.canvas = document.getElementById('canvas');
+
+  // The sound's context, made while the page waits for its files: its
+  // first making takes a browser a few hundred milliseconds, which would
+  // otherwise fall between the player's click and the menu. Browsers start
+  // it paused; the click resumes it. The emulation takes it as its own
+  // (biblioteca.js).
+  try {
+    p.sunet = new (window.AudioContext || window.webkitAudioContext)();
+  } catch (e) { /* no sound: the game plays silent */ }
+
+  // The game reads each picture's pixels from its canvas (cadru_web.cpp),
+  // when it first blits the picture and again after something drew on it:
+  // canvases off the page are better kept in memory than on the graphics
+  // card. The two canvases of the page keep the browser's choice.
+  // The game's own canvas is opaque, as a display is: the game covers it
+  // whole each frame, and an opaque canvas is copied rather than blended.
+  var getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (tip, optiuni) {
+    if (tip === '2d' && !optiuni && this === Module.canvas) optiuni = { alpha: false };
+    else if (tip === '2d' && !optiuni && !this.isConnected) optiuni = { willReadFrequently: true };
+    return getContext.call(this, tip, optiuni);
+  };
+  // The gate starts the game (poarta.js).
+  Module.noInitialRun = true;
+  // Sounds are decoded from their files when the game loads them (the click
+  // is short), not before the page may show its gate; the emulation would
+  // otherwise warn that it holds no decoded copy.
+  Module.noAudioDecoding = true;
+  Module.print = function (text) { console.log(text); };
+  Module.printErr = function (text) { console.warn(text); };
+
+  // The record folder comes from the browser's storage before the game
+  // reads it: read while the gate shows, awaited when the game starts.
+  // Storage that cannot be opened (a private window, a locked profile)
+  // leaves the record for this visit only.
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    FS.mkdir(p.DOSAR_RECORD);
+    FS.mount(IDBFS, {}, p.DOSAR_RECORD);
+    p.recordCitit = new Promise(function (citit) {
+      FS.syncfs(true, function (eroare) {
+        if (eroare) console.error('Prinde Cubul: the saved record cannot be read from the browser\'s storage: ' + p.motiv(eroare));
+        citit();
+      });
+    });
+  });
+
+  // Asks the browser to keep the page's storage (the record) when space
+  // runs short; a refusal changes nothing.
+  if (navigator.storage && navigator.storage.persist) {
+    navigator.storage.persist().catch(function () {});
+  }
+
+  // The game's pictures, decoded by the browser all at once and away from
+  // the page's thread while the gate loads. One the browser cannot decode
+  // is left out: the game names it when it asks.
+  function decodeazaPozele() {
+    return Promise.all(FS.readdir(p.DOSAR_POZE).filter(function (nume) {
+      return /\.png$/.test(nume);
+    }).map(function (nume) {
+      var png = FS.readFile(p.DOSAR_POZE + nume);
+      return createImageBitmap(new Blob([png], { type: 'image/png' })).then(function (poza) {
+        p.poze[p.DOSAR_POZE + nume] = poza;
+      }, function () {});
+    }));
+  }
+
+  // The font, registered under the game's name for it, and the pictures,
+  // before the gate opens.
+  Module.onRuntimeInitialized = function () {
+    var fata = new FontFace(p.FONT, FS.readFile('/' + p.FONT));
+    Promise.all([fata.load().then(function () {
+      document.fonts.add(fata);
+    }, function (eroare) {
+      console.error('Prinde Cubul: the font cannot be used: ' + p.motiv(eroare));
+    }), decodeazaPozele()]).then(function () {
+      p.poarta.deschide();
+    });
+  };
+
+  return p;
+})();

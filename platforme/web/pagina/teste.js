@@ -1,0 +1,35 @@
+// What the page's tests and figures read (tests/web): frames shown, when
+// the first one was, the time they took, and the game's state between
+// frames. The game never calls these.
+//
+// Reads from prindeCubul: afisare (biblioteca.js: the frames and their
+// times); the game's _prinde_cubul_stare(), its state as JSON.
+// Puts on prindeCubul:
+//   doarPanza       set by the tests: the game draws every frame on its
+//                   canvas, through the emulation, as it would without its
+//                   frame in memory (read by biblioteca.js)
+//   cadre()         frames shown so far
+//   primulCadru()   performance.now() at the first frame shown, or null
+//   timpi()         frames shown, and the milliseconds the game spent
+//                   drawing them (from its resumption to its present) and
+//                   copying them to the canvas on show; dinMemorie: the
+//                   frames it put on show from its memory
+//   stare()         where the player, the cube and the first ghost stand,
+//                   the score line, the record; nume: the name typed so
+//                   far; tastare: whether the name entry is open
+
+(function (p) {
+  p.doarPanza = false;
+  p.cadre = function () { return p.afisare.cadre; };
+  p.primulCadru = function () { return p.afisare.primulCadru; };
+  p.timpi = function () {
+    var t = p.afisare.timpi;
+    return { cadre: p.afisare.cadre, joc: t.joc, copie: t.copie, dinMemorie: t.dinMemorie };
+  };
+  p.stare = function () {
+    var s = JSON.parse(UTF8ToString(_prinde_cubul_stare()));
+    s.tastare = s.nume.charAt(s.dimnume) === '_';
+    s.nume = s.nume.slice(0, s.dimnume);
+    return s;
+  };
+})(prindeCubul);
