@@ -1,6 +1,8 @@
-// The page as an app: after one visit it plays with the server gone, the
-// suita.browser finds it installable, and a new build served after a visit is the
-// one the next visit runs, the record kept.
+// The page as an app: after one visit it plays with the server gone, each
+// of its files having crossed the network once (the music and the
+// backgrounds that come after the first frame too), the browser finds it
+// installable, and a new build served after a visit is the one the next
+// visit runs, the record kept.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -10,7 +12,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import {
-  PAGINA, asteapta, asteapta_imaginea, clic, pagina_noua, pentru_fisier, treci_de_poarta,
+  PAGINA, asteapta, asteapta_imaginea, clic, doarme, pagina_noua, pentru_fisier, treci_de_poarta,
 } from './pagina.mjs';
 
 const radacina = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
@@ -20,11 +22,16 @@ const tipuri = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', 
 const suita = pentru_fisier({ server: false });
 
 // A server whose folder can change between visits (a new build on the same
-// address) and that can be stopped, its open connections cut.
+// address) and that can be stopped, its open connections cut. It counts the
+// requests for each path, and can hold back the answers for one until let go.
 async function server_pagina(dosar) {
   const stare = { dosar };
-  const server = http.createServer((cerere, raspuns) => {
+  const cereri = new Map();
+  const retinute = new Map();  // path -> a promise, settled when let go
+  const server = http.createServer(async (cerere, raspuns) => {
     let nume = decodeURIComponent(new URL(cerere.url, 'http://x').pathname);
+    cereri.set(nume, (cereri.get(nume) || 0) + 1);
+    await retinute.get(nume);
     if (nume === '/') nume = '/index.html';
     const fisier = path.join(stare.dosar, path.normalize(nume));
     fs.readFile(fisier, (eroare, date) => {
@@ -41,6 +48,12 @@ async function server_pagina(dosar) {
   return {
     adresa: `http://127.0.0.1:${server.address().port}/`,
     schimba: (d) => { stare.dosar = d; },
+    cereri: (nume) => cereri.get(nume) || 0,
+    retine: (nume) => {
+      let lasa;
+      retinute.set(nume, new Promise((r) => { lasa = r; }));
+      return () => { retinute.delete(nume); lasa(); };
+    },
     opreste: () => new Promise((gata) => { server.close(gata); server.closeAllConnections(); }),
   };
 }
@@ -75,29 +88,83 @@ async function deschide_poarta(page, adresa) {
   await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the click-to-play gate');
 }
 
-test('after one visit the page plays with the server gone: the gate, the menu, Start opens the name entry', async () => {
+// The files the page fetches itself once its first frame shows.
+const DUPA = ['/music.mp3', '/poze/joc.png', '/poze/gameover.png', '/poze/text_instructiuni.png'];
+
+// Waits until the offline copy holds the given files.
+async function asteapta_pastrate(page, dorite) {
+  const pana = Date.now() + 20000;
+  let fisiere = [];
+  while (Date.now() < pana) {
+    fisiere = (await pastrata(page)).fisiere;
+    if (dorite.every((f) => fisiere.includes(f))) return;
+    await doarme(100);
+  }
+  assert.fail(`the offline copy holds ${fisiere}, not all of ${dorite}`);
+}
+
+// The music playing and the backgrounds drawn in: the files that come after
+// the first frame have arrived.
+async function sosite(page, ce) {
+  await asteapta(page, () => SDL.music.audio && SDL.music.audio.currentTime > 0.2, null, `the music playing${ce}`);
+  await asteapta(page, () => document.body.dataset.pozeSosite === '3', null, `the three backgrounds${ce}`);
+}
+
+test('after one visit the page plays with the server gone, each of its files fetched once: the gate, the music, the menu, Start opens the name entry', async () => {
   const d = copie_pagina('unu');
   const server = await server_pagina(d);
   const page = await pagina_noua(suita.browser);
   try {
+    // The worker held back until the page has its later files: they come
+    // while no worker controls the page, as on a slow first visit.
+    const lasa_lucratorul = server.retine('/serviciu.js');
     await deschide_poarta(page, server.adresa);
+    await treci_de_poarta(page);
+    await sosite(page, '');
+    lasa_lucratorul();
     const { nume, fisiere } = await pastrata(page);
     assert.deepEqual(nume, [`prinde-cubul-${versiune(d)}`]);
-    for (const f of ['/', '/index.html', '/prinde-cubul.js', '/prinde-cubul.wasm', '/prinde-cubul.data', '/music.mp3',
+    for (const f of ['/', '/index.html', '/prinde-cubul.js', '/prinde-cubul.wasm', '/prinde-cubul.data',
       '/manifest.webmanifest', '/icons/icon-192.png']) {
       assert.ok(fisiere.includes(f), `${f} kept: ${fisiere}`);
     }
+    await asteapta_pastrate(page, DUPA);
+    for (const f of DUPA) assert.equal(server.cereri(f), 1, `requests for ${f}`);
+
     await server.opreste();
     await assert.rejects(fetch(server.adresa), 'the server is gone');
     await page.reload();
     await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the gate, offline');
     await treci_de_poarta(page);
+    await sosite(page, ', offline');
     await asteapta_imaginea(page, 'start.png', 312, 250, 'the menu offline');
     await clic(page, 500, 280);
     await asteapta(page, () => prindeCubul.stare().tastare, null, 'the name entry offline');
     assert.equal(await page.evaluate(() => document.body.dataset.stare), 'joc');
   } finally {
     await page.close();
+    await server.opreste();
+  }
+});
+
+test('the files that come after the first frame are fetched once when the offline copy already controls the page', async () => {
+  const server = await server_pagina(copie_pagina('dupa'));
+  const page = await pagina_noua(suita.browser);
+  try {
+    // A first visit that stays at the gate: the worker keeps the page but
+    // leaves the later files to it.
+    await deschide_poarta(page, server.adresa);
+    await pastrata(page);
+    for (const f of DUPA) assert.equal(server.cereri(f), 0, `requests for ${f} before the game starts`);
+    await deschide_poarta(page, server.adresa);
+    assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'the worker in control');
+    await treci_de_poarta(page);
+    await sosite(page, '');
+    await asteapta_pastrate(page, DUPA);
+    for (const f of DUPA) assert.equal(server.cereri(f), 1, `requests for ${f}`);
+  } finally {
+    await page.close();
+    await server.opreste();
   }
 });
 

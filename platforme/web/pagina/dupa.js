@@ -2,13 +2,13 @@
 // backgrounds the menu does not show. The page's first download holds
 // stand-ins (the music's first frame; one-colour pictures of the right
 // size); the page fetches the files themselves once the first frame shows,
-// and puts each in the game's place.
+// hands each to the offline copy, and puts it in the game's place.
 //
 // A file the server does not have, or that does not play or decode, ends
 // the game with an error, as a missing file does at start-up; no network
 // leaves the music silent and the stand-ins in place.
 //
-// Reads from prindeCubul: DOSAR_POZE, motiv, sfarsit;
+// Reads from prindeCubul: DOSAR_POZE, motiv, sfarsit; offline.pastreaza();
 // emulatia.canta() and emulatia.fundal(), which put the music and the
 // pictures in the emulation's hands.
 // Puts on prindeCubul.dupa, for biblioteca.js:
@@ -41,6 +41,7 @@ prindeCubul.dupa = (function (p) {
       return null;
     }).then(function (date) {
       if (!date) return;
+      p.offline.pastreaza(MUZICA, date);
       var audio = new Audio();
       audio.onerror = function () {
         console.error('Prinde Cubul: ' + MUZICA + ': not playable music');
@@ -68,6 +69,7 @@ prindeCubul.dupa = (function (p) {
           p.emulatia.fundal(care, poza, fisier);
           poza.close();
           FS.writeFile(p.DOSAR_POZE + nume + '.png', new Uint8Array(date));
+          p.offline.pastreaza(fisier, new Blob([date], { type: 'image/png' }));
           document.body.dataset.pozeSosite = String(Number(document.body.dataset.pozeSosite || 0) + 1);
         }, function () {
           throw new Error(fisier + ': not a picture');

@@ -4,9 +4,17 @@
 // frame. A new build takes over at once; the gate still showing reloads
 // into it.
 //
+// The files the page fetches itself after its first frame (dupa.js: the
+// music and three backgrounds) are not fetched by the worker: the page
+// hands each to it as it arrived, and the worker keeps it. So each crosses
+// the network once on a first visit.
+//
 // Reads from prindeCubul: poarta.pornit, motiv.
 // Puts on prindeCubul.offline:
 //   inregistreaza()          the gate is ready: the worker is asked for
+//   pastreaza(fisier, date)  a file fetched after the first frame (its
+//                            path relative to the page, a Blob), for the
+//                            offline copy
 
 prindeCubul.offline = (function (p) {
   var cuLucrator = 'serviceWorker' in navigator && window.isSecureContext;
@@ -20,6 +28,15 @@ prindeCubul.offline = (function (p) {
       });
       navigator.serviceWorker.register('serviciu.js').catch(function (eroare) {
         console.warn('Prinde Cubul: no offline copy: ' + p.motiv(eroare));
+      });
+    },
+
+    // The active worker takes it, once there is one: on a first visit the
+    // file may arrive before the worker has installed.
+    pastreaza: function (fisier, date) {
+      if (!cuLucrator) return;
+      navigator.serviceWorker.ready.then(function (inregistrare) {
+        if (inregistrare.active) inregistrare.active.postMessage({ fisier: fisier, date: date });
       });
     },
   };
