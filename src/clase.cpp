@@ -3,6 +3,7 @@
 // placement and touch.
 #include "clase.h"
 
+#include "focus.h"
 #include "functii.h"
 #include "platforma.h"
 
@@ -73,22 +74,23 @@ void _player::deseneaza() { blit_surface(sup, screen, x, y); }
 
 // Two pixels per held arrow, clamped to the field. Left is clamped before
 // Right is applied, so both held next to the left edge end two pixels in.
+// The pad's D-pad and stick steer as the arrows do.
 void _player::miscare()
 {
     Uint8* taste = plat_taste();
-    if (taste[SDLK_LEFT]) {
+    if (taste[SDLK_LEFT] || pad_tinut(pad_stanga)) {
         x -= 2;
         if (x < camp_stanga) x = camp_stanga;
     }
-    if (taste[SDLK_RIGHT]) {
+    if (taste[SDLK_RIGHT] || pad_tinut(pad_dreapta)) {
         x += 2;
         if (x > camp_dreapta) x = camp_dreapta;
     }
-    if (taste[SDLK_UP]) {
+    if (taste[SDLK_UP] || pad_tinut(pad_sus)) {
         y -= 2;
         if (y < camp_sus) y = camp_sus;
     }
-    if (taste[SDLK_DOWN]) {
+    if (taste[SDLK_DOWN] || pad_tinut(pad_jos)) {
         y += 2;
         if (y > camp_jos) y = camp_jos;
     }
@@ -184,12 +186,13 @@ void _buton::dimensiuni(int latime, int inaltime)
 void _buton::deseneaza() { blit_surface(hover ? supt : sup, screen, x, y); }
 
 // Level-triggered: answers 1, and clicks, on every call while any mouse
-// button is held over the button, not only on the press.
+// button is held over the button, not only on the press. A key or the pad
+// pressing it counts once per press.
 int _buton::click()
 {
     int mx, my;
     Uint8 butoane = plat_mouse(&mx, &my);
-    if (butoane != 0 && in_dreptunghi(mx, my, x, y, w, h)) {
+    if ((butoane != 0 && in_dreptunghi(mx, my, x, y, w, h)) || focus_apasat(this)) {
         if (clic) plat_sunet(clic);
         return 1;
     }
@@ -200,11 +203,13 @@ void _buton::deschide(const char* sir) { sup = load_image(sir); }
 
 void _buton::deschide2(const char* sir) { supt = load_image(sir); }
 
+// Under the pointer, or holding the focus once a key or the pad is used.
 void _buton::miscare()
 {
     int mx, my;
     plat_mouse(&mx, &my);
-    hover = in_dreptunghi(mx, my, x, y, w, h);
+    int focus = focus_hover(this);
+    hover = focus >= 0 ? focus : in_dreptunghi(mx, my, x, y, w, h);
 }
 
 // ---- _fundal ----

@@ -7,6 +7,7 @@
 
 #include "clase.h"
 #include "fisiere.h"
+#include "focus.h"
 #include "platforma.h"
 
 // Ends the program over a file or device it cannot do without: one line on
@@ -71,7 +72,8 @@ void draw_text(const char* text, int x, int y)
 }
 
 // Takes every pending event; closing the window ends the program at once.
-// The keyboard and mouse are read as state, which changes only here.
+// The keyboard and mouse are read as state, which changes only here; the
+// focus takes the presses (focus.cpp).
 void goleste_evenimente()
 {
     SDL_Event e;
@@ -79,7 +81,9 @@ void goleste_evenimente()
         if (e.type == SDL_QUIT) {
             inchide();
         }
+        focus_eveniment(e);
     }
+    focus_dupa_golire();
 }
 
 // Left Alt with F4, as of the last event drain. Right Alt does not count.

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "clase.h"
+#include "focus.h"
 #include "record.h"
 #include "start.h"
 
@@ -65,6 +66,7 @@ void reseteaza_globale()
     cale_record = "resources/highscore.mal";
 
     aleator_de_la_inceput();
+    reseteaza_focus();
 }
 
 // The first values, before main.

@@ -2,12 +2,14 @@
 #include "instructiuni.h"
 
 #include "clase.h"
+#include "focus.h"
 #include "functii.h"
 #include "platforma.h"
 
 void instr()
 {
     for (;;) {
+        pe_ecran(ec_instructiuni);
         text_instructiuni.deseneaza();
         inapoi.miscare();
         inapoi.deseneaza();

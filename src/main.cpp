@@ -5,6 +5,7 @@
 
 #include "clase.h"
 #include "fisiere.h"
+#include "focus.h"
 #include "functii.h"
 #include "initializare.h"
 #include "instructiuni.h"
@@ -45,6 +46,7 @@ void pornire()
 void scoruri()
 {
     for (;;) {
+        pe_ecran(ec_scoruri);
         wallpaper.deseneaza();
         inapoi.deseneaza();
         inapoi.miscare();  // so the hover image follows the pointer a frame late
@@ -60,6 +62,7 @@ void scoruri()
 // frame goes on with the input of their last event drain.
 void cadru_meniu()
 {
+    pe_ecran(ec_meniu);
     // The name entry moves Start; the menu puts it back every frame.
     start.coordonate(312, 250);
 

@@ -45,6 +45,31 @@ Uint8* plat_taste();
 // The mouse button mask and pointer position as of the last event drain.
 Uint8 plat_mouse(int* x, int* y);
 
+// Milliseconds on a clock that only goes forward (a held key's repeat).
+Uint32 plat_ceas();
+
+// The gamepad, its buttons in one layout whatever the pad: the platform maps
+// its own (a D-pad or a hat gives the four directions).
+enum buton_pad { pad_a, pad_b, pad_back, pad_start, pad_sus, pad_jos, pad_stanga, pad_dreapta, pad_butoane };
+
+struct _pad {
+    int conectat;               // a pad is open
+    Uint8 tinut[pad_butoane];   // held, as of the last event drain
+    Uint8 apasat[pad_butoane];  // went down since the drain before: a press
+                                // shorter than a frame, or made during a
+                                // sleep, is kept here until the drain
+    Sint16 x, y;                // the left stick, as of the last drain
+    int scos;                   // the open pad went away since the drain
+                                // before; it leaves nothing held
+};
+
+// The pad as of the last event drain (all zero when there is none).
+const _pad* plat_pad();
+
+// The game shows a menu: a platform that lists pads only when asked may look
+// for one plugged in since (at most every 2 s, while none is open).
+void plat_cauta_pad();
+
 // Sleeps the whole program for ms milliseconds.
 void plat_asteapta(Uint32 ms);
 

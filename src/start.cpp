@@ -2,12 +2,18 @@
 // game-over screen and Restart.
 #include "start.h"
 
+#include <cstring>
+
 #include "clase.h"
+#include "focus.h"
 #include "functii.h"
 #include "platforma.h"
 #include "record.h"
 
 // ---- set-up and name entry ----
+
+// The letter the pad offers at the cursor; 0 while it offers none.
+static char litera_pad;
 
 void pregateste(_stare& s)
 {
@@ -31,19 +37,28 @@ void pregateste(_stare& s)
     nimerit[11] = '0';
 
     catch_me.seteaza();
+    litera_pad = 0;
 }
 
-// One frame of the name entry; 1 when Start confirms the name. The cursor is
-// a character in the buffer, so the placeholder's later letters stay visible
-// until typed over or cut off.
+// One frame of the name entry: 1 when Start (or Enter, or the pad's Start)
+// confirms the name, -1 when Escape (or the pad's Back) goes back to the
+// menu, else 0. The cursor is a character in the buffer, so the
+// placeholder's later letters stay visible until typed over or cut off.
+// The pad spells a name too: Up and Down offer a letter at the cursor, A or
+// Right takes it, B or Left takes the last letter away.
 int cadru_nume()
 {
+    pe_ecran(ec_nume);
     wallpaper.deseneaza();
     start.deseneaza();
     start.miscare();
 
     goleste_evenimente();
     if (alt_f4()) inchide();
+    if (focus_inapoi()) {
+        nume[dimnume] = 0;
+        return -1;
+    }
 
     Uint8* taste = plat_taste();
     for (int k = SDLK_a; k <= SDLK_z; k++) {
@@ -62,13 +77,50 @@ int cadru_nume()
         plat_asteapta(175);
     }
 
-    if (start.click()) {
+    _nume_pad pad = nume_pad();
+    if (pad.litera != 0) {
+        if (litera_pad == 0) litera_pad = pad.litera > 0 ? 'A' : 'Z';
+        else litera_pad = (char)('A' + ((litera_pad - 'A' + pad.litera) % 26 + 26) % 26);
+    }
+    if ((pad.ia || pad.confirma) && litera_pad != 0 && dimnume < 20) {
+        nume[dimnume] = litera_pad;
+        dimnume++;
+        litera_pad = 0;
+    }
+    if (pad.sterge) {
+        nume[dimnume] = 0;
+        if (dimnume > 0) {
+            dimnume--;
+            nume[dimnume] = 0;
+        }
+    }
+
+    if (pad.confirma && clic) plat_sunet(clic);
+    if (pad.confirma || start.click()) {
         nume[dimnume] = 0;
         return 1;
     }
 
     nume[dimnume] = '_';
-    draw_text(nume, 350, 260);
+    if (litera_pad == 0) {
+        draw_text(nume, 350, 260);
+    } else {
+        // The letter offered stands in the cursor's place, underlined, and
+        // the placeholder after it is hidden meanwhile.
+        char cu_litera[22];
+        std::memcpy(cu_litera, nume, sizeof cu_litera);
+        cu_litera[dimnume] = litera_pad;
+        cu_litera[dimnume + 1] = 0;
+        int x = 0;
+        if (dimnume > 0) {
+            char inainte[22];
+            std::memcpy(inainte, nume, dimnume);
+            inainte[dimnume] = 0;
+            TTF_SizeText(font, inainte, &x, NULL);
+        }
+        draw_text(cu_litera, 350, 260);
+        draw_text("_", 350 + x, 260);
+    }
     prezinta();
     return 0;
 }
@@ -178,6 +230,7 @@ rezultat cadru_joc(_stare& s)
         if (fantoma[i].mori()) return pierdut;
     }
 
+    pe_ecran(s.pause ? ec_pauza : ec_joc);
     goleste_evenimente();
     if (alt_f4()) {
         scrie_record();
@@ -199,6 +252,7 @@ rezultat cadru_joc(_stare& s)
 
 rezultat cadru_gameover()
 {
+    pe_ecran(ec_gameover);
     gameover.deseneaza();
     meniu.deseneaza();
     meniu.miscare();
@@ -227,8 +281,10 @@ void incepe()
     for (;;) {
         _stare s;
         pregateste(s);
-        while (!cadru_nume()) {
+        int nume_gata;
+        while ((nume_gata = cadru_nume()) == 0) {
         }
+        if (nume_gata < 0) return;
 
         rezultat r;
         do r = cadru_joc(s);

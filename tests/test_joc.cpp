@@ -106,7 +106,7 @@ TEST_F(GameTest, NameEntryEditsTheBufferAndDrawsTheCursorInIt)
         {{{SDLK_a}, {SDLK_a}, {SDLK_a}}, {"A_UME", "AA_ME", "AAA_E"}, 3},
         {{{SDLK_BACKSPACE}}, {"_NUME"}, 1},
         {{{SDLK_a, SDLK_BACKSPACE}}, {"_"}, 2},
-        {{{SDLK_LSHIFT, SDLK_1, SDLK_SPACE}}, {"_NUME"}, 0},
+        {{{SDLK_LSHIFT, SDLK_1, SDLK_MINUS}}, {"_NUME"}, 0},
     };
     porneste();
     for (const CazNume& c : cazuri) {

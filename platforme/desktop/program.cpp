@@ -89,6 +89,9 @@ static void porneste_ecranul()
     // Each present waits for the display's refresh, so sprites move at the
     // intended speed. sdl12-compat's own switch; the environment may override.
     setenv("SDL12COMPAT_SYNC_TO_VBLANK", "1", 0);
+    // Every pad SDL's controller database knows in one layout (A, B, Back,
+    // Start, the D-pad as buttons): platforma_sdl.cpp reads it.
+    setenv("SDL12COMPAT_USE_GAME_CONTROLLERS", "1", 0);
 
     if (SDL_Init(SDL_INIT_VIDEO) < 0) fara_ecran(SDL_GetError());
     char driver[32];

@@ -17,7 +17,8 @@ struct Pas {
     Uint8 taste[SDLK_LAST];
     int mx, my;
     Uint8 butoane;
-    std::vector<Uint8> evenimente;
+    std::vector<SDL_Event> evenimente;
+    _pad pad;
 };
 
 Pas urmator;              // the state the next added step takes
@@ -25,6 +26,7 @@ std::deque<Pas> pasi;     // steps not yet drained
 Pas curent;               // the state as of the last drain
 size_t eveniment_urmator; // next event of the current drain
 bool in_golire = false;
+Uint64 ceas_us;           // the scripted clock, in microseconds
 
 }  // namespace
 
@@ -50,6 +52,7 @@ void reseteaza()
     curent = Pas();
     pasi.clear();
     in_golire = false;
+    ceas_us = 0;
     somnuri.clear();
     prezentari = sunete = goliri = salvari = 0;
     la_prezentare = nullptr;
@@ -60,6 +63,8 @@ void reseteaza()
 Scenariu script() { return Scenariu(); }
 
 size_t ramase() { return pasi.size(); }
+
+Uint32 ceas() { return (Uint32)(ceas_us / 1000); }
 }  // namespace scenariu
 
 Scenariu& Scenariu::tine(SDLKey tasta)
@@ -101,7 +106,62 @@ Scenariu& Scenariu::ridica()
 
 Scenariu& Scenariu::eveniment(Uint8 tip)
 {
-    urmator.evenimente.push_back(tip);
+    SDL_Event e;
+    std::memset(&e, 0, sizeof e);
+    e.type = tip;
+    urmator.evenimente.push_back(e);
+    return *this;
+}
+
+Scenariu& Scenariu::tasta(SDLKey tasta)
+{
+    SDL_Event e;
+    std::memset(&e, 0, sizeof e);
+    e.key.keysym.sym = tasta;
+    if (urmator.taste[SDLK_LSHIFT]) e.key.keysym.mod = (SDLMod)(e.key.keysym.mod | KMOD_LSHIFT);
+    if (urmator.taste[SDLK_RSHIFT]) e.key.keysym.mod = (SDLMod)(e.key.keysym.mod | KMOD_RSHIFT);
+    e.type = e.key.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    urmator.evenimente.push_back(e);
+    e.type = e.key.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    urmator.evenimente.push_back(e);
+    return *this;
+}
+
+Scenariu& Scenariu::pad(bool conectat)
+{
+    if (!conectat && urmator.pad.conectat) {
+        urmator.pad = _pad();
+        urmator.pad.scos = 1;
+    } else if (conectat) {
+        urmator.pad.conectat = 1;
+    }
+    return *this;
+}
+
+Scenariu& Scenariu::pad_tine(buton_pad buton)
+{
+    urmator.pad.tinut[buton] = 1;
+    return *this;
+}
+
+Scenariu& Scenariu::pad_lasa(buton_pad buton)
+{
+    urmator.pad.tinut[buton] = 0;
+    return *this;
+}
+
+Scenariu& Scenariu::pad_apasa(buton_pad buton)
+{
+    urmator.pad.apasat[buton] = 1;
+    return *this;
+}
+
+Scenariu& Scenariu::pad_stick(Sint16 x, Sint16 y)
+{
+    urmator.pad.x = x;
+    urmator.pad.y = y;
     return *this;
 }
 
@@ -109,7 +169,10 @@ Scenariu& Scenariu::cadre(int n)
 {
     for (int i = 0; i < n; i++) {
         pasi.push_back(urmator);
+        // Events, short presses and a pad's going belong to one step.
         urmator.evenimente.clear();
+        std::memset(urmator.pad.apasat, 0, sizeof urmator.pad.apasat);
+        urmator.pad.scos = 0;
     }
     return *this;
 }
@@ -125,10 +188,10 @@ int plat_eveniment(SDL_Event* e)
         eveniment_urmator = 0;
         in_golire = true;
         scenariu::goliri++;
+        ceas_us += 1000000 / 60;
     }
     if (eveniment_urmator < curent.evenimente.size()) {
-        std::memset(e, 0, sizeof *e);
-        e->type = curent.evenimente[eveniment_urmator++];
+        *e = curent.evenimente[eveniment_urmator++];
         return 1;
     }
     in_golire = false;
@@ -144,7 +207,17 @@ Uint8 plat_mouse(int* x, int* y)
     return curent.butoane;
 }
 
-void plat_asteapta(Uint32 ms) { scenariu::somnuri.push_back(ms); }
+Uint32 plat_ceas() { return scenariu::ceas(); }
+
+const _pad* plat_pad() { return &curent.pad; }
+
+void plat_cauta_pad() {}
+
+void plat_asteapta(Uint32 ms)
+{
+    scenariu::somnuri.push_back(ms);
+    ceas_us += (Uint64)ms * 1000;
+}
 
 void plat_prezinta(SDL_Surface* ecran)
 {

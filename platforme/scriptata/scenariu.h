@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include "platforma.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +31,17 @@ public:
     Scenariu& ridica();
     // Queues an event of this type before the next step's drain.
     Scenariu& eveniment(Uint8 tip);
+    // A key pressed and let go before the next step's drain, shorter than a
+    // frame: its press and release events, the key never held at a drain.
+    Scenariu& tasta(SDLKey tasta);
+    // The gamepad: plugged in (or pulled out, which the next step reports
+    // once, with nothing held); a button held or let go; a press shorter
+    // than a frame (the next step alone reports it); the left stick.
+    Scenariu& pad(bool conectat = true);
+    Scenariu& pad_tine(buton_pad buton);
+    Scenariu& pad_lasa(buton_pad buton);
+    Scenariu& pad_apasa(buton_pad buton);
+    Scenariu& pad_stick(Sint16 x, Sint16 y);
     Scenariu& cadre(int n = 1);
     // Pointer to (x, y), one frame with the left button held, then released.
     Scenariu& clic(int x, int y);
@@ -46,6 +59,8 @@ extern int prezentari;               // frames presented
 extern int sunete;                   // click sounds played
 extern int goliri;                   // event drains started
 extern int salvari;                  // record writes the platform was told of
+// The clock: 1000/60 ms a drain, and every sleep.
+Uint32 ceas();
 // Called at each present, before it is counted.
 extern std::function<void()> la_prezentare;
 }  // namespace scenariu

@@ -43,6 +43,14 @@ Uint8 plat_mouse(int* x, int* y) { return SDL_GetMouseState(x, y); }
 
 void plat_asteapta(Uint32 ms) { emscripten_sleep(ms); }
 
+Uint32 plat_ceas() { return SDL_GetTicks(); }
+
+static _pad pad_la_golire;
+
+const _pad* plat_pad() { return &pad_la_golire; }
+
+void plat_cauta_pad() {}
+
 // The game draws in memory (cadru_web.cpp) or on the emulation's canvas,
 // which the page keeps covered: a sleep in the middle of a frame would
 // otherwise show it half drawn. The finished frame goes to the canvas on

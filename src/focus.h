@@ -1,0 +1,60 @@
+// The keyboard and the gamepad on every screen (focus.cpp): one focus per
+// screen, moved by keys, the pad and the pointer, and the presses read at
+// each event drain.
+#ifndef FOCUS_H
+#define FOCUS_H
+
+#include <SDL.h>
+
+#include "clase.h"
+#include "platforma.h"
+
+// The screens, each with its buttons in screen order, top to bottom.
+enum ecran { ec_meniu, ec_instructiuni, ec_scoruri, ec_nume, ec_joc, ec_pauza, ec_gameover, ecrane };
+
+// The screen whose frame runs; set before its event drain.
+void pe_ecran(ecran e);
+ecran ecran_curent();
+
+// The event drain hands every event here, and calls focus_dupa_golire once
+// it has taken them all.
+void focus_eveniment(const SDL_Event& e);
+void focus_dupa_golire();
+
+// Whether b shows its hover image because it holds the focus: 1 or 0; -1
+// while the pointer decides (no key or pad used on this screen yet, or the
+// pointer moved since).
+int focus_hover(const _buton* b);
+
+// Whether a key or the pad pressed b at the last event drain.
+int focus_apasat(const _buton* b);
+
+// The focused button of the screen, or -1 while none shows.
+int focus_index(ecran e);
+
+// Escape, or the pad's Back (and B, but on the name entry), at the last
+// drain.
+int focus_inapoi();
+
+// A direction held on the pad (D-pad, or the stick past its dead zone), as
+// of the last drain: one of pad_sus .. pad_dreapta.
+int pad_tinut(buton_pad directie);
+
+// The name entry by pad, as of the last drain: the letter at the cursor
+// moved by Up (+1) or Down (-1); A or Right takes it; B or Left takes the
+// last letter away; Start confirms.
+struct _nume_pad {
+    int litera, ia, sterge, confirma;
+};
+_nume_pad nume_pad();
+
+// A held key or pad direction repeats after this long, then at this pace.
+const Uint32 repetare_intai = 400;
+const Uint32 repetare_pas = 250;
+// The stick moves nothing inside a quarter of its range.
+const int zona_moarta = 32768 / 4;
+
+// Every screen's focus gone, nothing held (reseteaza_globale).
+void reseteaza_focus();
+
+#endif

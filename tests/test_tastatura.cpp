@@ -1,0 +1,401 @@
+// Every screen by keyboard alone or by a gamepad: one focus per screen,
+// Enter, Space and Escape, the pad's buttons, dead zone and repeat, and the
+// name spelled by pad.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fixtura.h"
+#include "focus.h"
+#include "instructiuni.h"
+#include "pilot.h"
+
+namespace {
+
+class TastaturaTest : public JocTest {};
+
+// A step with no key held; the pointer stays where it was.
+Scenariu pas() { return scenariu::script().elibereaza_tot(); }
+void tasta(SDLKey k) { pas().tasta(k).cadre(1); }
+void pad_apasa(buton_pad b) { pas().pad().pad_apasa(b).cadre(1); }
+
+// Runs one screen's loop with a fresh focus until the script runs out.
+void ruleaza_ecranul(ecran e)
+{
+    static _stare s;
+    try {
+        switch (e) {
+        case ec_meniu:
+            for (;;) cadru_meniu();
+        case ec_instructiuni:
+            instr();
+            break;
+        case ec_scoruri:
+            scoruri();
+            break;
+        case ec_nume:
+            while (cadru_nume() == 0) {
+            }
+            break;
+        case ec_pauza:
+            pregateste(s);
+            catch_me.coordonate(800, 100);
+            s.pause = 1;
+            for (;;) cadru_joc(s);
+        case ec_gameover:
+            for (;;) cadru_gameover();
+        default:
+            break;
+        }
+    } catch (const ScenariuTerminat&) {
+    }
+}
+
+std::vector<const _buton*> butoane(ecran e)
+{
+    switch (e) {
+    case ec_meniu: return {&start, &instructiuni, &highscores, &iesire};
+    case ec_instructiuni:
+    case ec_scoruri: return {&inapoi};
+    case ec_nume: return {&start};
+    case ec_pauza: return {&meniu, &iesire, &inapoi};
+    case ec_gameover: return {&meniu, &restart};
+    default: return {};
+    }
+}
+
+TEST_F(TastaturaTest, KeysAndThePadMoveOneFocusThroughEachScreenWrapping)
+{
+    const struct {
+        const char* cum;
+        ecran e;
+        std::function<void()> script;
+        const _buton* focus;  // the one button drawn hovered; null: none
+    } cazuri[] = {
+        {"menu, untouched", ec_meniu, [] {}, nullptr},
+        {"menu, Down", ec_meniu, [] { tasta(SDLK_DOWN); }, &start},
+        {"menu, Up", ec_meniu, [] { tasta(SDLK_UP); }, &iesire},
+        {"menu, Down x2", ec_meniu, [] { tasta(SDLK_DOWN); tasta(SDLK_DOWN); }, &instructiuni},
+        {"menu, Down x5 wraps", ec_meniu, [] { for (int i = 0; i < 5; i++) tasta(SDLK_DOWN); }, &start},
+        {"menu, Tab x3", ec_meniu, [] { for (int i = 0; i < 3; i++) tasta(SDLK_TAB); }, &highscores},
+        {"menu, Tab then Shift+Tab x2 wraps", ec_meniu,
+         [] {
+             tasta(SDLK_TAB);
+             pas().tine(SDLK_LSHIFT).tasta(SDLK_TAB).cadre(1).tasta(SDLK_TAB).cadre(1);
+         },
+         &highscores},
+        {"menu, pad Down then D-pad Up x2", ec_meniu,
+         [] { pad_apasa(pad_jos); pad_apasa(pad_sus); pad_apasa(pad_sus); }, &highscores},
+        {"menu, stick down past the dead zone", ec_meniu, [] { pas().pad().pad_stick(0, 12000).cadre(1); }, &start},
+        {"menu, the pointer onto High scores, then Down", ec_meniu,
+         [] {
+             scenariu::script().pointer(500, 468).cadre(1);
+             scenariu::script().tasta(SDLK_DOWN).cadre(1);
+         },
+         &iesire},
+        {"instructions, Down", ec_instructiuni, [] { tasta(SDLK_DOWN); }, &inapoi},
+        {"high scores, Up", ec_scoruri, [] { tasta(SDLK_UP); }, &inapoi},
+        {"name entry, Down", ec_nume, [] { tasta(SDLK_DOWN); }, &start},
+        {"pause menu, Down", ec_pauza, [] { tasta(SDLK_DOWN); }, &meniu},
+        {"pause menu, Up", ec_pauza, [] { tasta(SDLK_UP); }, &inapoi},
+        {"pause menu, Down x4 wraps", ec_pauza, [] { for (int i = 0; i < 4; i++) tasta(SDLK_DOWN); }, &meniu},
+        {"game over, Down x2", ec_gameover, [] { tasta(SDLK_DOWN); tasta(SDLK_DOWN); }, &restart},
+        {"game over, Up x2 wraps", ec_gameover, [] { tasta(SDLK_UP); tasta(SDLK_UP); }, &meniu},
+    };
+    porneste();
+    for (const auto& c : cazuri) {
+        scenariu::reseteaza();
+        reseteaza_focus();
+        pe_ecran(c.e);
+        liber(1);
+        c.script();
+        pas().cadre(2);  // the menu draws its hovers before its drain: a frame late
+        std::vector<const _buton*> hover;
+        scenariu::la_prezentare = [&] {
+            hover.clear();
+            for (const _buton* b : butoane(c.e))
+                if (b->hover) hover.push_back(b);
+        };
+        ruleaza_ecranul(c.e);
+        EXPECT_EQ(hover, c.focus ? std::vector<const _buton*>{c.focus} : std::vector<const _buton*>{}) << c.cum;
+        EXPECT_EQ(scenariu::sunete, 0) << c.cum;
+    }
+}
+
+// Enter, Space, Escape and the pad's buttons on every screen, through the
+// whole program: the screen the last frame showed, and the program's end.
+TEST_F(TastaturaTest, EnterSpaceEscapeAndThePadActOnEachScreen)
+{
+    auto la_nume = [] { tasta(SDLK_RETURN); };
+    auto in_joc = [=] {
+        la_nume();
+        pas().tine(SDLK_a).cadre(1);
+        tasta(SDLK_RETURN);
+    };
+    auto in_pauza = [=] {
+        in_joc();
+        tasta(SDLK_ESCAPE);
+    };
+    const struct {
+        const char* cum;
+        std::function<void()> script;
+        ecran ajuns;          // the screen of the last frame
+        bool terminat;        // the program ended (Exit)
+        int sunete;           // click sounds
+    } cazuri[] = {
+        {"menu: Enter with no focus presses Start", la_nume, ec_nume, false, 1},
+        {"menu: Space likewise", [] { tasta(SDLK_SPACE); }, ec_nume, false, 1},
+        {"menu: the pad's A likewise", [] { pad_apasa(pad_a); }, ec_nume, false, 1},
+        {"menu: the pad's Start likewise", [] { pad_apasa(pad_start); }, ec_nume, false, 1},
+        {"menu: Escape does nothing", [] { tasta(SDLK_ESCAPE); }, ec_meniu, false, 0},
+        {"menu: the pad's B does nothing", [] { pad_apasa(pad_b); }, ec_meniu, false, 0},
+        {"menu: Down x2, Enter opens the instructions",
+         [] { tasta(SDLK_DOWN); tasta(SDLK_DOWN); tasta(SDLK_RETURN); }, ec_instructiuni, false, 1},
+        {"menu: Enter held many frames presses once",
+         [] { tasta(SDLK_DOWN); tasta(SDLK_DOWN); pas().tine(SDLK_RETURN).cadre(30); }, ec_instructiuni, false, 1},
+        {"instructions: Escape goes back",
+         [] { tasta(SDLK_DOWN); tasta(SDLK_DOWN); tasta(SDLK_RETURN); tasta(SDLK_ESCAPE); }, ec_meniu, false, 2},
+        {"high scores: Enter with no focus presses Back",
+         [] { tasta(SDLK_UP); tasta(SDLK_UP); tasta(SDLK_RETURN); tasta(SDLK_RETURN); }, ec_meniu, false, 2},
+        {"high scores: the pad's Back goes back",
+         [] { pad_apasa(pad_sus); pad_apasa(pad_sus); pad_apasa(pad_a); pad_apasa(pad_back); }, ec_meniu, false, 2},
+        {"menu: Up, Enter is Exit", [] { tasta(SDLK_UP); tasta(SDLK_RETURN); }, ec_meniu, true, 1},
+        {"name entry: Escape goes back to the menu", [=] { la_nume(); tasta(SDLK_ESCAPE); }, ec_meniu, false, 1},
+        {"name entry: Enter confirms", in_joc, ec_joc, false, 2},
+        {"play: Escape opens the pause menu", in_pauza, ec_pauza, false, 3},
+        {"play: the pad's Start pauses", [=] { in_joc(); pad_apasa(pad_start); }, ec_pauza, false, 3},
+        {"play: Enter does not pause", [=] { in_joc(); tasta(SDLK_RETURN); }, ec_joc, false, 2},
+        {"pause menu: Escape resumes", [=] { in_pauza(); tasta(SDLK_ESCAPE); }, ec_joc, false, 4},
+        {"pause menu: the pad's Start resumes", [=] { in_pauza(); pad_apasa(pad_start); }, ec_joc, false, 4},
+        {"pause menu: the pad's B resumes", [=] { in_pauza(); pad_apasa(pad_b); }, ec_joc, false, 4},
+        {"pause menu: Down, Enter is Back to menu",
+         [=] { in_pauza(); tasta(SDLK_DOWN); tasta(SDLK_RETURN); }, ec_meniu, false, 4},
+        {"pause menu: Down x2, Enter is Exit",
+         [=] { in_pauza(); tasta(SDLK_DOWN); tasta(SDLK_DOWN); tasta(SDLK_RETURN); }, ec_pauza, true, 4},
+    };
+    for (const auto& c : cazuri) {
+        scenariu::reseteaza();
+        liber(1);
+        c.script();
+        liber(2);
+        Copil r = in_copil([&] {
+            porneste();
+            ecran ajuns = ecrane;
+            scenariu::la_prezentare = [&] { ajuns = ecran_curent(); };
+            Sfarsit f = ruleaza_programul();
+            return std::to_string(ajuns) + " " + std::to_string(f.terminat) + " " + std::to_string(scenariu::sunete);
+        });
+        EXPECT_TRUE(a_iesit_cu(r, 0)) << c.cum << ": " << cum_s_a_terminat(r.stare) << r.err;
+        EXPECT_EQ(r.date, std::to_string(c.ajuns) + " " + std::to_string(c.terminat) + " " + std::to_string(c.sunete))
+            << c.cum;
+    }
+}
+
+TEST_F(TastaturaTest, GameOverByKeysRestartsOrGoesBackWritingTheRecord)
+{
+    porneste();
+    const struct {
+        const char* cum;
+        std::function<void()> script;
+        rezultat r;
+        std::string record;
+    } cazuri[] = {
+        {"Enter with no focus: Restart", [] { tasta(SDLK_RETURN); }, din_nou, "<none>"},
+        {"Down, Enter: Back to menu", [] { tasta(SDLK_DOWN); tasta(SDLK_RETURN); }, la_meniu, "07\n"},
+        {"Escape: Back to menu", [] { tasta(SDLK_ESCAPE); }, la_meniu, "07\n"},
+        {"the pad's B: Back to menu", [] { pad_apasa(pad_b); }, la_meniu, "07\n"},
+    };
+    for (const auto& c : cazuri) {
+        std::remove("resources/highscore.mal");
+        std::strcpy(high, "07");
+        scenariu::reseteaza();
+        reseteaza_focus();
+        liber(1);
+        c.script();
+        liber(1);
+        rezultat r = continua;
+        ruleaza([&] {
+            while ((r = cadru_gameover()) == continua) {
+            }
+            throw ScenariuTerminat();
+        });
+        EXPECT_EQ(r, c.r) << c.cum;
+        EXPECT_EQ(fisier_record(), c.record) << c.cum;
+    }
+}
+
+// A held Down, or the stick held down, moves the focus on the press, then
+// after 400 ms, then every 250 ms: never more than four times a second. The
+// stick inside its dead zone moves nothing.
+TEST_F(TastaturaTest, AHeldKeyOrStickRepeatsAtMostFourTimesASecond)
+{
+    porneste();
+    const struct {
+        const char* cum;
+        std::function<Scenariu(Scenariu)> tine;
+        int mutari;
+    } cazuri[] = {
+        {"Down held 1 s", [](Scenariu s) { return s.tine(SDLK_DOWN); }, 4},
+        {"stick down held 1 s", [](Scenariu s) { return s.pad().pad_stick(0, 32767); }, 4},
+        {"D-pad up held 1 s", [](Scenariu s) { return s.pad().pad_tine(pad_sus); }, 4},
+        {"stick at 20 % held 1 s", [](Scenariu s) { return s.pad().pad_stick(0, 6554); }, 0},
+        {"stick at 20 % to the left", [](Scenariu s) { return s.pad().pad_stick(-6554, 6554); }, 0},
+    };
+    for (const auto& c : cazuri) {
+        scenariu::reseteaza();
+        reseteaza_focus();
+        liber(1);
+        c.tine(pas()).cadre(60);  // 60 drains: one second
+        int mutari = 0, inainte = -1;
+        scenariu::la_prezentare = [&] {
+            int f = focus_index(ec_meniu);
+            if (f != inainte) mutari++;
+            inainte = f;
+        };
+        ruleaza_ecranul(ec_meniu);
+        EXPECT_EQ(mutari, c.mutari) << c.cum;
+    }
+}
+
+// The name spelled by pad alone, keyboard typing beside it.
+TEST_F(TastaturaTest, ThePadSpellsTheName)
+{
+    const struct {
+        const char* cum;
+        std::function<void()> script;
+        int rezultat;  // cadru_nume's last answer: 1 confirmed, -1 back
+        std::string nume;
+    } cazuri[] = {
+        {"Up, A takes A", [] { pad_apasa(pad_sus); pad_apasa(pad_a); pad_apasa(pad_start); }, 1, "A"},
+        {"Down offers Z", [] { pad_apasa(pad_jos); pad_apasa(pad_dreapta); pad_apasa(pad_start); }, 1, "Z"},
+        {"Up x27 wraps to A",
+         [] {
+             for (int i = 0; i < 27; i++) pad_apasa(pad_sus);
+             pad_apasa(pad_a);
+             pad_apasa(pad_start);
+         },
+         1, "A"},
+        {"two letters, B takes the last away",
+         [] {
+             pad_apasa(pad_sus);
+             pad_apasa(pad_a);
+             pad_apasa(pad_jos);
+             pad_apasa(pad_dreapta);
+             pad_apasa(pad_b);
+             pad_apasa(pad_start);
+         },
+         1, "A"},
+        {"Left takes away too", [] { pad_apasa(pad_sus); pad_apasa(pad_a); pad_apasa(pad_stanga); pad_apasa(pad_start); }, 1, ""},
+        {"Start takes the letter offered", [] { pad_apasa(pad_sus); pad_apasa(pad_sus); pad_apasa(pad_start); }, 1, "B"},
+        {"the stick offers letters",
+         [] {
+             pas().pad().pad_stick(0, -32767).cadre(1);
+             pas().pad().pad_stick(0, 0).cadre(1);
+             pad_apasa(pad_a);
+             pad_apasa(pad_start);
+         },
+         1, "A"},
+        {"keys typed beside the pad",
+         [] {
+             pas().tine(SDLK_q).cadre(1);
+             pad_apasa(pad_sus);
+             pad_apasa(pad_a);
+             tasta(SDLK_RETURN);
+         },
+         1, "QA"},
+        {"the pad's Back goes back", [] { pad_apasa(pad_back); }, -1, ""},
+    };
+    porneste();
+    for (const auto& c : cazuri) {
+        std::strcpy(nume, " NUME");
+        std::memset(nume + 5, 0, sizeof nume - 5);
+        dimnume = 0;
+        scenariu::reseteaza();
+        reseteaza_focus();
+        _stare s;
+        pregateste(s);
+        liber(1);
+        c.script();
+        int r = 0;
+        ruleaza([&] {
+            while ((r = cadru_nume()) == 0) {
+            }
+            throw ScenariuTerminat();
+        });
+        EXPECT_EQ(r, c.rezultat) << c.cum;
+        EXPECT_EQ(std::string(nume), c.nume) << c.cum;
+    }
+}
+
+TEST_F(TastaturaTest, TheLetterOfferedShowsAtTheCursorOutsideTheName)
+{
+    porneste();
+    _stare s;
+    pregateste(s);
+    liber(1);
+    pad_apasa(pad_sus);
+    pad_apasa(pad_sus);
+    bool desenat = false;
+    std::string in_buffer;
+    scenariu::la_prezentare = [&] {
+        desenat = text_desenat("B", 350, 260);
+        in_buffer = nume;
+    };
+    ruleaza([] {
+        while (cadru_nume() == 0) {
+        }
+    });
+    EXPECT_TRUE(desenat);
+    EXPECT_EQ(in_buffer, "_NUME");
+}
+
+class PadInJocTest : public JocInCursTest {};
+
+// The D-pad and the stick steer as the arrows do, 2 px a frame, diagonals
+// included; inside the dead zone nothing moves; a pad pulled out pauses the
+// game and leaves nothing held.
+TEST_F(PadInJocTest, ThePadSteersAndItsGoingPauses)
+{
+    const struct {
+        const char* cum;
+        std::function<Scenariu(Scenariu)> pad;
+        int dx, dy;
+    } cazuri[] = {
+        {"D-pad right", [](Scenariu s) { return s.pad_tine(pad_dreapta); }, 2, 0},
+        {"D-pad up and left", [](Scenariu s) { return s.pad_tine(pad_sus).pad_tine(pad_stanga); }, -2, -2},
+        {"stick full down-right", [](Scenariu s) { return s.pad_stick(32767, 32767); }, 2, 2},
+        {"stick at 30 % left", [](Scenariu s) { return s.pad_stick(-9830, 0); }, -2, 0},
+        {"stick at 20 % right and down", [](Scenariu s) { return s.pad_stick(6554, 6554); }, 0, 0},
+        {"stick at -20 % up", [](Scenariu s) { return s.pad_stick(0, -6554); }, 0, 0},
+    };
+    for (const auto& c : cazuri) {
+        player.coordonate(400, 400);
+        scenariu::reseteaza();
+        reseteaza_focus();
+        c.pad(pas().pad()).cadre(2);
+        cadru();  // the pad is read at this frame's drain
+        cadru();
+        EXPECT_EQ(player.x - 400, c.dx) << c.cum;
+        EXPECT_EQ(player.y - 400, c.dy) << c.cum;
+    }
+
+    player.coordonate(400, 400);
+    scenariu::reseteaza();
+    pas().pad().pad_tine(pad_dreapta).cadre(1).pad(false).cadre(1);
+    liber(1);
+    cadru();
+    cadru();
+    EXPECT_EQ(s.pause, 0);
+    cadru();
+    EXPECT_EQ(s.pause, 1);
+    s.pause = 0;
+    int x = player.x;
+    cadru();
+    EXPECT_EQ(player.x, x) << "no direction stays held";
+}
+
+}  // namespace
