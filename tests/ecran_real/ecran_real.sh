@@ -140,6 +140,18 @@ camp_de_joc() {
 
 instructiuni() { compune instructiuni text_instructiuni inapoi 625 687; }
 
+# The play field paused, the player at X Y and the name NAME; with a button
+# name, that button focused. The cube is not drawn (see potriveste).
+ecran_pauza() {
+  local x=$1 y=$2 nume=$3 sub=${4:-} args=() b
+  for b in "b_meniu 312 437" "iesire 312 531" "inapoi 625 687"; do
+    set -- $b
+    if [ "${1#b_}" = "$sub" ]; then args+=("T$1" "$2" "$3"); else args+=("$1" "$2" "$3"); fi
+  done
+  compune "pauza-$x-$y-$nume-${sub:-liber}" joc player "$x" "$y" "${args[@]}" \
+    "text: Ai prins 00 cuburi," 400 10 "text:$nume" 710 10
+}
+
 scoruri() {
   local text=()
   [ -n "$1" ] && text=("text:$1" 350 260)
@@ -327,6 +339,7 @@ potriveste() {
 asteapta_ecran() {
   local ce=$1 exp=$2 pana=$((SECONDS + T_ECRAN)) tinta
   shift 2
+  [ -s "$exp" ] || { esec "$ce: the expected picture could not be composed"; return 1; }
   while :; do
     if captura "$CAZ/ecran.ppm" && potriveste "$CAZ/ecran.ppm" "$exp" "$@"; then return 0; fi
     if [ -n "$JOC_PID" ] && ! viu "$JOC_PID"; then
@@ -508,6 +521,65 @@ caz_ecrane_laterale() {
   fi
 }
 
+# Every screen by keyboard alone, the pointer parked off every button: the
+# focus shown by Down and Up, Instructions and High scores opened with Enter
+# and Space and left with Escape, Start by Enter with no focus shown, a name
+# typed and confirmed with Enter, the player steered by the arrows, Escape to
+# the pause menu and back, and Exit from the pause menu, which saves the
+# record.
+caz_tastatura() {
+  local cub_w cub_h
+  read -r cub_w cub_h < <(identify -format '%w %h\n' "$POZE/tinta.png")
+  porneste_x && porneste_joc || return 1
+  asteapta_ecran "menu" "$(meniu)" || return 1
+  apasa Down
+  asteapta_ecran "menu, Down" "$(meniu start)" || return 1
+  apasa Down
+  asteapta_ecran "menu, Down x2" "$(meniu instructiuni)" || return 1
+  cp "$CAZ/ecran.ppm" "$CAZ/meniu-focus.ppm"
+  apasa Return
+  asteapta_ecran "instructions by Enter" "$(instructiuni)" || return 1
+  apasa Escape
+  asteapta_ecran "menu after Escape" "$(meniu)" || return 1
+  apasa Up
+  apasa Up
+  asteapta_ecran "menu, Up x2" "$(meniu highscores)" || return 1
+  apasa space
+  asteapta_ecran "high scores by Space" "$(scoruri "")" || return 1
+  apasa Escape
+  asteapta_ecran "menu after the high scores' Escape" "$(meniu)" || return 1
+  apasa Return
+  asteapta_ecran "name entry by Enter" "$(ecran_nume _NUME)" || return 1
+  cp "$CAZ/ecran.ppm" "$CAZ/nume.ppm"
+  for k in a b; do
+    apasa "$k"
+    asteapta_schimbarea_numelui "$CAZ/nume.ppm" "after key $k" || return 1
+  done
+  apasa Return
+  asteapta_ecran "play field, name AB" "$(camp_de_joc AB)" "$cub_w" "$cub_h" || return 1
+  # Held long enough to reach the field's left edge from x 200 (73 frames),
+  # even at a dozen frames a second on a busy machine.
+  xdo keydown Left sleep 6 keyup Left
+  apasa Escape
+  asteapta_ecran "pause menu by Escape" "$(ecran_pauza 54 500 AB)" "$cub_w" "$cub_h" || return 1
+  apasa Down
+  asteapta_ecran "pause menu, Down" "$(ecran_pauza 54 500 AB meniu)" "$cub_w" "$cub_h" || return 1
+  cp "$CAZ/ecran.ppm" "$CAZ/pauza-focus.ppm"
+  apasa Escape
+  asteapta_ecran "play again after Escape" \
+    "$(compune joc-54 joc player 54 500 pauza 0 0 "text: Ai prins 00 cuburi," 400 10 text:AB 710 10)" \
+    "$cub_w" "$cub_h" || return 1
+  apasa Escape
+  apasa Up
+  apasa Up
+  asteapta_ecran "pause menu, Up x2" "$(ecran_pauza 54 500 AB iesire)" "$cub_w" "$cub_h" || return 1
+  apasa Return
+  asteapta_iesirea "Exit by Enter on the pause menu" || return 1
+  [ "$COD" = 0 ] || { esec "Exit: exit status $COD, expected 0"; return 1; }
+  [ "$(od -An -c "$(RECORD)" 2>/dev/null | tr -d ' ')" = '\n' ] ||
+    { esec "the record file holds $(od -An -c "$(RECORD)" 2>&1), expected just a newline"; return 1; }
+}
+
 # caz_instalat: GAME is an installed copy (DATA its installed data folder),
 # started from an empty folder with a fresh home, as a player would: the menu
 # shows, and left Alt+F4 in play saves the record in the home's data folder,
@@ -557,9 +629,10 @@ declare -A CAZURI=(
   [ecrane_laterale]="caz_ecrane_laterale 15"
   [ecrane_laterale_fara_record]="caz_ecrane_laterale -"
   [instalat]="caz_instalat"
+  [tastatura]="caz_tastatura"
 )
 ORDINE=(meniu alt_f4_meniu inchidere_fereastra inchidere_sigterm inchidere_in_joc
-  alt_dreapta_f4 buton_iesire joc_scurt ecrane_laterale ecrane_laterale_fara_record)
+  alt_dreapta_f4 buton_iesire joc_scurt ecrane_laterale ecrane_laterale_fara_record tastatura)
 
 [ $# -gt 0 ] && ORDINE=("$@")
 esuate=0
