@@ -163,6 +163,7 @@ scoruri() {
 # ---------------------------------------------------------------------------
 
 CAZ=          # the running case's folder
+JOC_MEDIU=()  # VAR=VALUE settings for the game alone
 XVFB_PID=
 JOC_PID=
 COD=          # the game's exit status, once it has ended
@@ -234,7 +235,7 @@ porneste_joc() {
   (
     cd "$d"
     export SDL_AUDIODRIVER=dummy
-    exec "$JOC"
+    exec env "${JOC_MEDIU[@]}" "$JOC"
   ) >"$CAZ/joc.log" 2>&1 &
   JOC_PID=$!
   echo "$JOC_PID" >>"$PIDURI"
@@ -580,6 +581,58 @@ caz_tastatura() {
     { esec "the record file holds $(od -An -c "$(RECORD)" 2>&1), expected just a newline"; return 1; }
 }
 
+# The virtual pad (pad_virtual.cpp, preloaded into the game alone), told
+# what to do through its FIFO.
+pad() {
+  timeout 5 bash -c 'printf "%s\n" "$1" >"$2"' _ "$*" "$CAZ/pad" ||
+    { esec "the virtual pad took no command: $*"; return 1; }
+}
+pad_apasa() { pad buton "$1" 1 && sleep "$TINE" && pad buton "$1" 0; }
+
+# The game by pad alone, the pad plugged in once the menu shows: the focus
+# moved and Start pressed, a name spelled and confirmed, the stick at 20 %
+# moving nothing, the player steered by the stick and the D-pad, Start to
+# pause and to resume, and the pad pulled out pausing play.
+caz_pad() {
+  local cub_w cub_h
+  if [ -z "${ECRAN_PAD_VIRTUAL:-}" ] || [ ! -e "$ECRAN_PAD_VIRTUAL" ]; then
+    esec "no virtual pad library (it needs libsdl2-dev: tools/setup test)"
+    return 1
+  fi
+  read -r cub_w cub_h < <(identify -format '%w %h\n' "$POZE/tinta.png")
+  mkfifo "$CAZ/pad"
+  JOC_MEDIU=(LD_PRELOAD="$ECRAN_PAD_VIRTUAL" PAD_VIRTUAL_COMENZI="$CAZ/pad" SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS=1)
+  porneste_x && porneste_joc || return 1
+  asteapta_ecran "menu" "$(meniu)" || return 1
+  pad ataseaza || return 1
+  # The menu looks for pads every 2 s.
+  sleep 3
+  pad_apasa 12 || return 1
+  asteapta_ecran "menu, D-pad down" "$(meniu start)" || return 1
+  pad_apasa 0 || return 1
+  asteapta_ecran "name entry by A" "$(ecran_nume _NUME)" || return 1
+  pad_apasa 11 && pad_apasa 0 || return 1
+  asteapta_ecran "name entry, A taken" "$(ecran_nume A_UME)" || return 1
+  pad_apasa 6 || return 1
+  asteapta_ecran "play field by Start" "$(camp_de_joc A)" "$cub_w" "$cub_h" || return 1
+  pad axa 0 6554 && pad axa 1 6554 && sleep 2 || return 1
+  asteapta_ecran "play field, the stick at 20 %" "$(camp_de_joc A)" "$cub_w" "$cub_h" || return 1
+  # Held long enough for the field's edges even at a dozen frames a second.
+  pad axa 1 0 && pad axa 0 -32768 && sleep 6 && pad axa 0 0 || return 1
+  pad buton 12 1 && sleep 6 && pad buton 12 0 || return 1
+  asteapta_ecran "play field, steered to 54,677" \
+    "$(compune joc-54-677 joc player 54 677 pauza 0 0 "text: Ai prins 00 cuburi," 400 10 text:A 710 10)" \
+    "$cub_w" "$cub_h" || return 1
+  pad_apasa 6 || return 1
+  asteapta_ecran "pause menu by Start" "$(ecran_pauza 54 677 A)" "$cub_w" "$cub_h" || return 1
+  pad_apasa 6 || return 1
+  asteapta_ecran "play again by Start" "$(compune joc-54-677 joc)" "$cub_w" "$cub_h" || return 1
+  pad scoate || return 1
+  asteapta_ecran "pause menu once the pad is out" "$(ecran_pauza 54 677 A)" "$cub_w" "$cub_h" || return 1
+  apasa Alt_L F4
+  asteapta_iesirea "left Alt+F4" || return 1
+}
+
 # caz_instalat: GAME is an installed copy (DATA its installed data folder),
 # started from an empty folder with a fresh home, as a player would: the menu
 # shows, and left Alt+F4 in play saves the record in the home's data folder,
@@ -630,9 +683,10 @@ declare -A CAZURI=(
   [ecrane_laterale_fara_record]="caz_ecrane_laterale -"
   [instalat]="caz_instalat"
   [tastatura]="caz_tastatura"
+  [pad]="caz_pad"
 )
 ORDINE=(meniu alt_f4_meniu inchidere_fereastra inchidere_sigterm inchidere_in_joc
-  alt_dreapta_f4 buton_iesire joc_scurt ecrane_laterale ecrane_laterale_fara_record tastatura)
+  alt_dreapta_f4 buton_iesire joc_scurt ecrane_laterale ecrane_laterale_fara_record tastatura pad)
 
 [ $# -gt 0 ] && ORDINE=("$@")
 esuate=0
