@@ -19,7 +19,7 @@
 // prindeCubul.record.inainte and prindeCubul.sfarsit.
 //
 // Reads from prindeCubul (pagina/): afisaj, sunet, poze, doarPanza,
-// atingere, record, dupa.
+// atingere, pad, record, dupa.
 
 // Included whether or not a C call names them: the page's parts use them.
 DEFAULT_LIBRARY_FUNCS_TO_INCLUDE.push('$afisare', '$emulatia');
@@ -118,6 +118,15 @@ mergeInto(LibraryManager.library, {
       if (p) p.catch(function () {});
     },
 
+    // The first key, click or tap after a start by gamepad, which allows
+    // no sound: the music, if it arrived meanwhile, plays now.
+    reiaMuzica: function () {
+      var audio = SDL.music.audio;
+      if (!audio || !audio.paused || document.hidden || document.body.dataset.stare !== 'joc') return;
+      var p = audio.play();
+      if (p) p.catch(function () {});
+    },
+
     // A background fetched after the first frame (an ImageBitmap) is drawn
     // over the game's stand-in, care as prinde_cubul_fundal numbers it.
     // Throws when it is not of the stand-in's size.
@@ -163,6 +172,11 @@ mergeInto(LibraryManager.library, {
       document.body.dataset.primulCadru = String(Math.round(afisare.primulCadru));
       prindeCubul.dupa.adu();
     }
+  },
+
+  // The pad as of the game's event drain (pagina/pad.js).
+  web_pad: function (conectat, tinut, apasat, x, y, scos) {
+    prindeCubul.pad.laGolire(conectat, tinut, apasat, x, y, scos);
   },
 
   web_cadru_nou: function () {

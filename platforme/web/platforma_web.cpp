@@ -14,6 +14,7 @@
 
 #include "cadru_web.h"
 #include "clase.h"
+#include "focus.h"
 #include "main.h"
 #include "platforma.h"
 #include "record.h"
@@ -23,7 +24,26 @@
 // The emulation defines this but its headers do not declare it.
 extern "C" Uint8* SDL_GetKeyState(int* numkeys);
 
-int plat_eveniment(SDL_Event* e) { return SDL_PollEvent(e); }
+// The pad as the page reads it (pagina/pad.js), taken at the end of each
+// event drain.
+static _pad pad_la_golire;
+
+extern "C" void web_pad(int* conectat, Uint8* tinut, Uint8* apasat, Sint16* x, Sint16* y, int* scos);
+
+int plat_eveniment(SDL_Event* e)
+{
+    int are = SDL_PollEvent(e);
+    if (!are) {
+        _pad& p = pad_la_golire;
+        web_pad(&p.conectat, p.tinut, p.apasat, &p.x, &p.y, &p.scos);
+    }
+    return are;
+}
+
+const _pad* plat_pad() { return &pad_la_golire; }
+
+// The page looks for pads at every animation frame.
+void plat_cauta_pad() {}
 
 // The keyboard as the emulation sees it, with what the page adds: the
 // on-screen arrows held, and the letter typed on a phone's own keyboard for
@@ -44,12 +64,6 @@ Uint8 plat_mouse(int* x, int* y) { return SDL_GetMouseState(x, y); }
 void plat_asteapta(Uint32 ms) { emscripten_sleep(ms); }
 
 Uint32 plat_ceas() { return SDL_GetTicks(); }
-
-static _pad pad_la_golire;
-
-const _pad* plat_pad() { return &pad_la_golire; }
-
-void plat_cauta_pad() {}
 
 // The game draws in memory (cadru_web.cpp) or on the emulation's canvas,
 // which the page keeps covered: a sleep in the middle of a frame would
@@ -167,15 +181,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE SDL_Surface* prinde_cubul_fundal(int care)
 
 // What the page's tests read between frames: where the player, the cube and
 // the first ghost stand, the score line, the name buffer with its length
-// (a "_" after the name while it is being typed) and the record, as JSON.
+// (a "_" after the name while it is being typed), the record, the screen
+// (focus.h's ecran) and its focused button (-1: none shows), as JSON.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* prinde_cubul_stare()
 {
-    static char json[256];
+    static char json[320];
     std::snprintf(json, sizeof json,
                   "{\"jucator\":[%d,%d],\"cub\":[%d,%d],\"fantoma\":[%d,%d,%d],"
-                  "\"nimerit\":\"%.21s\",\"nume\":\"%.21s\",\"dimnume\":%d,\"record\":\"%.12s\"}",
+                  "\"nimerit\":\"%.21s\",\"nume\":\"%.21s\",\"dimnume\":%d,\"record\":\"%.12s\","
+                  "\"ecran\":%d,\"focus\":%d}",
                   player.x, player.y, catch_me.x, catch_me.y, fantoma[0].x, fantoma[0].y, fantoma[0].directie,
-                  nimerit, nume, dimnume, high);
+                  nimerit, nume, dimnume, high, (int)ecran_curent(), focus_index(ecran_curent()));
     return json;
 }
 

@@ -19,7 +19,7 @@
 //   recordCitit       a promise, settled once the record folder is read
 //   motiv(eroare)     an error's message, for the console
 // The other parts add themselves under their own names: poarta and
-// sfarsit (poarta.js), atingere, record, offline, dupa, and the tests'
+// sfarsit (poarta.js), atingere, pad, record, offline, dupa, and the tests'
 // hooks (teste.js); afisare and emulatia come from biblioteca.js.
 //
 // The page (index.html) holds the elements named in the parts:
@@ -48,6 +48,11 @@ var prindeCubul = (function () {
   };
 
   Module.canvas = document.getElementById('canvas');
+  // The emulation takes the keys that reach the page's body, and keeps Tab
+  // from leaving the game while it plays; the game's end keeps its own
+  // keys, so Tab and Enter reach its button.
+  Module.keyboardListeningElement = document.body;
+  document.getElementById('sfarsit').addEventListener('keydown', function (e) { e.stopPropagation(); });
 
   // The sound's context, made while the page waits for its files: its
   // first making takes a browser a few hundred milliseconds, which would

@@ -15,8 +15,9 @@
 //                   copying them to the canvas on show; dinMemorie: the
 //                   frames it put on show from its memory
 //   stare()         where the player, the cube and the first ghost stand,
-//                   the score line, the record; nume: the name typed so
-//                   far; tastare: whether the name entry is open
+//                   the score line, the record, the screen and its focused
+//                   button (src/focus.h; -1: none shows); nume: the name
+//                   typed so far; tastare: whether the name entry is open
 
 (function (p) {
   p.doarPanza = false;
