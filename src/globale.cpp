@@ -9,6 +9,7 @@
 #include "clase.h"
 #include "focus.h"
 #include "record.h"
+#include "setari.h"
 #include "start.h"
 
 int MISCARE;
@@ -34,6 +35,10 @@ int dimnume;
 
 char high[13];
 const char* cale_record;
+
+_setari setari;
+const char* cale_setari;
+int setari_nesalvate;
 
 void reseteaza_globale()
 {
@@ -64,6 +69,11 @@ void reseteaza_globale()
     // No record until the file is read.
     std::memset(high, 0, sizeof high);
     cale_record = "resources/highscore.mal";
+
+    // The settings as on a first run, until their file is read.
+    setari = _setari();
+    cale_setari = "resources/setari.cfg";
+    setari_nesalvate = 0;
 
     aleator_de_la_inceput();
     reseteaza_focus();

@@ -96,6 +96,10 @@ void plat_record_salvat(const char* cale);
 void plat_record_inainte(const char* cale);
 void plat_record_dupa();
 
+// The settings file at cale has just been written whole. A platform that
+// keeps its files elsewhere (a browser's storage) saves it there too.
+void plat_setari_salvate(const char* cale);
+
 // Ends the program with the given status. Never returns.
 [[noreturn]] void plat_iesire(int cod);
 

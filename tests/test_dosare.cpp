@@ -119,6 +119,47 @@ const CazRecord cazuri_record[] = {
 INSTANTIATE_TEST_SUITE_P(Cazuri, CaleRecordTest, ::testing::ValuesIn(cazuri_record),
                          [](const ::testing::TestParamInfo<CazRecord>& i) { return std::string(i.param.nume); });
 
+// The settings go beside the record in a checkout, else to the player's
+// config folder; nothing is made until they are first written.
+TEST(CaleSetariTest, TheSettingsGoBesideTheRecordOrToTheConfigFolder)
+{
+    struct Caz {
+        const char* nume;
+        bool instalat, doar_citire;
+        const char* xdg;  // XDG_CONFIG_HOME: "" unset, "/..." under the test's folder, else as given
+        const char* asteptat;  // under the test's folder; "=" for the checkout's
+    };
+    const Caz cazuri[] = {
+        {"checkout", false, false, "/xdg", "="},
+        {"read-only checkout", false, true, "/xdg", "/xdg/prinde-cubul/setari.cfg"},
+        {"installed", true, false, "", "/acasa/.config/prinde-cubul/setari.cfg"},
+        {"installed, relative XDG_CONFIG_HOME", true, false, "date", "/acasa/.config/prinde-cubul/setari.cfg"},
+    };
+    char sablon[] = "/tmp/prinde-cubul-setari.XXXXXX";
+    ASSERT_NE(mkdtemp(sablon), nullptr);
+    std::string t = sablon;
+    fs::create_directories(t + "/date/resources");
+    fs::create_directories(t + "/acasa");
+    for (const Caz& c : cazuri) {
+        Copil r = in_copil([&] {
+            std::string motiv = c.doar_citire ? doar_citire(t + "/date/resources") : "";
+            if (!motiv.empty()) return "cannot arrange: " + motiv;
+            unsetenv("XDG_CONFIG_HOME");
+            if (*c.xdg) setenv("XDG_CONFIG_HOME", c.xdg[0] == '/' ? (t + c.xdg).c_str() : c.xdg, 1);
+            setenv("HOME", (t + "/acasa").c_str(), 1);
+            return cale_setari_pentru(t + "/date", c.instalat);
+        });
+        EXPECT_TRUE(a_iesit_cu(r, 0)) << c.nume;
+        EXPECT_EQ(r.date, std::strcmp(c.asteptat, "=") == 0 ? "resources/setari.cfg" : t + c.asteptat) << c.nume;
+        EXPECT_EQ(r.err, "") << c.nume;
+    }
+    EXPECT_TRUE(fs::is_empty(t + "/acasa"));
+    EXPECT_FALSE(fs::exists(t + "/xdg"));
+    EXPECT_TRUE(fs::is_empty(t + "/date/resources"));
+    std::error_code ec;
+    fs::remove_all(t, ec);
+}
+
 // The program laid out as installed (games/ and share/games/prinde-cubul/
 // under one prefix), started from another folder with a fresh home: it runs
 // in the installed data folder and makes the record's folder in the home.

@@ -13,12 +13,12 @@
 
 namespace {
 
-// The user's data folder: $XDG_DATA_HOME when it is an absolute path (a
-// relative one is invalid and ignored), else ~/.local/share. Empty when no
-// home folder is known.
-std::string dosar_date_utilizator()
+// One of the user's folders: $variabila when it is an absolute path (a
+// relative one is invalid and ignored), else implicit under the home
+// folder. Empty when no home folder is known.
+std::string dosar_utilizator(const char* variabila, const char* implicit)
 {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* xdg = std::getenv(variabila);
     if (xdg && xdg[0] == '/') return xdg;
     const char* acasa = std::getenv("HOME");
     if (!acasa || acasa[0] != '/') {
@@ -26,7 +26,17 @@ std::string dosar_date_utilizator()
         acasa = pw && pw->pw_dir && pw->pw_dir[0] == '/' ? pw->pw_dir : nullptr;
     }
     if (!acasa) return "";
-    return std::string(acasa) + "/.local/share";
+    return std::string(acasa) + "/" + implicit;
+}
+
+// The user's data folder: $XDG_DATA_HOME, by default ~/.local/share.
+std::string dosar_date_utilizator() { return dosar_utilizator("XDG_DATA_HOME", ".local/share"); }
+
+// A checkout whose resources/ takes files keeps the record and the settings
+// there.
+bool in_sursa(const std::string& dosar_date, bool instalat)
+{
+    return !instalat && access((dosar_date + "/resources").c_str(), W_OK) == 0;
 }
 
 // Makes dosar and every missing folder above it (mode 0700); 0 or an errno.
@@ -47,7 +57,7 @@ int fa_dosarele(const std::string& dosar)
 std::string cale_record_pentru(const std::string& dosar_date, bool instalat)
 {
     const std::string local = "resources/highscore.mal";
-    if (!instalat && access((dosar_date + "/resources").c_str(), W_OK) == 0) return local;
+    if (in_sursa(dosar_date, instalat)) return local;
 
     std::string baza = dosar_date_utilizator();
     if (baza.empty()) {
@@ -61,4 +71,15 @@ std::string cale_record_pentru(const std::string& dosar_date, bool instalat)
                      std::strerror(e));
     }
     return dosar + "/highscore.mal";
+}
+
+std::string cale_setari_pentru(const std::string& dosar_date, bool instalat)
+{
+    const std::string local = "resources/setari.cfg";
+    if (in_sursa(dosar_date, instalat)) return local;
+    // With no home folder the record's own warning has said where it goes;
+    // the settings go beside it.
+    std::string baza = dosar_utilizator("XDG_CONFIG_HOME", ".config");
+    if (baza.empty()) return local;
+    return baza + "/prinde-cubul/setari.cfg";
 }

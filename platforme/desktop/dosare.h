@@ -1,5 +1,5 @@
-// Where the game keeps its record: in its data folder when it runs from a
-// checkout, in the user's own data folder when it runs installed.
+// Where the game keeps its record and its settings: in its data folder when
+// it runs from a checkout, in the user's own folders when it runs installed.
 #ifndef DOSARE_H
 #define DOSARE_H
 
@@ -14,5 +14,11 @@
 // error; the path is returned all the same (the record then reads as none,
 // and its write reports its own failure).
 std::string cale_record_pentru(const std::string& dosar_date, bool instalat);
+
+// The settings file's path, chosen alike: "resources/setari.cfg" beside the
+// record in a checkout; otherwise $XDG_CONFIG_HOME/prinde-cubul/setari.cfg,
+// by default $HOME/.config/prinde-cubul/setari.cfg. Nothing is made here:
+// the folders are made when the settings are first written.
+std::string cale_setari_pentru(const std::string& dosar_date, bool instalat);
 
 #endif

@@ -198,4 +198,8 @@ void plat_record_salvat(const char* cale) { (void)cale; }
 void plat_record_inainte(const char* cale) { (void)cale; }
 void plat_record_dupa() {}
 
+// The file system is the settings' only home here too.
+void plat_setari_salvate(const char* cale) { (void)cale; }
+
+
 void plat_iesire(int cod) { std::exit(cod); }

@@ -16,6 +16,7 @@
 #include "functii.h"
 #include "main.h"
 #include "record.h"
+#include "setari.h"
 
 static bool are_date(const std::string& dosar)
 {
@@ -115,5 +116,7 @@ int main(int argc, char** argv)
     // alone): the record goes to the player's own data folder instead.
     static const std::string record = cale_record_pentru(".", instalat);
     cale_record = record.c_str();
+    static const std::string fisier_setari = cale_setari_pentru(".", instalat);
+    cale_setari = fisier_setari.c_str();
     return SDL_main(argc, argv);
 }

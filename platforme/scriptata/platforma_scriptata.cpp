@@ -241,6 +241,8 @@ void plat_record_salvat(const char* cale)
 void plat_record_inainte(const char* cale) { (void)cale; }
 void plat_record_dupa() {}
 
+void plat_setari_salvate(const char* cale) { (void)cale; }
+
 void plat_iesire(int cod) { throw ProgramTerminat{cod}; }
 
 std::string dosar_de_joc(const std::string& date, const char* prefix)

@@ -129,6 +129,10 @@ void plat_record_inainte(const char* cale) { web_record_inainte(cale); }
 
 void plat_record_dupa() { web_record_dupa(); }
 
+// The settings live in the page's storage: the page keeps a copy of the file.
+void plat_setari_salvate(const char* cale) { (void)cale; }
+
+
 // The page shows that the game has ended, with a way to play again. The
 // game's stack stays paused here for good: nothing runs after it, and no
 // exit unwinds through the paused frames.

@@ -1,0 +1,162 @@
+// The player's settings and their file.
+#include "setari.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platforma.h"
+
+namespace {
+
+// The file is a few bytes; anything longer is not a settings file.
+const size_t cel_mult = 4096;
+
+std::string spatii_taiate(const std::string& s)
+{
+    size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return "";
+    size_t b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+
+// Takes one line over s; false when it is not a setting.
+bool ia_linia(const std::string& linie, _setari& s)
+{
+    size_t egal = linie.find('=');
+    if (egal == std::string::npos) return false;
+    std::string cheie = spatii_taiate(linie.substr(0, egal));
+    std::string valoare = spatii_taiate(linie.substr(egal + 1));
+    if (valoare != "0" && valoare != "1") return false;
+    int v = valoare == "1";
+    if (cheie == "sunet")
+        s.sunet = v;
+    else if (cheie == "ecran_complet")
+        s.ecran_complet = v;
+    else
+        return false;
+    return true;
+}
+
+std::string cu_cauza(const std::string& ce, int cauza) { return ce + ": " + std::strerror(cauza); }
+
+std::string dosarul(const std::string& cale)
+{
+    size_t bara = cale.rfind('/');
+    if (bara == std::string::npos) return ".";
+    return bara == 0 ? "/" : cale.substr(0, bara);
+}
+
+// Makes dosar and every missing folder above it (mode 0700); 0 or an errno.
+int fa_dosarele(const std::string& dosar)
+{
+    for (size_t i = 1; i <= dosar.size(); i++) {
+        if (i < dosar.size() && dosar[i] != '/') continue;
+        if (mkdir(dosar.substr(0, i).c_str(), 0700) != 0 && errno != EEXIST) return errno;
+    }
+    struct stat st;
+    if (stat(dosar.c_str(), &st) != 0) return errno;
+    return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+
+}  // namespace
+
+std::string citeste_setari_din(const char* cale, _setari& s)
+{
+    int fd = open(cale, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? "" : cu_cauza("cannot open it", errno);
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return "it is not a regular file";
+    }
+    std::string text;
+    char buf[512];
+    for (;;) {
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            int cauza = errno;
+            close(fd);
+            return cu_cauza("cannot read it", cauza);
+        }
+        if (n == 0) break;
+        text.append(buf, (size_t)n);
+        if (text.size() > cel_mult) {
+            close(fd);
+            return "it is longer than a settings file can be";
+        }
+    }
+    close(fd);
+
+    int ignorate = 0;
+    size_t inceput = 0;
+    while (inceput < text.size()) {
+        size_t sfarsit = text.find('\n', inceput);
+        if (sfarsit == std::string::npos) sfarsit = text.size();
+        std::string linie = spatii_taiate(text.substr(inceput, sfarsit - inceput));
+        inceput = sfarsit + 1;
+        if (linie.empty() || linie[0] == '#') continue;
+        if (!ia_linia(linie, s)) ignorate++;
+    }
+    if (ignorate == 0) return "";
+    return std::to_string(ignorate) + (ignorate == 1 ? " line" : " lines") + " ignored";
+}
+
+std::string scrie_setari_in(const char* cale, const _setari& s)
+{
+    std::string tinta = cale;
+    if (int e = fa_dosarele(dosarul(tinta))) return cu_cauza("cannot make the folder " + dosarul(tinta), e);
+
+    std::string text = "sunet=" + std::to_string(s.sunet ? 1 : 0) + "\n" +
+                       "ecran_complet=" + std::to_string(s.ecran_complet ? 1 : 0) + "\n";
+    // This copy's own temporary file: copies of the game writing at once
+    // never share one, and the last to finish wins whole.
+    std::string temporar = tinta + ".tmp." + std::to_string((long)getpid());
+    int fd = open(temporar.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return cu_cauza("cannot create " + temporar, errno);
+    // No fsync: a write cut short by a crash leaves at worst an empty file,
+    // which reads as the defaults, and the game never waits on the disk.
+    ssize_t scris = write(fd, text.data(), text.size());
+    int cauza = errno;
+    bool bine = scris == (ssize_t)text.size();
+    if (close(fd) != 0 && bine) {
+        cauza = errno;
+        bine = false;
+    }
+    if (!bine) {
+        unlink(temporar.c_str());
+        return scris >= 0 && cauza == 0 ? "cannot write " + temporar : cu_cauza("cannot write " + temporar, cauza);
+    }
+    if (rename(temporar.c_str(), tinta.c_str()) != 0) {
+        cauza = errno;
+        unlink(temporar.c_str());
+        return cu_cauza("cannot replace " + tinta, cauza);
+    }
+    return "";
+}
+
+void citeste_setari()
+{
+    // A file that cannot be read gives the defaults; one with a bad line
+    // what its good lines say.
+    _setari citite;
+    std::string motiv = citeste_setari_din(cale_setari, citite);
+    setari = citite;
+    if (!motiv.empty()) std::fprintf(stderr, "prinde-cubul: warning: settings %s: %s\n", cale_setari, motiv.c_str());
+}
+
+void scrie_setari()
+{
+    std::string motiv = scrie_setari_in(cale_setari, setari);
+    if (motiv.empty()) {
+        plat_setari_salvate(cale_setari);
+    } else if (!setari_nesalvate) {
+        setari_nesalvate = 1;
+        std::fprintf(stderr, "prinde-cubul: warning: settings not saved: %s\n", motiv.c_str());
+    }
+}

@@ -1,0 +1,48 @@
+// The player's settings: the sound on or off, full screen or a window. They
+// live in a small file of their own (never in the record's), read at
+// start-up and written whenever the player changes one.
+#ifndef SETARI_H
+#define SETARI_H
+
+#include <string>
+
+struct _setari {
+    int sunet = 1;          // 1: music and clicks play
+    int ecran_complet = 1;  // 1: full screen; 0: a 1000 x 750 window
+};
+
+// The settings in force. Defined, as every global, in globale.cpp.
+extern _setari setari;
+// Where the settings file lives: "resources/setari.cfg" unless the platform
+// chooses another place before the game starts.
+extern const char* cale_setari;
+// 1 once a write of the settings has failed and been warned of.
+extern int setari_nesalvate;
+
+// The settings file is text, one setting a line:
+//   sunet=1
+//   ecran_complet=1
+// 1 on, 0 off. Blank lines and lines starting with '#' are skipped; any
+// other line (an unknown name, a value other than 0 or 1, no '=') is
+// ignored, and a setting the file does not give keeps its value.
+
+// Reads the settings file at cale over s, without ever waiting (a FIFO or a
+// device is not read). Empty when the file was read whole or is missing;
+// otherwise why it was not (s then unchanged), or what in it was ignored.
+std::string citeste_setari_din(const char* cale, _setari& s);
+
+// Writes s to cale: into a temporary file of this copy's own beside it,
+// which then replaces it in one step, so the file is always the old one or
+// the new one; the folders above it are made when missing (mode 0700).
+// Empty when done, else why not (and the old file stays as it was).
+std::string scrie_setari_in(const char* cale, const _setari& s);
+
+// Reads the settings file into setari; whatever goes wrong there leaves the
+// defaults, with one warning at most.
+void citeste_setari();
+
+// Writes setari to their file. A failure is warned of once a run; the game
+// goes on with the settings it has.
+void scrie_setari();
+
+#endif

@@ -1,0 +1,132 @@
+// The settings file: what any file in its place starts the game with, and
+// writes that leave it whole and never touch the record.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "fixtura.h"
+#include "setari.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::internal::CaptureStderr;
+using ::testing::internal::GetCapturedStderr;
+
+class SetariTest : public JocTest {};
+
+TEST_F(SetariTest, AnySettingsFileStartsTheGameWithWhatItsGoodLinesSay)
+{
+    struct Caz {
+        const char* nume;
+        std::function<void()> pune;  // puts it at cale_setari; nothing: no file
+        int sunet, ecran_complet;
+        const char* avertisment;  // in the one warning; nullptr: none
+    };
+    auto text = [](std::string t) { return [t] { std::ofstream(cale_setari, std::ios::binary) << t; }; };
+    const Caz cazuri[] = {
+        {"missing", [] {}, 1, 1, nullptr},
+        {"empty", text(""), 1, 1, nullptr},
+        {"as the game writes it", text("sunet=0\necran_complet=0\n"), 0, 0, nullptr},
+        {"one setting, spaces, CRLF, a comment, no last newline",
+         text("# mine\r\n\r\n  sunet = 0 "), 0, 1, nullptr},
+        {"bad lines among good ones", text("sunet=2\necran_complet=0\nvolum=1\nsunet\n=1\n"), 1, 0,
+         "4 lines ignored"},
+        {"garbage", text(std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18)), 1, 1, "lines ignored"},
+        {"longer than a settings file", text(std::string(5000, '#') + "\nsunet=0\n"), 1, 1, "longer than"},
+        {"a folder", [] { fs::create_directory(cale_setari); }, 1, 1, "not a regular file"},
+        {"a FIFO", [] { mkfifo(cale_setari, 0600); }, 1, 1, "not a regular file"},
+    };
+    for (const Caz& c : cazuri) {
+        std::error_code ec;
+        fs::remove_all(cale_setari, ec);
+        c.pune();
+        setari.sunet = setari.ecran_complet = 7;
+        CaptureStderr();
+        citeste_setari();
+        std::string err = GetCapturedStderr();
+        EXPECT_EQ(setari.sunet, c.sunet) << c.nume;
+        EXPECT_EQ(setari.ecran_complet, c.ecran_complet) << c.nume;
+        EXPECT_EQ(linii(err), c.avertisment ? 1u : 0u) << c.nume << ": " << err;
+        if (c.avertisment) EXPECT_NE(err.find(c.avertisment), std::string::npos) << c.nume << ": " << err;
+    }
+}
+
+TEST_F(SetariTest, AWriteMakesItsFoldersAndReadsBackAsWritten)
+{
+    std::string cale = dosar + "/config/nou/prinde-cubul/setari.cfg";
+    cale_setari = cale.c_str();
+    pune_fisier_record("15\n");
+    setari.sunet = 0;
+    setari.ecran_complet = 1;
+    CaptureStderr();
+    scrie_setari();
+    EXPECT_EQ(GetCapturedStderr(), "");
+
+    std::ifstream f(cale, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>()),
+              "sunet=0\necran_complet=1\n");
+    EXPECT_EQ(fs::status(dosar + "/config/nou").permissions(), fs::perms::owner_all);
+    // Nothing but the file beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dosar + "/config/nou/prinde-cubul"), fs::directory_iterator()), 1);
+    setari = _setari();
+    citeste_setari();
+    EXPECT_EQ(setari.sunet, 0);
+    EXPECT_EQ(fisier_record(), "15\n");
+}
+
+// A write that cannot be done: the old settings stay, one warning for any
+// number of failed writes, no temporary file left, and the record as it was.
+TEST_F(SetariTest, AWriteThatFailsWarnsOnceAndLeavesTheRecordAlone)
+{
+    struct Caz {
+        const char* nume;
+        const char* cale;                  // the settings file, under the game's folder
+        std::function<std::string()> pune;  // arranges the fault (in a child): empty, or why not
+        const char* motiv;
+    };
+    const std::string d = dosar;
+    const Caz cazuri[] = {
+        {"a folder in its place", "resources/setari.cfg",
+         [] { return fs::create_directory("resources/setari.cfg") ? "" : "no folder"; }, "cannot replace"},
+        {"a file where its folder goes", "resources/highscore.mal/setari.cfg", [] { return std::string(); },
+         "cannot make the folder"},
+        {"a read-only folder", "resources/setari.cfg", [d] { return doar_citire(d + "/resources"); },
+         "Read-only file system"},
+    };
+    for (const Caz& c : cazuri) {
+        std::error_code ec;
+        fs::remove_all("resources/setari.cfg", ec);
+        pune_fisier_record("15\n");
+        struct stat inainte;
+        ASSERT_EQ(stat("resources/highscore.mal", &inainte), 0);
+        Copil r = in_copil([&] {
+            std::string motiv = c.pune();
+            if (!motiv.empty()) return "cannot arrange: " + motiv;
+            cale_setari = c.cale;
+            setari.sunet = 0;
+            scrie_setari();
+            setari.sunet = 1;
+            scrie_setari();
+            return std::string();
+        });
+        EXPECT_TRUE(a_iesit_cu(r, 0)) << c.nume << ": " << cum_s_a_terminat(r.stare);
+        EXPECT_EQ(r.date, "") << c.nume;
+        EXPECT_EQ(linii(r.err), 1u) << c.nume << ": " << r.err;
+        EXPECT_EQ(r.err.rfind("prinde-cubul: warning: settings not saved: ", 0), 0u) << c.nume << ": " << r.err;
+        EXPECT_NE(r.err.find(c.motiv), std::string::npos) << c.nume << ": " << r.err;
+        struct stat dupa;
+        ASSERT_EQ(stat("resources/highscore.mal", &dupa), 0);
+        EXPECT_EQ(dupa.st_ino, inainte.st_ino) << c.nume;
+        EXPECT_EQ(fisier_record(), "15\n") << c.nume;
+        for (const auto& e : fs::directory_iterator("resources"))
+            EXPECT_EQ(e.path().filename().string().find(".tmp."), std::string::npos) << c.nume << ": " << e.path();
+    }
+}
+
+}  // namespace
