@@ -3,9 +3,11 @@
 // placement and touch.
 #include "clase.h"
 
+#include "fereastra.h"
 #include "focus.h"
 #include "functii.h"
 #include "platforma.h"
+#include "setari.h"
 
 // Both edges count as inside, so the area is (w + 1) x (h + 1) pixels.
 static int in_dreptunghi(int px, int py, int x, int y, int w, int h)
@@ -77,7 +79,7 @@ void _player::deseneaza() { blit_surface(sup, screen, x, y); }
 // The pad's D-pad and stick steer as the arrows do.
 void _player::miscare()
 {
-    Uint8* taste = plat_taste();
+    Uint8* taste = taste_jucator();
     if (taste[SDLK_LEFT] || pad_tinut(pad_stanga)) {
         x -= 2;
         if (x < camp_stanga) x = camp_stanga;
@@ -193,7 +195,7 @@ int _buton::click()
     int mx, my;
     Uint8 butoane = plat_mouse(&mx, &my);
     if ((butoane != 0 && in_dreptunghi(mx, my, x, y, w, h)) || focus_apasat(this)) {
-        if (clic) plat_sunet(clic);
+        if (clic && setari.sunet) plat_sunet(clic);
         return 1;
     }
     return 0;

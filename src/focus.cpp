@@ -114,7 +114,10 @@ ecran ecran_curent() { return st.curent; }
 void focus_eveniment(const SDL_Event& e)
 {
     if (e.type != SDL_KEYDOWN) return;
+    // Alt+Enter switches full screen (fereastra.cpp): no button's press.
+    bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
     for (int i = 0; i < taste_citite; i++) {
+        if (alt && (i == t_enter || i == t_enter_kp)) continue;
         if (e.key.keysym.sym == coduri[i]) {
             st.apasat_ev[i] = true;
             if (i == t_tab) st.tab_invers = (e.key.keysym.mod & KMOD_SHIFT) != 0;
@@ -128,11 +131,13 @@ void focus_dupa_golire()
     Uint8* taste = plat_taste();
     const _pad* p = plat_pad();
     bool shift = taste[SDLK_LSHIFT] || taste[SDLK_RSHIFT];
+    bool alt = taste[SDLK_LALT] || taste[SDLK_RALT];
 
     bool k[taste_citite];
     for (int i = 0; i < taste_citite; i++) {
         bool repeta = i == t_sus || i == t_jos || i == t_tab;
-        k[i] = declanseaza(st.taste[i], st.apasat_ev[i], taste[coduri[i]] != 0, acum, repeta);
+        bool tinut = taste[coduri[i]] != 0 && !(alt && (i == t_enter || i == t_enter_kp));
+        k[i] = declanseaza(st.taste[i], st.apasat_ev[i], tinut, acum, repeta);
     }
     bool tab_invers = st.apasat_ev[t_tab] ? st.tab_invers : shift;
     std::memset(st.apasat_ev, 0, sizeof st.apasat_ev);

@@ -6,6 +6,7 @@
 #include "functii.h"
 
 #include "clase.h"
+#include "fereastra.h"
 #include "fisiere.h"
 #include "focus.h"
 #include "platforma.h"
@@ -73,7 +74,8 @@ void draw_text(const char* text, int x, int y)
 
 // Takes every pending event; closing the window ends the program at once.
 // The keyboard and mouse are read as state, which changes only here; the
-// focus takes the presses (focus.cpp).
+// focus takes the presses (focus.cpp); the window's news and the keys for
+// sound and full screen go to fereastra.cpp.
 void goleste_evenimente()
 {
     SDL_Event e;
@@ -82,8 +84,10 @@ void goleste_evenimente()
             inchide();
         }
         focus_eveniment(e);
+        fereastra_eveniment(e);
     }
     focus_dupa_golire();
+    fereastra_dupa_golire();
 }
 
 // Left Alt with F4, as of the last event drain. Right Alt does not count.

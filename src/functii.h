@@ -12,7 +12,8 @@ void blit_surface(SDL_Surface* src, SDL_Surface* dest, int x, int y);
 void close_sdl();
 // Draws a line of text in the game's font and colour at (x, y).
 void draw_text(const char* text, int x, int y);
-// Takes every pending event; closing the window ends the program.
+// Takes every pending event; closing the window ends the program. What the
+// window says and the keys M, F11 and Alt+Enter go to fereastra.h.
 void goleste_evenimente();
 // Left Alt with F4 held, as of the last event drain.
 int alt_f4();

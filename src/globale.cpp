@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "clase.h"
+#include "fereastra.h"
 #include "focus.h"
 #include "record.h"
 #include "setari.h"
@@ -39,6 +40,7 @@ const char* cale_record;
 _setari setari;
 const char* cale_setari;
 int setari_nesalvate;
+_fereastra fereastra;
 
 void reseteaza_globale()
 {
@@ -70,10 +72,12 @@ void reseteaza_globale()
     std::memset(high, 0, sizeof high);
     cale_record = "resources/highscore.mal";
 
-    // The settings as on a first run, until their file is read.
+    // The settings as on a first run, until their file is read; the window
+    // as the game first finds it.
     setari = _setari();
     cale_setari = "resources/setari.cfg";
     setari_nesalvate = 0;
+    fereastra = _fereastra();
 
     aleator_de_la_inceput();
     reseteaza_focus();

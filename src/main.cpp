@@ -4,6 +4,7 @@
 #include "main.h"
 
 #include "clase.h"
+#include "fereastra.h"
 #include "fisiere.h"
 #include "focus.h"
 #include "functii.h"
@@ -11,6 +12,7 @@
 #include "instructiuni.h"
 #include "platforma.h"
 #include "record.h"
+#include "setari.h"
 #include "start.h"
 
 // Brings the libraries up, opens the display, loads everything and starts
@@ -34,12 +36,17 @@ void pornire()
     const char* defect = font_intreg("calibrib.ttf");
     if (defect != NULL) eroare("calibrib.ttf", defect);
 
-    screen = SDL_SetVideoMode(1000, 750, 32, SDL_FULLSCREEN);
-    if (screen == NULL) eroare("cannot set the 1000x750x32 full-screen video mode", SDL_GetError());
+    // Full screen, or the window the player chose last time.
+    citeste_setari();
+    screen = SDL_SetVideoMode(1000, 750, 32, setari.ecran_complet ? SDL_FULLSCREEN : 0);
+    if (screen == NULL)
+        eroare(setari.ecran_complet ? "cannot set the 1000x750x32 full-screen video mode"
+                                    : "cannot set the 1000x750x32 video mode",
+               SDL_GetError());
 
     init();
     citeste_record();
-    if (muzica != NULL) Mix_PlayMusic(muzica, -1);
+    potriveste_muzica();
 }
 
 // The high-scores screen: the menu's background, the record and Back.

@@ -100,6 +100,12 @@ void plat_record_dupa();
 // keeps its files elsewhere (a browser's storage) saves it there too.
 void plat_setari_salvate(const char* cale);
 
+// Switches the display to full screen (1) or a 1000 x 750 window (0),
+// keeping the display surface and the game's pace. 1 when done; 0 when it
+// failed, or where the display's size is not the game's to choose (a
+// browser, whose F11 is its own).
+int plat_ecran_complet(int complet);
+
 // Ends the program with the given status. Never returns.
 [[noreturn]] void plat_iesire(int cod);
 

@@ -5,10 +5,12 @@
 #include <cstring>
 
 #include "clase.h"
+#include "fereastra.h"
 #include "focus.h"
 #include "functii.h"
 #include "platforma.h"
 #include "record.h"
+#include "setari.h"
 
 // ---- set-up and name entry ----
 
@@ -60,7 +62,7 @@ int cadru_nume()
         return -1;
     }
 
-    Uint8* taste = plat_taste();
+    Uint8* taste = taste_jucator();
     for (int k = SDLK_a; k <= SDLK_z; k++) {
         if (taste[k] && dimnume < 20) {
             nume[dimnume] = (char)('A' + (k - SDLK_a));
@@ -95,7 +97,7 @@ int cadru_nume()
         }
     }
 
-    if (pad.confirma && clic) plat_sunet(clic);
+    if (pad.confirma && clic && setari.sunet) plat_sunet(clic);
     if (pad.confirma || start.click()) {
         nume[dimnume] = 0;
         return 1;
@@ -232,6 +234,9 @@ rezultat cadru_joc(_stare& s)
 
     pe_ecran(s.pause ? ec_pauza : ec_joc);
     goleste_evenimente();
+    // Looking away pauses the game in this very frame; only the player
+    // resumes it.
+    if (s.pause == 0 && a_privit_in_alta_parte()) s.pause = 1;
     if (alt_f4()) {
         scrie_record();
         inchide();

@@ -201,5 +201,15 @@ void plat_record_dupa() {}
 // The file system is the settings' only home here too.
 void plat_setari_salvate(const char* cale) { (void)cale; }
 
+// sdl12-compat switches its window in place: the display surface stays the
+// same, and the full-screen picture is the game's 1000 x 750 scaled to the
+// screen.
+int plat_ecran_complet(int complet)
+{
+    SDL_Surface* ecran = SDL_GetVideoSurface();
+    if (ecran == NULL) return 0;
+    if (((ecran->flags & SDL_FULLSCREEN) != 0) == (complet != 0)) return 1;
+    return SDL_WM_ToggleFullScreen(ecran);
+}
 
 void plat_iesire(int cod) { std::exit(cod); }

@@ -44,6 +44,8 @@ extern "C" void srand(unsigned samanta) noexcept
 namespace scenariu {
 std::vector<Uint32> somnuri;
 int prezentari, sunete, goliri, salvari;
+std::vector<int> ecrane;
+bool ecran_schimbabil;
 std::function<void()> la_prezentare;
 
 void reseteaza()
@@ -55,6 +57,8 @@ void reseteaza()
     ceas_us = 0;
     somnuri.clear();
     prezentari = sunete = goliri = salvari = 0;
+    ecrane.clear();
+    ecran_schimbabil = true;
     la_prezentare = nullptr;
     // Every scripted run draws the game's random numbers from their start.
     aleator_de_la_inceput();
@@ -113,11 +117,12 @@ Scenariu& Scenariu::eveniment(Uint8 tip)
     return *this;
 }
 
-Scenariu& Scenariu::tasta(SDLKey tasta)
+Scenariu& Scenariu::tasta(SDLKey tasta, int mod)
 {
     SDL_Event e;
     std::memset(&e, 0, sizeof e);
     e.key.keysym.sym = tasta;
+    e.key.keysym.mod = (SDLMod)mod;
     if (urmator.taste[SDLK_LSHIFT]) e.key.keysym.mod = (SDLMod)(e.key.keysym.mod | KMOD_LSHIFT);
     if (urmator.taste[SDLK_RSHIFT]) e.key.keysym.mod = (SDLMod)(e.key.keysym.mod | KMOD_RSHIFT);
     e.type = e.key.type = SDL_KEYDOWN;
@@ -163,6 +168,22 @@ Scenariu& Scenariu::pad_stick(Sint16 x, Sint16 y)
     urmator.pad.x = x;
     urmator.pad.y = y;
     return *this;
+}
+
+Scenariu& Scenariu::eveniment(const SDL_Event& e)
+{
+    urmator.evenimente.push_back(e);
+    return *this;
+}
+
+Scenariu& Scenariu::activ(int gain, Uint8 stare)
+{
+    SDL_Event e;
+    std::memset(&e, 0, sizeof e);
+    e.type = SDL_ACTIVEEVENT;
+    e.active.gain = (Uint8)gain;
+    e.active.state = stare;
+    return eveniment(e);
 }
 
 Scenariu& Scenariu::cadre(int n)
@@ -242,6 +263,13 @@ void plat_record_inainte(const char* cale) { (void)cale; }
 void plat_record_dupa() {}
 
 void plat_setari_salvate(const char* cale) { (void)cale; }
+
+int plat_ecran_complet(int complet)
+{
+    if (!scenariu::ecran_schimbabil) return 0;
+    scenariu::ecrane.push_back(complet);
+    return 1;
+}
 
 void plat_iesire(int cod) { throw ProgramTerminat{cod}; }
 

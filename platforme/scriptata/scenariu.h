@@ -31,9 +31,14 @@ public:
     Scenariu& ridica();
     // Queues an event of this type before the next step's drain.
     Scenariu& eveniment(Uint8 tip);
+    Scenariu& eveniment(const SDL_Event& e);
+    // Queues what the window says: gain 0 lost, 1 back; stare the
+    // SDL_APP* bits concerned.
+    Scenariu& activ(int gain, Uint8 stare);
     // A key pressed and let go before the next step's drain, shorter than a
-    // frame: its press and release events, the key never held at a drain.
-    Scenariu& tasta(SDLKey tasta);
+    // frame: its press and release events, the key never held at a drain;
+    // with the modifiers given, besides the Shift keys held.
+    Scenariu& tasta(SDLKey tasta, int mod = KMOD_NONE);
     // The gamepad: plugged in (or pulled out, which the next step reports
     // once, with nothing held); a button held or let go; a press shorter
     // than a frame (the next step alone reports it); the left stick.
@@ -59,6 +64,8 @@ extern int prezentari;               // frames presented
 extern int sunete;                   // click sounds played
 extern int goliri;                   // event drains started
 extern int salvari;                  // record writes the platform was told of
+extern std::vector<int> ecrane;      // full screen (1) or window (0) asked for
+extern bool ecran_schimbabil;        // whether the display's size may change
 // The clock: 1000/60 ms a drain, and every sleep.
 Uint32 ceas();
 // Called at each present, before it is counted.

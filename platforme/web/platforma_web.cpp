@@ -132,6 +132,12 @@ void plat_record_dupa() { web_record_dupa(); }
 // The settings live in the page's storage: the page keeps a copy of the file.
 void plat_setari_salvate(const char* cale) { (void)cale; }
 
+// F11 and the page's full-screen button are the browser's own.
+int plat_ecran_complet(int complet)
+{
+    (void)complet;
+    return 0;
+}
 
 // The page shows that the game has ended, with a way to play again. The
 // game's stack stays paused here for good: nothing runs after it, and no
