@@ -37,6 +37,21 @@ for unealta in Xvfb xdotool; do
     exit 77
   fi
 done
+# The cases of a desktop's window manager need one.
+for nume in "${@:-privire_in_alta_parte}"; do
+  case $nume in
+    privire_in_alta_parte | ecran_complet)
+      if ! command -v openbox >/dev/null; then
+        if [ "${ECRAN_UNELTE_CERUTE:-0}" = 1 ]; then
+          echo "FAIL: openbox is not installed, and this run requires it"
+          exit 1
+        fi
+        echo "SKIP: openbox is not installed"
+        exit 77
+      fi
+      ;;
+  esac
+done
 for unealta in import compare convert xdpyinfo; do
   if ! command -v "$unealta" >/dev/null; then
     echo "FAIL: $unealta is not installed (imagemagick, x11-utils)"
@@ -165,7 +180,10 @@ scoruri() {
 CAZ=          # the running case's folder
 JOC_MEDIU=()  # VAR=VALUE settings for the game alone
 XVFB_PID=
+WM_PID=       # openbox, for the cases that need a window manager
 JOC_PID=
+SUNET=        # the file SDL's disk audio driver writes the game's sound to;
+              # empty: the dummy driver
 COD=          # the game's exit status, once it has ended
 
 esec() {
@@ -193,18 +211,20 @@ opreste() {
 
 curata_cazul() {
   [ -n "$JOC_PID" ] && opreste "$JOC_PID"
+  [ -n "$WM_PID" ] && opreste "$WM_PID"
   [ -n "$XVFB_PID" ] && opreste "$XVFB_PID"
   return 0
 }
 
-# Starts a private X server on a free display, exactly 1000 x 750 (at other
-# sizes sdl12-compat's picture and pointer mappings disagree).
+# Starts a private X server on a free display, exactly 1000 x 750 unless
+# another size is given (at other sizes sdl12-compat's picture and pointer
+# mappings disagree: such a case uses keys alone).
 porneste_x() {
-  local incercare n i
+  local incercare n i marime=${1:-1000x750}
   for ((incercare = 0; incercare < 10; incercare++)); do
     n=$((100 + RANDOM % 800))
     if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then continue; fi
-    Xvfb ":$n" -screen 0 1000x750x24 -nolisten tcp -noreset >"$CAZ/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 "${marime}x24" -nolisten tcp -noreset >"$CAZ/xvfb.log" 2>&1 &
     XVFB_PID=$!
     echo "$XVFB_PID" >>"$PIDURI"
     for ((i = 0; i < 100; i++)); do
@@ -223,20 +243,42 @@ porneste_x() {
   esec "cannot start Xvfb (see $CAZ/xvfb.log)"
 }
 
+# porneste_x plus a window manager (openbox), as on a real desktop: it
+# honours full screen, minimising and focus changes, which a bare X server
+# ignores. Its own key bindings stand: Alt+Tab, Alt+F4.
+porneste_x_cu_ferestre() {
+  local i
+  porneste_x "$@" || return 1
+  openbox --sm-disable >"$CAZ/openbox.log" 2>&1 &
+  WM_PID=$!
+  echo "$WM_PID" >>"$PIDURI"
+  for ((i = 0; i < 100; i++)); do
+    timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    viu "$WM_PID" || break
+    sleep 0.1
+  done
+  esec "openbox did not start (see $CAZ/openbox.log)"
+}
+
 # porneste_joc [RECORD]: starts the game in a working folder of its own, with
-# RECORD as the record file's text if given, and waits for its window.
+# RECORD as the record file's text if given, and waits for its window. Started
+# again in the same case, it keeps the folder: its record and settings.
 porneste_joc() {
   local d=$CAZ/joc i
   mkdir -p "$d/resources"
-  ln -s "$DATE/resources/poze" "$d/resources/poze"
-  ln -s "$DATE/resources/sounds" "$d/resources/sounds"
-  ln -s "$DATE/calibrib.ttf" "$d/calibrib.ttf"
+  [ -e "$d/resources/poze" ] || ln -s "$DATE/resources/poze" "$d/resources/poze"
+  [ -e "$d/resources/sounds" ] || ln -s "$DATE/resources/sounds" "$d/resources/sounds"
+  [ -e "$d/calibrib.ttf" ] || ln -s "$DATE/calibrib.ttf" "$d/calibrib.ttf"
   [ $# -gt 0 ] && printf '%s' "$1" >"$d/resources/highscore.mal"
   (
     cd "$d"
-    export SDL_AUDIODRIVER=dummy
+    if [ -n "$SUNET" ]; then
+      export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$SUNET
+    else
+      export SDL_AUDIODRIVER=dummy
+    fi
     exec env "${JOC_MEDIU[@]}" "$JOC"
-  ) >"$CAZ/joc.log" 2>&1 &
+  ) >>"$CAZ/joc.log" 2>&1 &
   JOC_PID=$!
   echo "$JOC_PID" >>"$PIDURI"
   for ((i = 0; i < T_PORNIRE * 10; i++)); do
@@ -312,8 +354,13 @@ potriveste() {
     DETALIU="$ae pixels differ"
     return 1
   fi
+  rm -f "$CAZ/diferente.ppm"
   ae=$(compare -metric AE -fuzz "$FUZZ" -highlight-color white -lowlight-color black -compose src \
     "$1" "$2" "$CAZ/diferente.ppm" 2>&1) || true
+  if ! [[ $ae =~ ^[0-9]+$ ]]; then
+    DETALIU="no comparison: $ae"
+    return 1
+  fi
   if [ "$ae" = 0 ]; then
     DETALIU="no cube anywhere"
     return 1
@@ -670,6 +717,195 @@ caz_instalat() {
     { esec "the game changed its installed data folder $DATE"; return 1; }
 }
 
+# The play field paused: the pause menu over it, no Pause button.
+camp_in_pauza() {
+  compune "pauza-$1" joc player 200 500 b_meniu 312 437 iesire 312 531 inapoi 625 687 \
+    "text: Ai prins 00 cuburi," 400 10 "text:$1" 710 10
+}
+
+# The game's window, and the one with the keyboard's focus.
+fereastra_jocului() { xdo search --onlyvisible --pid "$JOC_PID" | head -n 1; }
+focus() { xdo getwindowfocus; }
+
+# Another program's window, which takes the focus as it opens; its pid in
+# ALTA_PID.
+ALTA_PID=
+deschide_alta() {
+  local i
+  xmessage -geometry 300x80+20+600 "alta fereastra" 2>/dev/null &
+  ALTA_PID=$!
+  echo "$ALTA_PID" >>"$PIDURI"
+  for ((i = 0; i < 50; i++)); do
+    xdo search --onlyvisible --classname xmessage >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  esec "xmessage showed no window"
+}
+
+# After the player looked away (WAY) and came back: the pause menu shows and
+# is still there a second later; the pause menu's Back resumes the game.
+pauza_pana_la_inapoi() {
+  local cub_w cub_h
+  read -r cub_w cub_h < <(identify -format '%w %h\n' "$POZE/tinta.png")
+  asteapta_ecran "$1: pause menu" "$(camp_in_pauza C)" "$cub_w" "$cub_h" || return 1
+  sleep 1
+  asteapta_ecran "$1: pause menu a second later" "$(camp_in_pauza C)" "$cub_w" "$cub_h" || return 1
+  clic 800 718
+  xdo mousemove 990 20
+  asteapta_ecran "$1: play after Back" "$(camp_de_joc C)" "$cub_w" "$cub_h"
+}
+
+# A game in play under a window manager, left three ways: another window
+# takes the focus (and goes), the window is minimised and brought back, and
+# Alt+Tab to another window and back. Each time the game waits in its pause
+# menu until the player's Back.
+caz_privire_in_alta_parte() {
+  local joc cub_w cub_h
+  read -r cub_w cub_h < <(identify -format '%w %h\n' "$POZE/tinta.png")
+  porneste_x_cu_ferestre && porneste_joc || return 1
+  asteapta_ecran "menu" "$(meniu)" || return 1
+  intra_in_joc C c || return 1
+  xdo mousemove 990 20
+  joc=$(fereastra_jocului)
+
+  deschide_alta || return 1
+  sleep 0.5
+  [ "$(focus)" != "$joc" ] || { esec "the other window did not take the focus"; return 1; }
+  kill "$ALTA_PID"
+  pauza_pana_la_inapoi "another window took the focus" || return 1
+
+  xdo windowminimize "$joc"
+  sleep 0.5
+  xdo windowactivate "$joc"
+  pauza_pana_la_inapoi "minimised and restored" || return 1
+
+  deschide_alta || return 1
+  xdo windowactivate "$joc"
+  sleep 0.3
+  asteapta_ecran "the game raised again" "$(camp_in_pauza C)" "$cub_w" "$cub_h" || return 1
+  clic 800 718
+  xdo mousemove 990 20
+  sleep 0.3
+  xdo keydown Alt_L key Tab
+  sleep 0.3
+  xdo keyup Alt_L
+  sleep 0.5
+  [ "$(focus)" != "$joc" ] || { esec "Alt+Tab left the focus on the game"; return 1; }
+  xdo keydown Alt_L key Tab
+  sleep 0.3
+  xdo keyup Alt_L
+  pauza_pana_la_inapoi "Alt+Tab and back"
+}
+
+# The root mean square of the game's sound over a second, as SDL's disk
+# audio driver writes it (16-bit samples).
+rms_sunet() {
+  /usr/bin/python3 - "$SUNET" <<'PY'
+import array, math, os, sys, time
+f = sys.argv[1]
+a = os.path.getsize(f)
+time.sleep(1)
+b = os.path.getsize(f)
+with open(f, 'rb') as h:
+    h.seek(a - a % 4)
+    d = h.read(b - a)
+x = array.array('h')
+x.frombytes(d[:len(d) // 4 * 4])
+print(round(math.sqrt(sum(v * v for v in x) / len(x)), 1) if x else -1)
+PY
+}
+
+# M silences the music on the menu, and the silence is remembered: the game
+# started again stays silent until M turns the sound on. The figures are
+# printed.
+caz_sunet_m() {
+  local inainte dupa repornit pornit
+  SUNET=$CAZ/sunet.raw
+  porneste_x && porneste_joc || return 1
+  asteapta_ecran "menu" "$(meniu)" || return 1
+  sleep 0.5
+  inainte=$(rms_sunet)
+  apasa m
+  sleep 0.5
+  dupa=$(rms_sunet)
+  apasa Alt_L F4
+  asteapta_iesirea "left Alt+F4 after M" || return 1
+  grep -qx 'sunet=0' "$CAZ/joc/resources/setari.cfg" 2>/dev/null ||
+    { esec "the settings file holds: $(cat "$CAZ/joc/resources/setari.cfg" 2>&1)"; return 1; }
+  rm -f "$SUNET"
+  porneste_joc || return 1
+  asteapta_ecran "menu, started again" "$(meniu)" || return 1
+  sleep 0.5
+  repornit=$(rms_sunet)
+  apasa m
+  sleep 0.5
+  pornit=$(rms_sunet)
+  echo "sunet_m: RMS of the music: $inainte before M, $dupa after M, $repornit after a restart, $pornit after M again"
+  awk -v a="$inainte" -v b="$dupa" -v c="$repornit" -v d="$pornit" \
+    'BEGIN { exit !(a > 300 && b == 0 && c == 0 && d > 300) }' ||
+    { esec "RMS $inainte before M, $dupa after, $repornit after a restart, $pornit after M again: expected loud, 0, 0, loud"; return 1; }
+}
+
+# On a screen larger than the game, full screen covers it whole, the
+# picture scaled to its height in the middle; F11 makes a 1000 x 750 window,
+# which the next start remembers; Alt+Enter goes back to full screen.
+caz_ecran_complet() {
+  local joc
+  porneste_x_cu_ferestre 1280x1024 && porneste_joc || return 1
+  asteapta_scalat "full screen at start" || return 1
+  apasa F11
+  asteapta_fereastra "after F11" || return 1
+  apasa Alt_L F4
+  asteapta_iesirea "left Alt+F4 in a window" || return 1
+  grep -qx 'ecran_complet=0' "$CAZ/joc/resources/setari.cfg" 2>/dev/null ||
+    { esec "the settings file holds: $(cat "$CAZ/joc/resources/setari.cfg" 2>&1)"; return 1; }
+  porneste_joc || return 1
+  asteapta_fereastra "started again" || return 1
+  apasa Alt_L Return
+  asteapta_scalat "after Alt+Enter" || return 1
+  grep -qx 'ecran_complet=1' "$CAZ/joc/resources/setari.cfg" ||
+    { esec "the settings file holds: $(cat "$CAZ/joc/resources/setari.cfg" 2>&1)"; return 1; }
+}
+
+# The game's window fills the screen and shows the menu scaled to the
+# screen's width, black above and below.
+asteapta_scalat() {
+  local pana=$((SECONDS + T_ECRAN)) geom rmse exp
+  exp=$(meniu)
+  while :; do
+    geom=$(xdo getwindowgeometry "$(fereastra_jocului)" 2>/dev/null | awk '/Geometry/ { print $2 }')
+    if [ "$geom" = 1280x1024 ] && captura "$CAZ/ecran.ppm"; then
+      convert "$CAZ/ecran.ppm" -crop 1280x960+0+32 +repage -resize '1000x750!' "$CAZ/scalat.ppm"
+      rmse=$(compare -metric RMSE "$CAZ/scalat.ppm" "$exp" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
+      if awk -v r="$rmse" 'BEGIN { exit !(r != "" && r < 0.03) }' &&
+        [ "$(convert "$CAZ/ecran.ppm" \( +clone -crop 1280x32+0+0 \) \( -clone 0 -crop 1280x32+0+992 \) \
+          -delete 0 -append -format '%[fx:maxima]' info:)" = 0 ]; then
+        return 0
+      fi
+    fi
+    ((SECONDS > pana)) && break
+    sleep 0.2
+  done
+  cp "$CAZ/ecran.ppm" "$ESECURI/$(basename "$CAZ")-ecran.ppm" 2>/dev/null || true
+  esec "$1: not the menu scaled to the whole 1280x1024 screen (window $geom, RMSE ${rmse:-none})"
+}
+
+# The game in a 1000 x 750 window that shows the menu, pixel for pixel.
+asteapta_fereastra() {
+  local pana=$((SECONDS + T_ECRAN)) joc geom
+  while :; do
+    joc=$(fereastra_jocului)
+    geom=$(xdo getwindowgeometry "$joc" 2>/dev/null | awk '/Geometry/ { print $2 }')
+    if [ "$geom" = 1000x750 ] && timeout 10 import -window "$joc" "$CAZ/ecran.ppm" 2>>"$CAZ/import.log" &&
+      potriveste "$CAZ/ecran.ppm" "$(meniu)"; then
+      return 0
+    fi
+    ((SECONDS > pana)) && break
+    sleep 0.2
+  done
+  esec "$1: no 1000x750 window showing the menu (window $geom; $DETALIU)"
+}
+
 declare -A CAZURI=(
   [meniu]="caz_meniu"
   [alt_f4_meniu]="caz_alt_f4_meniu"
@@ -684,9 +920,13 @@ declare -A CAZURI=(
   [instalat]="caz_instalat"
   [tastatura]="caz_tastatura"
   [pad]="caz_pad"
+  [privire_in_alta_parte]="caz_privire_in_alta_parte"
+  [sunet_m]="caz_sunet_m"
+  [ecran_complet]="caz_ecran_complet"
 )
 ORDINE=(meniu alt_f4_meniu inchidere_fereastra inchidere_sigterm inchidere_in_joc
-  alt_dreapta_f4 buton_iesire joc_scurt ecrane_laterale ecrane_laterale_fara_record tastatura pad)
+  alt_dreapta_f4 buton_iesire joc_scurt ecrane_laterale ecrane_laterale_fara_record tastatura pad
+  privire_in_alta_parte sunet_m ecran_complet)
 
 [ $# -gt 0 ] && ORDINE=("$@")
 esuate=0
