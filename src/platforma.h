@@ -21,6 +21,8 @@
 //                             format the mixer was opened with
 //   Mix_LoadMUS, Mix_PlayMusic  the music is fetched by the page after the
 //                             first frame and played by the browser
+//   Mix_PauseMusic, Mix_ResumeMusic  the page pauses it too (a hidden
+//                             page), and it may not have arrived yet
 //   IMG_Load                  pictures decoded by the browser while the
 //                             page loads
 //   SDL_DisplayFormat, SDL_DisplayFormatAlpha  every picture is already in

@@ -11,7 +11,8 @@
 //              an animation frame
 //   emulatia   the emulation set up for the page; its sound stopped while
 //              the page is hidden and at the game's end; the music and the
-//              backgrounds fetched after the first frame put in its hands
+//              backgrounds fetched after the first frame put in its hands;
+//              the music paused and resumed as the game asks
 //
 // The three calls that suspend the game (the pace's wait, the record's turn
 // among the tabs, the end) stay EM_ASYNC_JS in platforma_web.cpp: asyncify
@@ -19,7 +20,7 @@
 // prindeCubul.record.inainte and prindeCubul.sfarsit.
 //
 // Reads from prindeCubul (pagina/): afisaj, sunet, poze, doarPanza,
-// atingere, pad, record, dupa.
+// atingere, pad, record, dupa, sunetul, motiv.
 
 // Included whether or not a C call names them: the page's parts use them.
 DEFAULT_LIBRARY_FUNCS_TO_INCLUDE.push('$afisare', '$emulatia');
@@ -56,6 +57,7 @@ mergeInto(LibraryManager.library, {
   $emulatia__postset: 'emulatia.pregateste();',
   $emulatia: {
     oprite: null,  // what the hidden page stopped: { melodie, context }
+    opritaDeJoc: false,  // the game has paused the music (Mix_PauseMusic)
 
     // The emulation's switches, set as the script loads. The sound's context
     // is the page's, made early. The game never locks a surface: a loaded
@@ -90,8 +92,37 @@ mergeInto(LibraryManager.library, {
       var oprite = emulatia.oprite;
       if (!oprite) return;
       if (oprite.context) SDL.audioContext.resume();
-      if (oprite.melodie && SDL.music.audio) SDL.music.audio.play();
+      if (oprite.melodie && SDL.music.audio && !emulatia.opritaDeJoc) emulatia.reda(SDL.music.audio);
       emulatia.oprite = null;
+    },
+
+    // Plays the music; a browser that refuses leaves the game silent.
+    reda: function (audio) {
+      var p = audio.play();
+      if (p) {
+        p.catch(function (eroare) {
+          // Paused again before it began: no fault.
+          if (eroare && eroare.name === 'AbortError') return;
+          prindeCubul.sunetul.faraSunet('the music does not play: ' + prindeCubul.motiv(eroare));
+        });
+      }
+    },
+
+    // The game pauses or resumes its music. A hidden page's music waits for
+    // it to show; music not here yet starts as the game last asked.
+    muzica: function (oprita) {
+      emulatia.opritaDeJoc = oprita;
+      var audio = SDL.music.audio;
+      if (!audio) return;
+      if (oprita) {
+        audio.pause();
+        if (emulatia.oprite) emulatia.oprite.melodie = false;
+      } else if (document.hidden && document.body.dataset.stare === 'joc') {
+        emulatia.oprite = emulatia.oprite || { melodie: false, context: false };
+        emulatia.oprite.melodie = true;
+      } else if (audio.paused) {
+        emulatia.reda(audio);
+      }
     },
 
     // The game has ended: the music and the sounds stop for good.
@@ -109,13 +140,7 @@ mergeInto(LibraryManager.library, {
       audio.loop = bucle !== 0 && bucle !== 1;
       audio.volume = SDL.music.volume;
       SDL.music.audio = audio;
-      if (document.hidden && document.body.dataset.stare === 'joc') {
-        emulatia.oprite = emulatia.oprite || { melodie: false, context: false };
-        emulatia.oprite.melodie = true;
-        return;
-      }
-      var p = audio.play();
-      if (p) p.catch(function () {});
+      emulatia.muzica(emulatia.opritaDeJoc);
     },
 
     // The first key, click or tap after a start by gamepad, which allows
@@ -171,6 +196,7 @@ mergeInto(LibraryManager.library, {
       afisare.primulCadru = performance.now();
       document.body.dataset.primulCadru = String(Math.round(afisare.primulCadru));
       prindeCubul.dupa.adu();
+      prindeCubul.sunetul.arata();
     }
   },
 
@@ -202,6 +228,15 @@ mergeInto(LibraryManager.library, {
 
   web_muzica: function (cale, bucle) {
     prindeCubul.dupa.canta(UTF8ToString(cale), bucle);
+  },
+
+  web_muzica_oprita__deps: ['$emulatia'],
+  web_muzica_oprita: function (oprita) {
+    emulatia.muzica(!!oprita);
+  },
+
+  web_setari_salvate: function (cale) {
+    prindeCubul.sunetul.salveaza(UTF8ToString(cale));
   },
 
   // ---- the frame in memory (cadru_web.cpp) ----

@@ -14,11 +14,14 @@
 
 #include "cadru_web.h"
 #include "clase.h"
+#include "fereastra.h"
+#include "fisiere.h"
 #include "focus.h"
 #include "main.h"
 #include "platforma.h"
 #include "record.h"
 #include "ritm.h"
+#include "setari.h"
 #include "start.h"
 
 // The emulation defines this but its headers do not declare it.
@@ -30,14 +33,41 @@ static _pad pad_la_golire;
 
 extern "C" void web_pad(int* conectat, Uint8* tinut, Uint8* apasat, Sint16* x, Sint16* y, int* scos);
 
+// The emulation tells of the window's focus and the page's visibility as
+// SDL 2 does; the game reads them as SDL 1.2's SDL_ACTIVEEVENT, one state
+// an event: a window blur or focus as the keyboard's focus, a hidden or
+// shown page as the window minimised or restored. A key held down repeats
+// its key press in the browser, which SDL 1.2 does not: the repeats go.
+static Uint8 apasate[0x10000];  // keys down, as the key events tell
+
 int plat_eveniment(SDL_Event* e)
 {
-    int are = SDL_PollEvent(e);
-    if (!are) {
-        _pad& p = pad_la_golire;
-        web_pad(&p.conectat, p.tinut, p.apasat, &p.x, &p.y, &p.scos);
+    for (;;) {
+        if (!SDL_PollEvent(e)) {
+            _pad& p = pad_la_golire;
+            web_pad(&p.conectat, p.tinut, p.apasat, &p.x, &p.y, &p.scos);
+            return 0;
+        }
+        if (e->type != SDL_KEYDOWN && e->type != SDL_KEYUP) break;
+        unsigned k = (unsigned)e->key.keysym.sym & 0xffff;
+        bool repetata = e->type == SDL_KEYDOWN && apasate[k];
+        apasate[k] = e->type == SDL_KEYDOWN;
+        if (!repetata) return 1;
     }
-    return are;
+    if (e->type != SDL_WINDOWEVENT) return 1;
+    Uint8 stare = 0, gain = 0;
+    switch (e->window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST: stare = SDL_APPINPUTFOCUS; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: stare = SDL_APPINPUTFOCUS, gain = 1; break;
+    case SDL_WINDOWEVENT_HIDDEN: stare = SDL_APPACTIVE; break;
+    case SDL_WINDOWEVENT_SHOWN: stare = SDL_APPACTIVE, gain = 1; break;
+    default: return 1;
+    }
+    std::memset(e, 0, sizeof *e);
+    e->active.type = SDL_ACTIVEEVENT;
+    e->active.gain = gain;
+    e->active.state = stare;
+    return 1;
 }
 
 const _pad* plat_pad() { return &pad_la_golire; }
@@ -129,8 +159,12 @@ void plat_record_inainte(const char* cale) { web_record_inainte(cale); }
 
 void plat_record_dupa() { web_record_dupa(); }
 
-// The settings live in the page's storage: the page keeps a copy of the file.
-void plat_setari_salvate(const char* cale) { (void)cale; }
+// The settings live in the page's storage (its localStorage): the page
+// keeps a copy of the file, puts it back before the game starts, and shows
+// the sound's state on its sound button.
+extern "C" void web_setari_salvate(const char* cale);
+
+void plat_setari_salvate(const char* cale) { web_setari_salvate(cale); }
 
 // F11 and the page's full-screen button are the browser's own.
 int plat_ecran_complet(int complet)
@@ -179,6 +213,27 @@ extern "C" int Mix_PlayMusic(Mix_Music* music, int loops)
     return 0;
 }
 
+// Pausing and resuming go to the page too: the music may not have arrived
+// yet, and a hidden page pauses it on its own.
+extern "C" void web_muzica_oprita(int oprita);
+
+extern "C" void Mix_PauseMusic(void) { web_muzica_oprita(1); }
+
+extern "C" void Mix_ResumeMusic(void) { web_muzica_oprita(0); }
+
+// The music the page fetched, written in the stand-in's place: why the
+// game's own check refuses it, or NULL.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* prinde_cubul_muzica_defect()
+{
+    int frecventa = 0, canale = 0;
+    return antet_mp3("resources/sounds/music.mp3", &frecventa, &canale);
+}
+
+// The page's sound button: whether the sound is on, and M's own switch.
+extern "C" EMSCRIPTEN_KEEPALIVE int prinde_cubul_sunet() { return setari.sunet; }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void prinde_cubul_comuta_sunetul() { comuta_sunetul(); }
+
 // The three backgrounds the menu does not show come after the first frame:
 // the game loads stand-ins of their size, and the page draws each picture
 // into the game's own copy once it arrives. 0: the play field, 1: game
@@ -210,8 +265,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* prinde_cubul_stare()
 extern "C" EMSCRIPTEN_KEEPALIVE int prinde_cubul_tastare() { return nume[dimnume] == '_'; }
 
 // The record lives in the folder the page loads from the browser's storage
-// before the game starts.
+// before the game starts; the settings in a file the page puts in place
+// from its own storage.
 static const char* const record_web = "/salvari/highscore.mal";
+static const char* const setari_web = "/setari/setari.cfg";
 
 // The page's program; the benchmark's scene (web/bench) brings its own.
 #ifndef PRINDE_FARA_MAIN
@@ -223,6 +280,7 @@ int main(int argc, char** argv)
     SDL_RWFromFile("calibrib.ttf", "rb");
 
     cale_record = record_web;
+    cale_setari = setari_web;
     return SDL_main(argc, argv);
 }
 #endif

@@ -6,8 +6,8 @@ import assert from 'node:assert/strict';
 import { afterEach, test } from 'node:test';
 
 import {
-  asteapta, asteapta_imaginea, cadre, cadru_afisat, captura_nativa, clic, deschide, diferente, doarme,
-  dreptunghi, imagine_la, muta, pagina_noua, pentru_fisier, pixeli_albi, stare,
+  BROWSER, asteapta, asteapta_imaginea, cadre, cadru_afisat, captura_nativa, clic, deschide, diferente, doarme,
+  dreptunghi, imagine_la, muta, pagina_noua, pentru_fisier, pixeli_albi, porneste_browser, stare,
   tine_pana, treci_de_poarta,
 } from './pagina.mjs';
 
@@ -319,4 +319,28 @@ test('pause, resume, back to menu, restart and exit do what a player expects', a
   await page.click('#din_nou');
   await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the gate of a new game');
   await page.close();
+});
+
+// Firefox on a machine with no sound device (this one, without the stand-in
+// device the other cases use): the music that cannot play leaves the game
+// silent with one warning, and a whole game plays as with sound.
+test('with no sound device a whole game plays silent, with one warning', { skip: BROWSER !== 'firefox' && 'Firefox\'s own case' }, async () => {
+  const faraSunet = await porneste_browser([], { 'media.cubeb.force_mock_context': false });
+  try {
+    const page = await pagina_noua(faraSunet.browser, 1000, 790);
+    await deschide(page, suita.adresa);
+    await treci_de_poarta(page);
+    await asteapta(page, () => SDL.music.audio, null, 'the music to arrive');
+    await incepe_jocul(page, 'X');
+    await prinde_cubul(page);
+    await lasa_fantoma(page);
+    await clic(page, 500, 465);  // Back to menu
+    await asteapta_imaginea(page, 'start.png', 312, 250, 'the menu after the game');
+    assert.equal(await page.evaluate(() => document.body.dataset.stare), 'joc');
+    assert.equal(page.consola.length, 1, page.consola.join('\n'));
+    assert.match(page.consola[0], /^warn(ing)?: Prinde Cubul: no sound, the game plays silent: /);
+    await page.close();
+  } finally {
+    await faraSunet.inchide();
+  }
 });

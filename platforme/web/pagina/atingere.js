@@ -35,10 +35,16 @@ prindeCubul.atingere = (function (p) {
     buton.addEventListener('lostpointercapture', lasa);
     buton.addEventListener('contextmenu', function (e) { e.preventDefault(); });
   });
-  // A hidden page lets every arrow go, as it does the keys.
+  // A hidden page or a window that loses the focus lets every arrow go, as
+  // it does the keys.
+  function lasaTot() {
+    sageti = {};
+    document.querySelectorAll('#pad button.apasat').forEach(function (b) { b.classList.remove('apasat'); });
+  }
   document.addEventListener('visibilitychange', function () {
-    if (document.hidden) sageti = {};
+    if (document.hidden) lasaTot();
   });
+  window.addEventListener('blur', lasaTot);
 
   // The field the phone's keyboard types into. The keyboard sends text, not
   // key codes: the field's text is compared with what it was, and each

@@ -4,11 +4,15 @@
 // size); the page fetches the files themselves once the first frame shows,
 // hands each to the offline copy, and puts it in the game's place.
 //
-// A file the server does not have, or that does not play or decode, ends
-// the game with an error, as a missing file does at start-up; no network
-// leaves the music silent and the stand-ins in place.
+// A file the server does not have, music the game's own MP3 check refuses
+// or a picture that does not decode ends the game with an error, as a
+// missing file does at start-up; no network leaves the music silent and the
+// stand-ins in place. Music that passed the check but that the browser
+// cannot play leaves the game silent, with one warning (sunet.js).
 //
-// Reads from prindeCubul: DOSAR_POZE, motiv, sfarsit; offline.pastreaza();
+// Reads from prindeCubul: DOSAR_POZE, motiv, sfarsit, sunetul.faraSunet();
+// offline.pastreaza(); the game's _prinde_cubul_muzica_defect(), its MP3
+// check;
 // emulatia.canta() and emulatia.fundal(), which put the music and the
 // pictures in the emulation's hands.
 // Puts on prindeCubul.dupa, for biblioteca.js:
@@ -19,6 +23,7 @@
 
 prindeCubul.dupa = (function (p) {
   var MUZICA = 'music.mp3';
+  var CALE_MUZICA = '/resources/sounds/music.mp3';  // the game's name for it
   var POZE = ['joc', 'gameover', 'text_instructiuni'];  // in the game's order
   var cerute = false;   // the files have been asked of the server
   var melodie = null;   // the music, once here: an audio element
@@ -40,12 +45,19 @@ prindeCubul.dupa = (function (p) {
       console.warn('Prinde Cubul: no music without the network: ' + p.motiv(eroare));
       return null;
     }).then(function (date) {
-      if (!date) return;
+      if (!date) return null;
+      return date.arrayBuffer().then(function (octeti) { return [date, new Uint8Array(octeti)]; });
+    }).then(function (sosit) {
+      if (!sosit) return;
+      var date = sosit[0];
+      // The game's own check, on the whole file in the stand-in's place.
+      FS.writeFile(CALE_MUZICA, sosit[1]);
+      var defect = _prinde_cubul_muzica_defect();
+      if (defect) throw new Error(MUZICA + ': ' + UTF8ToString(defect));
       p.offline.pastreaza(MUZICA, date);
       var audio = new Audio();
       audio.onerror = function () {
-        console.error('Prinde Cubul: ' + MUZICA + ': not playable music');
-        p.sfarsit(1);
+        p.sunetul.faraSunet(MUZICA + ' does not play here' + (audio.error && audio.error.message ? ': ' + audio.error.message : ''));
       };
       audio.src = URL.createObjectURL(new Blob([date], { type: 'audio/mpeg' }));
       melodie = audio;

@@ -19,8 +19,9 @@
 //   recordCitit       a promise, settled once the record folder is read
 //   motiv(eroare)     an error's message, for the console
 // The other parts add themselves under their own names: poarta and
-// sfarsit (poarta.js), atingere, pad, record, offline, dupa, and the tests'
-// hooks (teste.js); afisare and emulatia come from biblioteca.js.
+// sfarsit (poarta.js), atingere, pad, record, sunetul (sunet.js), offline,
+// dupa, and the tests' hooks (teste.js); afisare and emulatia come from
+// biblioteca.js.
 //
 // The page (index.html) holds the elements named in the parts:
 //   #canvas   the canvas the game draws on; it lies under #afisaj and takes
@@ -29,6 +30,7 @@
 //   #poarta   the click-to-play gate, #sfarsit the end of the game
 //   #ecran_complet  the full-screen button
 //   #pad, #tastatura  the on-screen arrows and the field for a phone's keyboard
+//   #sunet    the sound button
 
 var prindeCubul = (function () {
   var p = {
