@@ -17,10 +17,33 @@
 
 namespace fs = std::filesystem;
 
+std::string dosar_date()
+{
+    const char* d = std::getenv("PRINDE_DATE");
+    return fs::absolute(d != nullptr && d[0] != '\0' ? d : DOSAR_PROIECT).string();
+}
+
+void copiaza_datele(const std::string& dosar)
+{
+    const auto toti = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    const auto dosare = toti | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    for (const char* d : {"resources/poze", "resources/sounds", "calibrib.ttf"}) {
+        fs::path p = fs::path(dosar) / d;
+        if (!fs::is_symlink(p)) continue;
+        fs::path tinta = fs::read_symlink(p);
+        fs::remove(p);
+        fs::copy(tinta, p, fs::copy_options::recursive);
+        fs::permissions(p, fs::is_directory(p) ? dosare : toti);
+        if (fs::is_directory(p))
+            for (const auto& e : fs::recursive_directory_iterator(p))
+                fs::permissions(e.path(), e.is_directory() ? dosare : toti);
+    }
+}
+
 void JocTest::SetUp()
 {
     dosar_vechi = fs::current_path();
-    dosar = intra_in_dosar_de_joc(fs::absolute(DOSAR_PROIECT).string(), "prinde-cubul-test");
+    dosar = intra_in_dosar_de_joc(dosar_date(), "prinde-cubul-test");
     ASSERT_FALSE(dosar.empty());
 
     // The tests share one process when run together: each starts from the

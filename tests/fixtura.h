@@ -21,6 +21,18 @@
 #include "scenariu.h"
 #include "start.h"
 
+// The folder holding the project's art ("resources") and font the tests
+// play with: $PRINDE_DATE when set, else the one the build was configured
+// with (DOSAR_PROIECT).
+std::string dosar_date();
+
+// Replaces the links that a game folder (dosar_de_joc) holds into the
+// project's data by copies that every user may read: a test that plays as
+// another user hands it a copy of its own, wherever the project lies (a
+// checkout under a folder only its owner may enter is out of that user's
+// reach).
+void copiaza_datele(const std::string& dosar);
+
 // How a scripted run ended.
 struct Sfarsit {
     bool terminat;  // the program ended (else the script ran out)

@@ -173,7 +173,7 @@ TEST(InstalatTest, AnInstalledCopyFindsItsDataAndKeepsTheRecordAtHome)
     fs::create_directories(date + "/resources");
     fs::create_directories(t + "/altundeva");
     fs::create_directories(t + "/acasa");
-    std::string proiect = fs::absolute(DOSAR_PROIECT).string();
+    std::string proiect = dosar_date();
     fs::create_directory_symlink(proiect + "/resources/poze", date + "/resources/poze");
     fs::create_directory_symlink(proiect + "/resources/sounds", date + "/resources/sounds");
     fs::create_symlink(proiect + "/calibrib.ttf", date + "/calibrib.ttf");

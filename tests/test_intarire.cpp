@@ -106,7 +106,8 @@ TEST_F(RecordCititTest, AnyRecordFileStartsTheGameWithWhatTheReadingGives)
          },
          "", true},
     };
-    // "nobody" must reach the game's folder.
+    // "nobody" must reach the game's folder, and have data of its own there.
+    copiaza_datele(dosar);
     fs::permissions(dosar, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec |
                                fs::perms::group_read | fs::perms::others_read);
     for (const Caz& c : cazuri) {
@@ -416,9 +417,10 @@ TEST_F(RecordScrisTest, LinksModesFoldersAndFifos)
          "exit 1", "prinde-cubul: resources/sounds/music.mp3: not a regular file\n"},
     };
     for (const Caz& c : cazuri) {
-        // A folder of the case's own; "nobody" must reach it, and not write
-        // in its resources/.
-        std::string d = dosar_de_joc(fs::absolute(DOSAR_PROIECT).string(), "prinde-cubul-caz");
+        // A folder of the case's own; "nobody" must reach it and its data,
+        // and not write in its resources/.
+        std::string d = dosar_de_joc(dosar_date(), "prinde-cubul-caz");
+        if (c.fara_root) copiaza_datele(d);
         fs::permissions(d, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec |
                                fs::perms::group_read | fs::perms::others_read);
         fs::current_path(d);

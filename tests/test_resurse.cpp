@@ -144,7 +144,7 @@ TEST_F(ResurseTest, Mp3HeaderCheck)
 
 TEST_F(ResurseTest, TheGamesMusicWithTagsOrACutEndPlays)
 {
-    std::ifstream in(DOSAR_PROIECT "/resources/sounds/music.mp3", std::ios::binary);
+    std::ifstream in(dosar_date() + "/resources/sounds/music.mp3", std::ios::binary);
     const std::string muzica_jocului((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_GT(muzica_jocului.size(), 10000u);
     const struct {
