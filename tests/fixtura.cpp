@@ -40,6 +40,13 @@ void copiaza_datele(const std::string& dosar)
     }
 }
 
+int numar_stres(int plin, int mic)
+{
+    const char* v = std::getenv("PRINDE_STRES");
+    int ori = v != nullptr ? std::atoi(v) : 0;
+    return ori > 0 ? plin * ori : mic;
+}
+
 void JocTest::SetUp()
 {
     dosar_vechi = fs::current_path();

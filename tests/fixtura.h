@@ -33,6 +33,12 @@ std::string dosar_date();
 // reach).
 void copiaza_datele(const std::string& dosar);
 
+// How many rounds a stress case runs: `plin` times N under PRINDE_STRES=N
+// (1 for the full count, more for a deliberately long run), else `mic`.
+// ./test sets it for one pass of each build kind; every other pass, and the
+// edit-and-test loop, runs the small count.
+int numar_stres(int plin, int mic);
+
 // How a scripted run ended.
 struct Sfarsit {
     bool terminat;  // the program ended (else the script ran out)

@@ -219,7 +219,7 @@ TEST_F(RecordScrisTest, AFullDiskKeepsTheOldFile)
 
 TEST_F(RecordScrisTest, KilledAtAnyMomentItLeavesTheOldFileOrTheNew)
 {
-    const int omoruri = 1000;
+    const int omoruri = numar_stres(1000, 50);
     // Writes begun and finished by the children, counted across their deaths.
     auto* numar = static_cast<volatile long*>(
         mmap(nullptr, 2 * sizeof(long), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
@@ -273,7 +273,7 @@ TEST_F(RecordScrisTest, TwoCopiesWritingAtOnceLeaveTheFileWholeAndTheHigherRecor
     // Each round: the file holds 10; two copies of the game, each with a
     // game just lost at a higher score, save their records many times over
     // while the file is read as fast as it can be.
-    const int runde = 50, scrieri = 20;
+    const int runde = numar_stres(50, 5), scrieri = 20;
     std::mt19937 aleator(2024);
     long citiri = 0, goale = 0, rupte = 0, coborate = 0, gresite = 0;
     std::string prima_rupta;
@@ -556,15 +556,46 @@ std::vector<CazDate> toate_stricaturile()
 
 void PrintTo(const CazDate& c, std::ostream* os) { *os << c.fisier << " " << (int)c.cum; }
 
+// Each case through the game's start-up on the scripted platform, in a child
+// as it ends the program; ProgramTest.ADamagedDataFileEndsTheRealProgram...
+// takes a few of them through the real program.
 class DateStricateTest : public JocTest, public ::testing::WithParamInterface<CazDate> {};
 
-TEST_P(DateStricateTest, TheProgramEndsWithOneLineNamingTheFileAndStatus1)
+TEST_P(DateStricateTest, StartUpEndsWithOneLineNamingTheFileAndStatus1)
 {
     strica_fisier(GetParam().fisier, GetParam().cum);
-    Copil r = ruleaza_jocul(PROGRAM_JOC, dosar);
-    EXPECT_TRUE(WIFEXITED(r.stare) && WEXITSTATUS(r.stare) == 1) << cum_s_a_terminat(r.stare) << "\n" << r.err;
+    Copil r = in_copil([this] {
+        Sfarsit s = ruleaza_programul();
+        return s.terminat ? "exit " + std::to_string(s.cod) : std::string("the game started");
+    });
+    EXPECT_TRUE(a_iesit_cu(r, 0)) << cum_s_a_terminat(r.stare) << "\n" << r.err;
+    EXPECT_EQ(r.date, "exit 1") << r.err;
     EXPECT_EQ(linii(r.err), 1u) << r.err;
     EXPECT_EQ(r.err.rfind("prinde-cubul: " + GetParam().fisier + ": ", 0), 0u) << r.err;
+}
+
+TEST_F(ProgramTest, ADamagedDataFileEndsTheRealProgramWithOneLineNamingItAndStatus1)
+{
+    // One case of each loader and each damage: the program's exit status
+    // and standard error are the desktop platform's own.
+    const CazDate cazuri[] = {
+        {"resources/poze/b_meniu.png", Stricat::lipsa},
+        {"resources/poze/player.png", Stricat::taiat},
+        {"calibrib.ttf", Stricat::gol},
+        {"resources/sounds/button.wav", Stricat::taiat},
+        {"resources/sounds/music.mp3", Stricat::gol},
+    };
+    for (const CazDate& c : cazuri) {
+        std::string d = dosar_de_joc(dosar_date(), "prinde-cubul-caz");
+        fs::current_path(d);
+        strica_fisier(c.fisier, c.cum);
+        Copil r = ruleaza_jocul(PROGRAM_JOC, d);
+        EXPECT_TRUE(a_iesit_cu(r, 1)) << c.fisier << ": " << cum_s_a_terminat(r.stare) << "\n" << r.err;
+        EXPECT_EQ(linii(r.err), 1u) << c.fisier << ": " << r.err;
+        EXPECT_EQ(r.err.rfind("prinde-cubul: " + c.fisier + ": ", 0), 0u) << r.err;
+        fs::current_path(dosar);
+        fs::remove_all(d);
+    }
 }
 
 std::string nume_caz_date(const ::testing::TestParamInfo<CazDate>& info)
