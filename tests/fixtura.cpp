@@ -216,10 +216,10 @@ std::string citeste_pana_la_capat(int fd)
     return s;
 }
 
-Copil in_copil(const std::function<std::string()>& f)
+CopilPornit porneste_copil(const std::function<std::string()>& f)
 {
     int err[2], date[2];
-    if (pipe(err) != 0 || pipe(date) != 0) return {-1, "pipe failed", ""};
+    if (pipe(err) != 0 || pipe(date) != 0) return {-1, -1, -1};
     pid_t copil = fork();
     if (copil == 0) {
         alarm(60);
@@ -240,12 +240,20 @@ Copil in_copil(const std::function<std::string()>& f)
     }
     close(err[1]);
     close(date[1]);
+    return {copil, err[0], date[0]};
+}
+
+Copil asteapta_copil(const CopilPornit& p)
+{
+    if (p.pid < 0) return {-1, "pipe failed", ""};
     Copil c{};
-    c.date = citeste_pana_la_capat(date[0]);
-    c.err = citeste_pana_la_capat(err[0]);
-    waitpid(copil, &c.stare, 0);
+    c.date = citeste_pana_la_capat(p.date);
+    c.err = citeste_pana_la_capat(p.err);
+    waitpid(p.pid, &c.stare, 0);
     return c;
 }
+
+Copil in_copil(const std::function<std::string()>& f) { return asteapta_copil(porneste_copil(f)); }
 
 std::string cum_s_a_terminat(int stare)
 {

@@ -140,6 +140,16 @@ struct Copil {
 // a hang becomes SIGALRM after a minute.
 Copil in_copil(const std::function<std::string()>& f);
 
+// in_copil in two halves, for children that run side by side: the child
+// started, then waited for. Until it is waited for, what it writes must fit
+// in a pipe (64 KiB).
+struct CopilPornit {
+    pid_t pid;
+    int err, date;  // the pipes' reading ends
+};
+CopilPornit porneste_copil(const std::function<std::string()>& f);
+Copil asteapta_copil(const CopilPornit& c);
+
 // A wait status in words: "exit N" or "signal NAME".
 std::string cum_s_a_terminat(int stare);
 

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -554,24 +555,43 @@ std::vector<CazDate> toate_stricaturile()
     return v;
 }
 
-void PrintTo(const CazDate& c, std::ostream* os) { *os << c.fisier << " " << (int)c.cum; }
+// Each case through the game's start-up on the scripted platform, in a game
+// folder and a child of its own. The children run side by side: a start-up
+// spends most of its time waiting on the audio device as SDL closes it.
+// ProgramTest.ADamagedDataFileEndsTheRealProgram... takes a few of the cases
+// through the real program.
+class DateStricateTest : public JocTest {};
 
-// Each case through the game's start-up on the scripted platform, in a child
-// as it ends the program; ProgramTest.ADamagedDataFileEndsTheRealProgram...
-// takes a few of them through the real program.
-class DateStricateTest : public JocTest, public ::testing::WithParamInterface<CazDate> {};
-
-TEST_P(DateStricateTest, StartUpEndsWithOneLineNamingTheFileAndStatus1)
+TEST_F(DateStricateTest, StartUpEndsWithOneLineNamingTheFileAndStatus1)
 {
-    strica_fisier(GetParam().fisier, GetParam().cum);
-    Copil r = in_copil([this] {
-        Sfarsit s = ruleaza_programul();
-        return s.terminat ? "exit " + std::to_string(s.cod) : std::string("the game started");
-    });
-    EXPECT_TRUE(a_iesit_cu(r, 0)) << cum_s_a_terminat(r.stare) << "\n" << r.err;
-    EXPECT_EQ(r.date, "exit 1") << r.err;
-    EXPECT_EQ(linii(r.err), 1u) << r.err;
-    EXPECT_EQ(r.err.rfind("prinde-cubul: " + GetParam().fisier + ": ", 0), 0u) << r.err;
+    const std::vector<CazDate> cazuri = toate_stricaturile();
+    const char* cum[] = {"missing", "empty", "cut"};
+    const size_t odata = 16;  // children at once
+    for (size_t de_la = 0; de_la < cazuri.size(); de_la += odata) {
+        const size_t pana_la = std::min(cazuri.size(), de_la + odata);
+        std::vector<std::string> dosare;
+        std::vector<CopilPornit> copii;
+        for (size_t i = de_la; i < pana_la; i++) {
+            const CazDate& c = cazuri[i];
+            dosare.push_back(dosar_de_joc(dosar_date(), "prinde-cubul-caz"));
+            copii.push_back(porneste_copil([&] {
+                fs::current_path(dosare.back());
+                strica_fisier(c.fisier, c.cum);
+                Sfarsit s = ruleaza_programul();
+                return s.terminat ? "exit " + std::to_string(s.cod) : std::string("the game started");
+            }));
+        }
+        for (size_t i = de_la; i < pana_la; i++) {
+            const CazDate& c = cazuri[i];
+            Copil r = asteapta_copil(copii[i - de_la]);
+            std::string caz = c.fisier + ", " + cum[(int)c.cum];
+            EXPECT_TRUE(a_iesit_cu(r, 0)) << caz << ": " << cum_s_a_terminat(r.stare) << "\n" << r.err;
+            EXPECT_EQ(r.date, "exit 1") << caz << ": " << r.err;
+            EXPECT_EQ(linii(r.err), 1u) << caz << ": " << r.err;
+            EXPECT_EQ(r.err.rfind("prinde-cubul: " + c.fisier + ": ", 0), 0u) << caz << ": " << r.err;
+            fs::remove_all(dosare[i - de_la]);
+        }
+    }
 }
 
 TEST_F(ProgramTest, ADamagedDataFileEndsTheRealProgramWithOneLineNamingItAndStatus1)
@@ -597,16 +617,5 @@ TEST_F(ProgramTest, ADamagedDataFileEndsTheRealProgramWithOneLineNamingItAndStat
         fs::remove_all(d);
     }
 }
-
-std::string nume_caz_date(const ::testing::TestParamInfo<CazDate>& info)
-{
-    std::string n = info.param.fisier.substr(info.param.fisier.rfind('/') + 1);
-    for (char& c : n)
-        if (!isalnum((unsigned char)c)) c = '_';
-    const char* cum[] = {"missing", "empty", "cut"};
-    return n + "_" + cum[(int)info.param.cum];
-}
-
-INSTANTIATE_TEST_SUITE_P(Toate, DateStricateTest, ::testing::ValuesIn(toate_stricaturile()), nume_caz_date);
 
 }  // namespace
