@@ -42,6 +42,16 @@ void pregateste(_stare& s)
     litera_pad = 0;
 }
 
+// Backspace's and the pad's B: the cursor's cell and the last letter go.
+static void sterge_litera()
+{
+    nume[dimnume] = 0;
+    if (dimnume > 0) {
+        dimnume--;
+        nume[dimnume] = 0;
+    }
+}
+
 // One frame of the name entry: 1 when Start (or Enter, or the pad's Start)
 // confirms the name, -1 when Escape (or the pad's Back) goes back to the
 // menu, else 0. The cursor is a character in the buffer, so the
@@ -71,11 +81,7 @@ int cadru_nume()
         }
     }
     if (taste[SDLK_BACKSPACE]) {
-        nume[dimnume] = 0;
-        if (dimnume > 0) {
-            dimnume--;
-            nume[dimnume] = 0;
-        }
+        sterge_litera();
         plat_asteapta(175);
     }
 
@@ -89,13 +95,7 @@ int cadru_nume()
         dimnume++;
         litera_pad = 0;
     }
-    if (pad.sterge) {
-        nume[dimnume] = 0;
-        if (dimnume > 0) {
-            dimnume--;
-            nume[dimnume] = 0;
-        }
-    }
+    if (pad.sterge) sterge_litera();
 
     if (pad.confirma && clic && setari.sunet) plat_sunet(clic);
     if (pad.confirma || start.click()) {
