@@ -18,4 +18,4 @@ chmod 0700 "$inchis"
 mkdir "$inchis/date"
 cp -R "$date/resources" "$date/calibrib.ttf" "$inchis/date/"
 PRINDE_DATE="$inchis/date" "$teste" --gtest_brief=1 \
-  --gtest_filter='RecordCititTest.*:RecordScrisTest.*-RecordScrisTest.KilledAtAnyMoment*:RecordScrisTest.TwoCopies*'
+  --gtest_filter='RecordCititTest.*:RecordScrisTest.*'

@@ -218,7 +218,12 @@ TEST_F(RecordScrisTest, AFullDiskKeepsTheOldFile)
     verifica(r, "No space left on device");
 }
 
-TEST_F(RecordScrisTest, KilledAtAnyMomentItLeavesTheOldFileOrTheNew)
+// The stress cases: the record's write under a thousand kills and under a
+// second copy racing it. Their suite is apart so that a run can pick them out
+// (the full count runs once for each build kind) or leave them.
+class RecordStresTest : public RecordScrisTest {};
+
+TEST_F(RecordStresTest, KilledAtAnyMomentItLeavesTheOldFileOrTheNew)
 {
     const int omoruri = numar_stres(1000, 50);
     // Writes begun and finished by the children, counted across their deaths.
@@ -269,7 +274,7 @@ TEST_F(RecordScrisTest, KilledAtAnyMomentItLeavesTheOldFileOrTheNew)
     munmap((void*)numar, 2 * sizeof(long));
 }
 
-TEST_F(RecordScrisTest, TwoCopiesWritingAtOnceLeaveTheFileWholeAndTheHigherRecord)
+TEST_F(RecordStresTest, TwoCopiesWritingAtOnceLeaveTheFileWholeAndTheHigherRecord)
 {
     // Each round: the file holds 10; two copies of the game, each with a
     // game just lost at a higher score, save their records many times over

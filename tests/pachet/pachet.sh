@@ -5,13 +5,15 @@
 # real-display case "instalat"), then removed: nothing of it may stay under
 # /usr.
 #
-# Usage: tests/pachet/pachet.sh BUILD
+# Usage: tests/pachet/pachet.sh BUILD [DEB]
 #   BUILD  a build folder holding the real-display helpers
 #          (tests/ecran_real/inchide_fereastra and randeaza_text)
+#   DEB    the package tools/package has just made (default: make it now)
 # Needs root, or sudo. A missing tool fails the test: nothing is skipped.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-CONSTRUIT=$(readlink -f "${1:?usage: tests/pachet/pachet.sh BUILD}")
+CONSTRUIT=$(readlink -f "${1:?usage: tests/pachet/pachet.sh BUILD [DEB]}")
+deb=${2:-}
 
 esec() { echo "FAIL pachet: $*"; exit 1; }
 
@@ -42,7 +44,9 @@ curata() {
 trap curata EXIT
 
 # ---- build and validate ----
-deb=$(tools/package 2>"$LUCRU/package.log" | tail -n 1) || { cat "$LUCRU/package.log"; esec "tools/package failed"; }
+if [ -z "$deb" ]; then
+  deb=$(tools/package 2>"$LUCRU/package.log" | tail -n 1) || { cat "$LUCRU/package.log"; esec "tools/package failed"; }
+fi
 [ -f "$deb" ] || esec "tools/package made no package ($deb)"
 case $(basename "$deb") in
   prinde-cubul_[0-9]*_amd64.deb) ;;
