@@ -605,9 +605,12 @@ caz_tastatura() {
   done
   apasa Return
   asteapta_ecran "play field, name AB" "$(camp_de_joc AB)" "$cub_w" "$cub_h" || return 1
-  # Held long enough to reach the field's left edge from x 200 (73 frames),
-  # even at a dozen frames a second on a busy machine.
-  xdo keydown Left sleep 6 keyup Left
+  # Held until the player stands at the field's left edge.
+  xdo keydown Left
+  asteapta_ecran "play field, Left held to the edge" \
+    "$(compune joc-54 joc player 54 500 pauza 0 0 "text: Ai prins 00 cuburi," 400 10 text:AB 710 10)" \
+    "$cub_w" "$cub_h" || return 1
+  xdo keyup Left
   apasa Escape
   asteapta_ecran "pause menu by Escape" "$(ecran_pauza 54 500 AB)" "$cub_w" "$cub_h" || return 1
   apasa Down
@@ -662,14 +665,21 @@ caz_pad() {
   asteapta_ecran "name entry, A taken" "$(ecran_nume A_UME)" || return 1
   pad_apasa 6 || return 1
   asteapta_ecran "play field by Start" "$(camp_de_joc A)" "$cub_w" "$cub_h" || return 1
-  pad axa 0 6554 && pad axa 1 6554 && sleep 2 || return 1
+  # A second at 20 %: below the dead zone the player stays where it is
+  # (it would have gone some 120 px otherwise).
+  pad axa 0 6554 && pad axa 1 6554 && sleep 1 || return 1
   asteapta_ecran "play field, the stick at 20 %" "$(camp_de_joc A)" "$cub_w" "$cub_h" || return 1
-  # Held long enough for the field's edges even at a dozen frames a second.
-  pad axa 1 0 && pad axa 0 -32768 && sleep 6 && pad axa 0 0 || return 1
-  pad buton 12 1 && sleep 6 && pad buton 12 0 || return 1
-  asteapta_ecran "play field, steered to 54,677" \
+  # The stick, then the D-pad, each held until the player stands at the
+  # field's edge.
+  pad axa 1 0 && pad axa 0 -32768 || return 1
+  asteapta_ecran "play field, the stick held left to the edge" \
+    "$(compune joc-54-500 joc player 54 500 pauza 0 0 "text: Ai prins 00 cuburi," 400 10 text:A 710 10)" \
+    "$cub_w" "$cub_h" || return 1
+  pad axa 0 0 && pad buton 12 1 || return 1
+  asteapta_ecran "play field, the D-pad held down to 54,677" \
     "$(compune joc-54-677 joc player 54 677 pauza 0 0 "text: Ai prins 00 cuburi," 400 10 text:A 710 10)" \
     "$cub_w" "$cub_h" || return 1
+  pad buton 12 0 || return 1
   pad_apasa 6 || return 1
   asteapta_ecran "pause menu by Start" "$(ecran_pauza 54 677 A)" "$cub_w" "$cub_h" || return 1
   pad_apasa 6 || return 1

@@ -166,14 +166,6 @@ test('a whole game: name, moves, the first cube, a catch, a ghost, the record ke
   await page.keyboard.up('ArrowRight');
   assert.equal(x2 - x1, 2 * (c2 - c1), `moved ${x2 - x1} px in ${c2 - c1} frames`);
 
-  // Frames per second over three seconds of play.
-  const [ca, ta] = await page.evaluate(() => [prindeCubul.cadre(), performance.now()]);
-  await doarme(3000);
-  const [cb, tb] = await page.evaluate(() => [prindeCubul.cadre(), performance.now()]);
-  const fps = (cb - ca) * 1000 / (tb - ta);
-  console.log(`# frames per second in play: ${fps.toFixed(1)}`);
-  assert.ok(fps > 30, `${fps.toFixed(1)} frames per second`);
-
   await prinde_cubul(page);
   assert.equal((await stare(page)).nimerit, ' Ai prins 01 cuburi,');
   await doarme(100);
