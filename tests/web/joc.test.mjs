@@ -131,7 +131,7 @@ test('the menu frame is the native one, with the hover image under the pointer a
       await page.mouse.move(r.x + px, r.y + py);
       let n;
       for (let i = 0; i < 100; i++) {
-        n = diferente(await cadru_afisat(page), meniu, start).n;
+        n = diferente(await cadru_afisat(page, start), meniu, start).n;
         if ((n === 0) === pe) break;
         await doarme(50);
       }

@@ -173,16 +173,19 @@ export async function clic(page, x, y) {
   await page.mouse.up();
 }
 
-// The frame on show as RGB bytes, 1000 x 750.
-export async function cadru_afisat(page) {
-  const b64 = await page.evaluate(() => {
+// The frame on show as RGB bytes, 1000 x 750. With a rectangle [x0, y0, x1,
+// y1), only its pixels are read and the rest are left black: far cheaper for
+// a check polled many times.
+export async function cadru_afisat(page, [x0, y0, x1, y1] = [0, 0, 1000, 750]) {
+  const w = x1 - x0, h = y1 - y0;
+  const b64 = await page.evaluate((x0, y0, w, h) => {
     const c = document.createElement('canvas');
-    c.width = 1000;
-    c.height = 750;
+    c.width = w;
+    c.height = h;
     const ctx = c.getContext('2d', { willReadFrequently: true });
-    ctx.drawImage(document.getElementById('afisaj'), 0, 0);
-    const d = ctx.getImageData(0, 0, 1000, 750).data;
-    const rgb = new Uint8Array(1000 * 750 * 3);
+    ctx.drawImage(document.getElementById('afisaj'), x0, y0, w, h, 0, 0, w, h);
+    const d = ctx.getImageData(0, 0, w, h).data;
+    const rgb = new Uint8Array(w * h * 3);
     for (let i = 0, j = 0; i < d.length; i += 4, j += 3) {
       rgb[j] = d[i];
       rgb[j + 1] = d[i + 1];
@@ -191,8 +194,12 @@ export async function cadru_afisat(page) {
     let s = '';
     for (let i = 0; i < rgb.length; i += 0x8000) s += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
     return btoa(s);
-  });
-  return Buffer.from(b64, 'base64');
+  }, x0, y0, w, h);
+  const parte = Buffer.from(b64, 'base64');
+  if (w === 1000 && h === 750) return parte;
+  const cadru = Buffer.alloc(1000 * 750 * 3);
+  for (let y = 0; y < h; y++) parte.copy(cadru, ((y0 + y) * 1000 + x0) * 3, y * w * 3, (y + 1) * w * 3);
+  return cadru;
 }
 
 export function captura_nativa(nume) {
