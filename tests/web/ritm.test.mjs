@@ -30,15 +30,18 @@ for (const [nume, argumente, preferinte] of cazuri) {
         const v = await viteza_cu_tasta(page, () => page.keyboard.down('ArrowRight'), () => page.keyboard.up('ArrowRight'));
         const pxs = v.pixeli / v.secunde;
         console.log(`# ${BROWSER}, ${nume}: animation frames ${animatie.toFixed(1)}/s; presents ${prezentari.toFixed(1)}/s; `
-          + `player ${v.pixeli} px in ${v.cadre} frames, ${pxs.toFixed(1)} px/s`);
+          + `player ${v.pixeli} px in ${v.cadre} frames, ${pxs.toFixed(1)} px/s, `
+          + `animation frames meanwhile ${v.animatie.toFixed(1)}/s`);
         // 60 a second, or every refresh where a busy browser calls its
         // animation frames less often than that: never more, and no
-        // refresh skipped or waited out at 60.
-        const jos = Math.min(58, 0.97 * animatie);
-        assert.ok(prezentari >= jos && prezentari <= 62,
+        // refresh skipped or waited out at 60. Each stretch is held to the
+        // animation frames the browser gave in that very stretch.
+        const jos = (a) => Math.min(58, 0.97 * a);
+        assert.ok(prezentari >= jos(animatie) && prezentari <= 62,
           `${prezentari.toFixed(1)} presents a second, with ${animatie.toFixed(1)} animation frames`);
         assert.equal(v.pixeli, 2 * v.cadre, `${v.pixeli} px in ${v.cadre} frames`);
-        assert.ok(pxs >= 2 * jos - 4 && pxs <= 128, `${pxs.toFixed(1)} px a second`);
+        assert.ok(pxs >= 2 * jos(v.animatie) - 4 && pxs <= 128,
+          `${pxs.toFixed(1)} px a second, with ${v.animatie.toFixed(1)} animation frames`);
         assert.deepEqual(page.consola, []);
       } finally {
         await inchide();
