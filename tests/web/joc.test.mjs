@@ -8,7 +8,7 @@ import { afterEach, test } from 'node:test';
 import {
   BROWSER, asteapta, asteapta_imaginea, cadre, cadru_afisat, captura_nativa, clic, deschide, diferente, doarme,
   dreptunghi, imagine_la, muta, pagina_noua, pentru_fisier, pixeli_albi, porneste_browser, stare,
-  tine_pana, treci_de_poarta,
+  tasteaza, tine_pana, treci_de_poarta,
 } from './pagina.mjs';
 
 const suita = pentru_fisier();
@@ -38,23 +38,6 @@ async function incepe_jocul(page, nume) {
   assert.ok((await stare(page)).nume.endsWith(nume), (await stare(page)).nume);
   await clic(page, 500, 370);  // Start, moved under the name
   await asteapta(page, () => !prindeCubul.stare().tastare, null, 'play to begin');
-}
-
-// Brings the typed name to dorit, one short key press at a time: a press
-// that falls between two event drains is missed and tried again, and a
-// letter taken twice (the key still down after the game's 175 ms pause on a
-// busy machine) is taken back with Backspace.
-async function tasteaza(page, dorit) {
-  for (let incercare = 0; incercare < 20; incercare++) {
-    const acum = (await stare(page)).nume;
-    if (acum === dorit) return;
-    const tasta = dorit.startsWith(acum) ? `Key${dorit[acum.length]}` : 'Backspace';
-    await page.keyboard.down(tasta);
-    await doarme(40);
-    await page.keyboard.up(tasta);
-    await doarme(250);
-  }
-  assert.equal((await stare(page)).nume, dorit, 'the name typed');
 }
 
 // Walks the player to the cube until it is caught.

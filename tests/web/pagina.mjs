@@ -281,6 +281,24 @@ export async function tine_pana(page, tasta, f, arg, ce) {
   }
 }
 
+// Brings the typed name to dorit, one short key press at a time: a press
+// that falls between two event drains is missed and tried again, and a
+// letter taken twice (the key still down after the game's 175 ms pause on a
+// busy machine) is taken back with Backspace.
+export async function tasteaza(page, dorit) {
+  for (let incercare = 0; incercare < 20; incercare++) {
+    const acum = (await stare(page)).nume;
+    if (acum === dorit) return;
+    const tasta = dorit.startsWith(acum) ? `Key${dorit[acum.length]}` : 'Backspace';
+    await page.keyboard.down(tasta);
+    await doarme(40);
+    await page.keyboard.up(tasta);
+    await doarme(250);
+  }
+  const acum = (await stare(page)).nume;
+  if (acum !== dorit) throw new Error(`the name typed is "${acum}", not "${dorit}"`);
+}
+
 // From the menu to play, by taps or clicks: Start, the name entry with the
 // name it offers, Start again.
 export async function la_joc(page) {

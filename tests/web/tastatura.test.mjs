@@ -4,7 +4,9 @@
 import assert from 'node:assert/strict';
 import { afterEach, test } from 'node:test';
 
-import { asteapta, cadru_afisat, doarme, pagina_noua, pentru_fisier, pixeli_albi, stare } from './pagina.mjs';
+import {
+  asteapta, cadru_afisat, doarme, pagina_noua, pentru_fisier, pixeli_albi, stare, tasteaza,
+} from './pagina.mjs';
 
 const suita = pentru_fisier();
 const consola = [];
@@ -55,8 +57,7 @@ test('every screen by keyboard alone', async () => {
   await pe_ecran(page, MENIU, -1);
   await apasa(page, 'Enter');
   await pe_ecran(page, NUME);
-  await apasa(page, 'KeyQ');
-  await asteapta(page, () => prindeCubul.stare().nume === 'Q', null, 'the name Q');
+  await tasteaza(page, 'Q');
   await apasa(page, 'Enter');
   await pe_ecran(page, JOC);
   const x = (await stare(page)).jucator[0];
