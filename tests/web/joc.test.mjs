@@ -3,30 +3,16 @@
 // kept across reloads, the pause menu's ways out, and no console errors in
 // any of them.
 import assert from 'node:assert/strict';
-import { afterEach, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
   BROWSER, asteapta, asteapta_imaginea, cadre, cadru_afisat, captura_nativa, clic, deschide, diferente, doarme,
-  dreptunghi, imagine_la, muta, pagina_noua, pentru_fisier, pixeli_albi, porneste_browser, stare,
+  dreptunghi, imagine_la, muta, pagina_noua, pagini_tacute, pentru_fisier, pixeli_albi, porneste_browser, stare,
   tasteaza, tine_pana, treci_de_poarta,
 } from './pagina.mjs';
 
 const suita = pentru_fisier();
-// What the pages opened by the running test said on their consoles.
-const consola = [];
-
-// Each test's pages say nothing that looks like an error on their consoles;
-// a test that expects a message takes it out of its page's list.
-afterEach(() => {
-  const toate = consola.splice(0).flat();
-  assert.deepEqual(toate, [], 'the console during the test');
-});
-
-async function pagina(latime, inaltime) {
-  const page = await pagina_noua(suita.browser, latime, inaltime);
-  consola.push(page.consola);
-  return page;
-}
+const pagina = pagini_tacute(suita);
 
 // Start on the menu, a name typed letter by letter, Start again to confirm.
 // The name of the last game is offered again: the letters add to it.

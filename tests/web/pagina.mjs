@@ -5,7 +5,8 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import { after, before } from 'node:test';
+import assert from 'node:assert/strict';
+import { after, afterEach, before } from 'node:test';
 
 import puppeteer from 'puppeteer-core';
 
@@ -119,6 +120,22 @@ export async function pagina_noua(browser, latime = 1000, inaltime = 790) {
   });
   page.on('pageerror', (e) => page.consola.push(`uncaught: ${e.message}`));
   return page;
+}
+
+// The opener of a test file's pages, each of which says nothing that looks
+// like an error on its console during its test: checked after each test. A
+// test that expects a message takes it out of its page's list (page.consola).
+export function pagini_tacute(suita) {
+  const consola = [];
+  afterEach(() => {
+    const toate = consola.splice(0).flat();
+    assert.deepEqual(toate, [], 'the console during the test');
+  });
+  return async (latime, inaltime) => {
+    const page = await pagina_noua(suita.browser, latime, inaltime);
+    consola.push(page.consola);
+    return page;
+  };
 }
 
 export const doarme = (ms) => new Promise((gata) => setTimeout(gata, ms));

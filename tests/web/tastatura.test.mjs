@@ -2,28 +2,17 @@
 // stubbed before the page's scripts run, with the empty slots Chromium
 // fills with null): the gate, the menu's focus, a name, play, pause.
 import assert from 'node:assert/strict';
-import { afterEach, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-  asteapta, cadru_afisat, doarme, pagina_noua, pentru_fisier, pixeli_albi, stare, tasteaza,
+  asteapta, cadru_afisat, doarme, pagini_tacute, pentru_fisier, pixeli_albi, stare, tasteaza,
 } from './pagina.mjs';
 
 const suita = pentru_fisier();
-const consola = [];
-
-afterEach(() => {
-  const toate = consola.splice(0).flat();
-  assert.deepEqual(toate, [], 'the console during the test');
-});
+const pagina = pagini_tacute(suita);
 
 // The game's screens (src/focus.h).
 const MENIU = 0, INSTRUCTIUNI = 1, NUME = 3, JOC = 4, PAUZA = 5;
-
-async function pagina() {
-  const page = await pagina_noua(suita.browser);
-  consola.push(page.consola);
-  return page;
-}
 
 // A short press, held long enough for one event drain.
 async function apasa(page, tasta) {
