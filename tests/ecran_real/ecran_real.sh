@@ -825,6 +825,17 @@ print(round(math.sqrt(sum(v * v for v in x) / len(x)), 1) if x else -1)
 PY
 }
 
+# The music's RMS over a second, then again once M is pressed, half a
+# second after each for the sound to settle.
+rms_in_jurul_lui_m() {
+  local inainte
+  sleep 0.5
+  inainte=$(rms_sunet)
+  apasa m
+  sleep 0.5
+  echo "$inainte $(rms_sunet)"
+}
+
 # M silences the music on the menu, and the silence is remembered: the game
 # started again stays silent until M turns the sound on. The figures are
 # printed.
@@ -833,11 +844,7 @@ caz_sunet_m() {
   SUNET=$CAZ/sunet.raw
   porneste_x && porneste_joc || return 1
   asteapta_ecran "menu" "$(meniu)" || return 1
-  sleep 0.5
-  inainte=$(rms_sunet)
-  apasa m
-  sleep 0.5
-  dupa=$(rms_sunet)
+  read -r inainte dupa < <(rms_in_jurul_lui_m)
   apasa Alt_L F4
   asteapta_iesirea "left Alt+F4 after M" || return 1
   grep -qx 'sunet=0' "$CAZ/joc/resources/setari.cfg" 2>/dev/null ||
@@ -845,11 +852,7 @@ caz_sunet_m() {
   rm -f "$SUNET"
   porneste_joc || return 1
   asteapta_ecran "menu, started again" "$(meniu)" || return 1
-  sleep 0.5
-  repornit=$(rms_sunet)
-  apasa m
-  sleep 0.5
-  pornit=$(rms_sunet)
+  read -r repornit pornit < <(rms_in_jurul_lui_m)
   echo "sunet_m: RMS of the music: $inainte before M, $dupa after M, $repornit after a restart, $pornit after M again"
   awk -v a="$inainte" -v b="$dupa" -v c="$repornit" -v d="$pornit" \
     'BEGIN { exit !(a > 300 && b == 0 && c == 0 && d > 300) }' ||
