@@ -188,12 +188,13 @@ void _buton::dimensiuni(int latime, int inaltime)
 void _buton::deseneaza() { blit_surface(hover ? supt : sup, screen, x, y); }
 
 // Level-triggered: answers 1, and clicks, on every call while any mouse
-// button is held over the button, not only on the press. A key or the pad
+// button is held over the button, not only on the press; a press let go
+// before the drain counts as held for that one drain. A key or the pad
 // pressing it counts once per press.
 int _buton::click()
 {
     int mx, my;
-    Uint8 butoane = plat_mouse(&mx, &my);
+    Uint8 butoane = mouse_jucator(&mx, &my);
     if ((butoane != 0 && in_dreptunghi(mx, my, x, y, w, h)) || focus_apasat(this)) {
         if (clic && setari.sunet) plat_sunet(clic);
         return 1;

@@ -1,7 +1,8 @@
 // The keyboard and the gamepad on every screen. Each screen's buttons form a
 // list in screen order; Up/Down, Tab/Shift+Tab and the pad's directions move
-// one focus through it, wrapping; Enter, Space and the pad's A press the
-// focused button (the screen's main one while no focus shows); Escape and
+// one focus through it, wrapping; Enter, Space (but on the name entry, where
+// it types nothing) and the pad's A press the focused button (the screen's
+// main one while no focus shows); Escape and
 // the pad's B and Back press its way back. The pointer moving over a button
 // takes the focus there, and moving off every button hands the look back to
 // the pointer, so a screen looks as it always did until a key or the pad is
@@ -9,7 +10,9 @@
 //
 // Presses are edges: a key's press event, or a key or pad button held now
 // and not at the drain before, counts once, however short it was. Held
-// moves repeat after repetare_intai ms, then every repetare_pas ms.
+// moves repeat after repetare_intai ms, then every repetare_pas ms. The
+// drain also keeps the mouse buttons and the name's keys pressed during it
+// (mouse_jucator, taste_apasate), so no press is lost between two frames.
 #include "focus.h"
 
 #include <cstring>
@@ -86,6 +89,9 @@ struct _stare_focus {
     const _buton* apasat;
     int inapoi;
     _nume_pad nume;
+    // Pressed during the drain under way, then as of the last drain.
+    Uint8 mouse_in_golire, mouse_apasat;
+    _taste_apasate taste_in_golire, taste_golite;
 } st;
 
 bool in_buton(const _buton* b, int x, int y) { return b->x <= x && x <= b->x + b->w && b->y <= y && y <= b->y + b->h; }
@@ -113,7 +119,15 @@ ecran ecran_curent() { return st.curent; }
 
 void focus_eveniment(const SDL_Event& e)
 {
+    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button != SDL_BUTTON_WHEELUP &&
+        e.button.button != SDL_BUTTON_WHEELDOWN) {
+        st.mouse_in_golire |= SDL_BUTTON(e.button.button);
+        return;
+    }
     if (e.type != SDL_KEYDOWN) return;
+    SDLKey tasta = e.key.keysym.sym;
+    _taste_apasate& t = st.taste_in_golire;
+    if (((tasta >= SDLK_a && tasta <= SDLK_z) || tasta == SDLK_BACKSPACE) && t.n < taste_retinute) t.tasta[t.n++] = tasta;
     // Alt+Enter switches full screen (fereastra.cpp): no button's press.
     bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
     for (int i = 0; i < taste_citite; i++) {
@@ -141,6 +155,10 @@ void focus_dupa_golire()
     }
     bool tab_invers = st.apasat_ev[t_tab] ? st.tab_invers : shift;
     std::memset(st.apasat_ev, 0, sizeof st.apasat_ev);
+    st.mouse_apasat = st.mouse_in_golire;
+    st.mouse_in_golire = 0;
+    st.taste_golite = st.taste_in_golire;
+    st.taste_in_golire.n = 0;
 
     // The pad: the stick past its dead zone is its D-pad.
     int tinut[pad_butoane];
@@ -156,12 +174,13 @@ void focus_dupa_golire()
         st.directii[b] = directie && tinut[b];
     }
 
-    bool joc = st.curent == ec_joc, nume = st.curent == ec_nume;
+    bool in_joc = st.curent == ec_joc, pe_nume = st.curent == ec_nume;
     int pas = (k[t_jos] ? 1 : 0) - (k[t_sus] ? 1 : 0) + (k[t_tab] ? (tab_invers ? -1 : 1) : 0);
-    bool enter = k[t_enter] || k[t_enter_kp] || k[t_spatiu];
-    bool inapoi = k[t_escape] || d[pad_back];
+    // A name may hold no space, and Space typed in it confirms nothing.
+    bool enter = k[t_enter] || k[t_enter_kp] || (k[t_spatiu] && !pe_nume);
+    bool spre_inapoi = k[t_escape] || d[pad_back];
     st.nume = _nume_pad();
-    if (nume) {
+    if (pe_nume) {
         // The pad spells the name: its buttons mean letters here.
         st.nume.litera = (d[pad_sus] ? 1 : 0) - (d[pad_jos] ? 1 : 0);
         st.nume.ia = d[pad_a] || d[pad_dreapta];
@@ -169,8 +188,8 @@ void focus_dupa_golire()
         st.nume.confirma = d[pad_start];
     } else {
         pas += (d[pad_jos] ? 1 : 0) - (d[pad_sus] ? 1 : 0);
-        enter = enter || d[pad_a] || (d[pad_start] && !joc);
-        inapoi = inapoi || d[pad_b] || (d[pad_start] && joc);
+        enter = enter || d[pad_a] || (d[pad_start] && !in_joc);
+        spre_inapoi = spre_inapoi || d[pad_b] || (d[pad_start] && in_joc);
     }
 
     _lista l = lista(st.curent);
@@ -201,12 +220,12 @@ void focus_dupa_golire()
 
     st.apasat = nullptr;
     if (enter) st.apasat = aratat && focus >= 0 ? l.b[focus] : l.principal;
-    if (inapoi && l.inapoi) st.apasat = l.inapoi;
-    st.inapoi = inapoi;
+    if (spre_inapoi && l.inapoi) st.apasat = l.inapoi;
+    st.inapoi = spre_inapoi;
     // A pad pulled out in play pauses it, as the Pause button does.
-    if (p->scos && joc) st.apasat = &pauza;
+    if (p->scos && in_joc) st.apasat = &pauza;
 
-    if (!joc) plat_cauta_pad();
+    if (!in_joc) plat_cauta_pad();
 }
 
 int focus_hover(const _buton* b)
@@ -224,6 +243,10 @@ int focus_apasat(const _buton* b) { return b != nullptr && b == st.apasat; }
 int focus_index(ecran e) { return st.aratat[e] ? st.focus[e] : -1; }
 
 int focus_inapoi() { return st.inapoi; }
+
+Uint8 mouse_jucator(int* x, int* y) { return plat_mouse(x, y) | st.mouse_apasat; }
+
+const _taste_apasate& taste_apasate() { return st.taste_golite; }
 
 int pad_tinut(buton_pad directie) { return st.directii[directie]; }
 

@@ -36,6 +36,23 @@ int focus_index(ecran e);
 // drain.
 int focus_inapoi();
 
+// The mouse as the buttons read it: plat_mouse's pointer, and its button
+// mask with every button pressed during the last drain counted as held, so
+// a click whose press and release both came between two drains (a
+// touchpad's tap) still presses a button, once. The wheel clicks nothing.
+Uint8 mouse_jucator(int* x, int* y);
+
+// The letter keys (SDLK_a .. SDLK_z) and Backspace pressed during the last
+// drain, in the order they were pressed, each press once: also a key let go
+// again before the drain, or pressed during a sleep. Holds up to
+// taste_retinute of them; later ones in the same drain are dropped.
+const int taste_retinute = 64;
+struct _taste_apasate {
+    SDLKey tasta[taste_retinute];
+    int n;
+};
+const _taste_apasate& taste_apasate();
+
 // A direction held on the pad (D-pad, or the stick past its dead zone), as
 // of the last drain: one of pad_sus .. pad_dreapta.
 int pad_tinut(buton_pad directie);

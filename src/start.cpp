@@ -52,6 +52,20 @@ static void sterge_litera()
     }
 }
 
+// A letter key adds its capital while the name holds fewer than 20 letters;
+// Backspace takes the last one away. Either sleeps 175 ms once taken.
+static void ia_tasta(SDLKey k)
+{
+    if (k == SDLK_BACKSPACE) {
+        sterge_litera();
+        plat_asteapta(175);
+    } else if (dimnume < 20) {
+        nume[dimnume] = (char)('A' + (k - SDLK_a));
+        dimnume++;
+        plat_asteapta(175);
+    }
+}
+
 // One frame of the name entry: 1 when Start (or Enter, or the pad's Start)
 // confirms the name, -1 when Escape (or the pad's Back) goes back to the
 // menu, else 0. The cursor is a character in the buffer, so the
@@ -72,18 +86,20 @@ int cadru_nume()
         return -1;
     }
 
+    // Every key pressed since the frame before, in the order typed (also one
+    // let go again meanwhile, or pressed during a sleep); then each key held
+    // on from before repeats, once a frame. Each accepted key sleeps 175 ms.
     Uint8* taste = taste_jucator();
-    for (int k = SDLK_a; k <= SDLK_z; k++) {
-        if (taste[k] && dimnume < 20) {
-            nume[dimnume] = (char)('A' + (k - SDLK_a));
-            dimnume++;
-            plat_asteapta(175);
-        }
+    const _taste_apasate& apasate = taste_apasate();
+    bool apasata[SDLK_LAST] = {};
+    for (int i = 0; i < apasate.n; i++) {
+        SDLKey k = apasate.tasta[i];
+        apasata[k] = true;
+        ia_tasta(k);
     }
-    if (taste[SDLK_BACKSPACE]) {
-        sterge_litera();
-        plat_asteapta(175);
-    }
+    for (int k = SDLK_a; k <= SDLK_z; k++)
+        if (taste[k] && !apasata[k]) ia_tasta((SDLKey)k);
+    if (taste[SDLK_BACKSPACE] && !apasata[SDLK_BACKSPACE]) ia_tasta(SDLK_BACKSPACE);
 
     _nume_pad pad = nume_pad();
     if (pad.litera != 0) {

@@ -200,6 +200,23 @@ Scenariu& Scenariu::cadre(int n)
 
 Scenariu& Scenariu::clic(int x, int y) { return pointer(x, y).apasa().cadre(1).ridica(); }
 
+Scenariu& Scenariu::clic_scurt(int x, int y, Uint8 buton)
+{
+    pointer(x, y);
+    SDL_Event e;
+    std::memset(&e, 0, sizeof e);
+    e.button.button = buton;
+    e.button.x = (Uint16)x;
+    e.button.y = (Uint16)y;
+    e.type = e.button.type = SDL_MOUSEBUTTONDOWN;
+    e.button.state = SDL_PRESSED;
+    urmator.evenimente.push_back(e);
+    e.type = e.button.type = SDL_MOUSEBUTTONUP;
+    e.button.state = SDL_RELEASED;
+    urmator.evenimente.push_back(e);
+    return *this;
+}
+
 int plat_eveniment(SDL_Event* e)
 {
     if (!in_golire) {

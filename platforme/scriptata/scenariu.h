@@ -50,6 +50,10 @@ public:
     Scenariu& cadre(int n = 1);
     // Pointer to (x, y), one frame with the left button held, then released.
     Scenariu& clic(int x, int y);
+    // Pointer to (x, y) and a click shorter than a frame there (a touchpad's
+    // tap): the button's press and release events before the next step's
+    // drain, the button never held at one. Adds no step.
+    Scenariu& clic_scurt(int x, int y, Uint8 buton = SDL_BUTTON_LEFT);
 };
 
 namespace scenariu {

@@ -1,0 +1,174 @@
+// No press lost between two frames: a click whose press and release both
+// come before the next event drain (a touchpad's tap), and letters typed
+// faster than the name entry's frames and sleeps.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "fixtura.h"
+#include "focus.h"
+#include "main.h"
+#include "setari.h"
+
+namespace {
+
+class IntrareTest : public JocTest {};
+
+// A step with nothing held, the pointer out of the way.
+Scenariu pas() { return scenariu::script().elibereaza_tot().pointer(liber_x, liber_y); }
+
+// What the menu's loop and the screens it calls showed, until the script
+// ran out: the screen of each presented frame.
+std::vector<ecran> ecrane_aratate()
+{
+    std::vector<ecran> vazut;
+    scenariu::la_prezentare = [&] {
+        if (vazut.empty() || vazut.back() != ecran_curent()) vazut.push_back(ecran_curent());
+    };
+    try {
+        for (;;) cadru_meniu();
+    } catch (const ScenariuTerminat&) {
+    }
+    scenariu::la_prezentare = nullptr;
+    return vazut;
+}
+
+TEST_F(IntrareTest, AButtonSeesAShortClickOnceAndAHeldOneOnEveryDrain)
+{
+    porneste();
+    // Both edges count as inside, for a tap as for a held button.
+    const int x = iesire.x + iesire.w, y = iesire.y + iesire.h;
+    scenariu::script().elibereaza_tot().clic_scurt(x, y).cadre(1);  // a tap
+    pas().cadre(1);                                                  // nothing
+    scenariu::script().clic_scurt(x, y).clic_scurt(x, y).cadre(1);   // two taps, one drain
+    scenariu::script().pointer(x, y).apasa().cadre(2);               // held
+    scenariu::script().ridica().clic_scurt(x, y, SDL_BUTTON_WHEELUP).cadre(1);
+    scenariu::script().clic_scurt(x, y, SDL_BUTTON_WHEELDOWN).cadre(1);
+    scenariu::script().clic_scurt(x + 1, y).cadre(1);                // beside it
+    scenariu::script().clic_scurt(x, y, SDL_BUTTON_RIGHT).cadre(1);  // any button
+    std::vector<int> clicuri;
+    while (scenariu::ramase() > 0) {
+        goleste_evenimente();
+        clicuri.push_back(iesire.click());
+    }
+    EXPECT_EQ(clicuri, (std::vector<int>{1, 0, 1, 1, 1, 0, 0, 0, 1}));
+    EXPECT_EQ(scenariu::sunete, 5);
+}
+
+TEST_F(IntrareTest, TapsPressTheMenusButtonsLikeHeldClicks)
+{
+    const struct {
+        const char* cum;
+        std::function<void()> script;
+        std::vector<ecran> aratate;  // the screens shown, in turn
+        int sunete;
+    } cazuri[] = {
+        {"a tap on Start opens the name entry",
+         [] { pas().clic_scurt(mijloc_x(start), mijloc_y(start)).cadre(1); }, {ec_meniu, ec_nume}, 1},
+        {"a tap on Instructions, then on Back, returns to the menu",
+         [] {
+             pas().clic_scurt(mijloc_x(instructiuni), mijloc_y(instructiuni)).cadre(1);
+             pas().cadre(1);
+             pas().clic_scurt(mijloc_x(inapoi), mijloc_y(inapoi)).cadre(1);
+         },
+         {ec_meniu, ec_instructiuni, ec_meniu}, 2},
+        {"a tap on High scores opens them",
+         [] { pas().clic_scurt(mijloc_x(highscores), mijloc_y(highscores)).cadre(1); }, {ec_meniu, ec_scoruri}, 1},
+        {"the wheel turned over Start presses nothing",
+         [] { pas().clic_scurt(mijloc_x(start), mijloc_y(start), SDL_BUTTON_WHEELDOWN).cadre(1); }, {ec_meniu}, 0},
+        {"a tap during the name entry's sleep confirms the name",
+         [] {
+             pas().clic_scurt(mijloc_x(start), mijloc_y(start)).cadre(1);
+             // A letter's sleep, and Start tapped meanwhile: its events wait
+             // for the next drain.
+             pas().tasta(SDLK_a).cadre(1);
+             pas().clic_scurt(400, 370).cadre(1);
+         },
+         {ec_meniu, ec_nume, ec_joc}, 2},
+    };
+    porneste();
+    for (const auto& c : cazuri) {
+        scenariu::reseteaza();
+        pas().cadre(1);
+        c.script();
+        pas().cadre(2);
+        EXPECT_EQ(ecrane_aratate(), c.aratate) << c.cum;
+        EXPECT_EQ(scenariu::sunete, c.sunete) << c.cum;
+        start.coordonate(312, 250);
+    }
+}
+
+// One frame of the name entry's input: keys pressed and let go before its
+// drain (in this order), and keys held at it.
+struct PasNume {
+    std::vector<SDLKey> tastate;
+    std::vector<SDLKey> tinute;
+};
+
+TEST_F(IntrareTest, EveryLetterTypedBetweenFramesIsTakenInOrder)
+{
+    const std::vector<SDLKey> q21(21, SDLK_q);
+    const struct {
+        const char* cum;
+        std::vector<PasNume> pasi;
+        std::vector<std::string> desenat;  // the buffer at each frame
+        size_t somnuri;                    // 175 ms each
+    } cazuri[] = {
+        {"five letters typed within one frame", {{{SDLK_m, SDLK_a, SDLK_r, SDLK_i, SDLK_a}, {}}}, {"MARIA_"}, 5},
+        {"a letter a frame, each let go before the drain",
+         {{{SDLK_a}, {}}, {{SDLK_b}, {}}, {{SDLK_c}, {}}}, {"A_UME", "AB_ME", "ABC_E"}, 3},
+        {"a letter typed twice within one frame", {{{SDLK_n, SDLK_n}, {}}}, {"NN_ME"}, 2},
+        {"pressed and still held: once at its frame, then once a frame",
+         {{{SDLK_a}, {SDLK_a}}, {{}, {SDLK_a}}, {{}, {SDLK_a}}}, {"A_UME", "AA_ME", "AAA_E"}, 3},
+        {"typed in another order than the alphabet's", {{{SDLK_z, SDLK_a, SDLK_c}, {}}}, {"ZAC_E"}, 3},
+        {"a letter typed while another is held", {{{SDLK_b}, {SDLK_a}}}, {"BA_ME"}, 2},
+        {"Backspace typed between letters acts in its turn",
+         {{{SDLK_a, SDLK_b, SDLK_BACKSPACE, SDLK_c}, {}}}, {"AC_ME"}, 4},
+        {"Backspace typed twice", {{{SDLK_a, SDLK_b}, {}}, {{SDLK_BACKSPACE, SDLK_BACKSPACE}, {}}}, {"AB_ME", "_"}, 4},
+        {"Space types nothing and confirms nothing",
+         {{{SDLK_a, SDLK_n, SDLK_a, SDLK_SPACE, SDLK_m}, {}}, {{SDLK_SPACE}, {}}, {{}, {SDLK_SPACE}}},
+         {"ANAM_", "ANAM_", "ANAM_"}, 4},
+        {"M is a letter here, not the sound", {{{SDLK_m}, {}}}, {"M_UME"}, 1},
+        {"a twenty-first letter typed is not taken", {{q21, {}}}, {std::string(20, 'Q') + "_"}, 20},
+    };
+    porneste();
+    for (const auto& c : cazuri) {
+        std::strcpy(nume, " NUME");
+        std::memset(nume + 5, 0, sizeof nume - 5);
+        dimnume = 0;
+        scenariu::reseteaza();
+        for (const PasNume& p : c.pasi) {
+            Scenariu s = pas();
+            for (SDLKey k : p.tastate) s.tasta(k);
+            for (SDLKey k : p.tinute) s.tine(k);
+            s.cadre(1);
+        }
+        std::vector<std::string> vazut;
+        scenariu::la_prezentare = [&] { vazut.push_back(nume); };
+        int confirmat = 0;
+        ruleaza([&] {
+            while ((confirmat = cadru_nume()) == 0) {
+            }
+        });
+        scenariu::la_prezentare = nullptr;
+        EXPECT_EQ(confirmat, 0) << c.cum;
+        EXPECT_EQ(vazut, c.desenat) << c.cum;
+        EXPECT_EQ(scenariu::somnuri, std::vector<Uint32>(c.somnuri, 175)) << c.cum;
+        EXPECT_EQ(setari.sunet, 1) << c.cum;
+    }
+}
+
+TEST_F(IntrareTest, EnterConfirmsTheNameTypedInTheSameFrame)
+{
+    porneste();
+    _stare s;
+    pregateste(s);
+    pas().tasta(SDLK_i).tasta(SDLK_o).tasta(SDLK_n).tasta(SDLK_RETURN).cadre(1);
+    EXPECT_EQ(cadru_nume(), 1);
+    EXPECT_STREQ(nume, "ION");
+    EXPECT_EQ(scenariu::prezentari, 0);
+}
+
+}  // namespace
