@@ -196,7 +196,7 @@ int _buton::click()
     int mx, my;
     Uint8 butoane = mouse_jucator(&mx, &my);
     if ((butoane != 0 && in_dreptunghi(mx, my, x, y, w, h)) || focus_apasat(this)) {
-        if (clic && setari.sunet) plat_sunet(clic);
+        suna(clic);
         return 1;
     }
     return 0;

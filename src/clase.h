@@ -99,6 +99,9 @@ extern TTF_Font* font;
 extern SDL_Color textColor;
 extern Mix_Music* muzica;
 extern Mix_Chunk* clic;
+// What happens in play: a cube caught, a star or an ice crystal taken, the
+// ghost's touch that ends the game.
+extern Mix_Chunk *sunet_prins, *sunet_stea, *sunet_cristal, *sunet_atins;
 extern SDL_Surface* message;
 
 // Screen objects.

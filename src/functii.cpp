@@ -10,6 +10,7 @@
 #include "fisiere.h"
 #include "focus.h"
 #include "platforma.h"
+#include "setari.h"
 
 // Ends the program over a file or device it cannot do without: one line on
 // standard error and status 1.
@@ -98,3 +99,8 @@ int alt_f4()
 }
 
 void prezinta() { plat_prezinta(screen); }
+
+void suna(Mix_Chunk* sunet)
+{
+    if (sunet != NULL && setari.sunet) plat_sunet(sunet);
+}

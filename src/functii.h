@@ -3,6 +3,7 @@
 #define FUNCTII_H
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 // Loads a picture in the display's format; a file that cannot be loaded ends
 // the program. The display must already be open.
@@ -19,6 +20,9 @@ void goleste_evenimente();
 int alt_f4();
 // Shows the finished frame.
 void prezinta();
+// Plays a sound once, while the sound is on; nothing without an audio
+// device (sunet NULL).
+void suna(Mix_Chunk* sunet);
 // Ends the program with status 1 over what it cannot do without.
 [[noreturn]] void eroare(const char* ce, const char* motiv);
 // Ends the program with status 0, the display closed.

@@ -20,6 +20,7 @@ TTF_Font* font;
 SDL_Color textColor;
 Mix_Music* muzica;
 Mix_Chunk* clic;
+Mix_Chunk *sunet_prins, *sunet_stea, *sunet_cristal, *sunet_atins;
 SDL_Surface* message;
 
 _fundal wallpaper, text_instructiuni, joc, gameover;
@@ -51,6 +52,7 @@ void reseteaza_globale()
     textColor = SDL_Color();
     muzica = NULL;
     clic = NULL;
+    sunet_prins = sunet_stea = sunet_cristal = sunet_atins = NULL;
     message = NULL;
 
     for (_fundal* f : {&wallpaper, &text_instructiuni, &joc, &gameover}) *f = _fundal();

@@ -1,4 +1,4 @@
-// Loads and places every screen object, the music and the click sound.
+// Loads and places every screen object, the music and the sounds.
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,11 +21,23 @@ static void fundal(_fundal& f, const char* imagine)
     f.coordonate(0, 0);
 }
 
-// Without an audio device the game plays silent: no music, no click.
+// A short sound, whole, or the program ends naming it.
+static Mix_Chunk* incarca_wav(const char* cale)
+{
+    fisier_de_date(cale);
+    SDL_RWops* flux = SDL_RWFromFile(cale, "rb");
+    if (flux == NULL) eroare(cale, SDL_GetError());
+    Mix_Chunk* sunet = Mix_LoadWAV_RW(flux, 1);
+    if (sunet == NULL) eroare(cale, Mix_GetError());
+    return sunet;
+}
+
+// Without an audio device the game plays silent: no music, no sounds.
 static void incarca_sunetele()
 {
     muzica = NULL;
     clic = NULL;
+    sunet_prins = sunet_stea = sunet_cristal = sunet_atins = NULL;
     int frecventa_mixer, canale_mixer;
     Uint16 format;
     if (Mix_QuerySpec(&frecventa_mixer, &format, &canale_mixer) == 0) return;
@@ -48,14 +60,14 @@ static void incarca_sunetele()
                      cale, frecventa, canale, frecventa_mixer, canale_mixer);
     }
 
-    // A cut WAV file would load as a shorter, clipped click: refuse it. The
+    // A cut WAV file would load as a shorter, clipped sound: refuse it. The
     // environment may override this SDL switch.
     setenv("SDL_WAVE_TRUNCATION", "strict", 0);
-    fisier_de_date("resources/sounds/button.wav");
-    SDL_RWops* flux = SDL_RWFromFile("resources/sounds/button.wav", "rb");
-    if (flux == NULL) eroare("resources/sounds/button.wav", SDL_GetError());
-    clic = Mix_LoadWAV_RW(flux, 1);
-    if (clic == NULL) eroare("resources/sounds/button.wav", Mix_GetError());
+    clic = incarca_wav("resources/sounds/button.wav");
+    sunet_prins = incarca_wav("resources/sounds/prins.wav");
+    sunet_stea = incarca_wav("resources/sounds/stea.wav");
+    sunet_cristal = incarca_wav("resources/sounds/cristal.wav");
+    sunet_atins = incarca_wav("resources/sounds/atins.wav");
 }
 
 void init()

@@ -113,7 +113,7 @@ int cadru_nume()
     }
     if (pad.sterge) sterge_litera();
 
-    if (pad.confirma && clic && setari.sunet) plat_sunet(clic);
+    if (pad.confirma) suna(clic);
     if (pad.confirma || start.click()) {
         nume[dimnume] = 0;
         return 1;
@@ -178,6 +178,7 @@ void pickups(_stare& s)
             // The four most recent ghosts go.
             s.nrf -= 4;
             if (s.nrf < 0) s.nrf = 0;
+            suna(sunet_stea);
             scoate(s, power_up, i, s.nr_power);
         }
     }
@@ -190,6 +191,7 @@ void pickups(_stare& s)
             // Everything that roams slows down until five more catches.
             s.copie_prins = s.prins;
             MISCARE = 1;
+            suna(sunet_cristal);
             scoate(s, cooldown, i, s.nr_cooldown);
         }
     }
@@ -235,6 +237,7 @@ rezultat cadru_joc(_stare& s)
 
     if (catch_me.got_me()) {
         s.prins++;
+        suna(sunet_prins);
         catch_me.seteaza();
         if (s.nrf < 200) {
             fantoma[s.nrf].seteaza();
@@ -245,7 +248,10 @@ rezultat cadru_joc(_stare& s)
     for (int i = 0; i < s.nrf; i++) {
         if (s.pause == 0) fantoma[i].miscare();
         fantoma[i].deseneaza();
-        if (fantoma[i].mori()) return pierdut;
+        if (fantoma[i].mori()) {
+            suna(sunet_atins);
+            return pierdut;
+        }
     }
 
     pe_ecran(s.pause ? ec_pauza : ec_joc);

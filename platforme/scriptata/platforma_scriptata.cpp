@@ -45,6 +45,7 @@ namespace scenariu {
 std::vector<Uint32> somnuri;
 int prezentari, sunete, goliri, salvari;
 std::vector<int> ecrane;
+std::vector<const Mix_Chunk*> cantate;
 bool ecran_schimbabil;
 std::function<void()> la_prezentare;
 
@@ -58,6 +59,7 @@ void reseteaza()
     somnuri.clear();
     prezentari = sunete = goliri = salvari = 0;
     ecrane.clear();
+    cantate.clear();
     ecran_schimbabil = true;
     la_prezentare = nullptr;
     // Every scripted run draws the game's random numbers from their start.
@@ -266,7 +268,7 @@ void plat_prezinta(SDL_Surface* ecran)
 
 void plat_sunet(Mix_Chunk* sunet)
 {
-    (void)sunet;
+    scenariu::cantate.push_back(sunet);
     scenariu::sunete++;
 }
 

@@ -65,7 +65,8 @@ size_t ramase();
 
 extern std::vector<Uint32> somnuri;  // every sleep, in ms
 extern int prezentari;               // frames presented
-extern int sunete;                   // click sounds played
+extern int sunete;                   // sounds played
+extern std::vector<const Mix_Chunk*> cantate;  // ... which, in turn
 extern int goliri;                   // event drains started
 extern int salvari;                  // record writes the platform was told of
 extern std::vector<int> ecrane;      // full screen (1) or window (0) asked for

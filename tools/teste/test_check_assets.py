@@ -80,6 +80,18 @@ def loud_click(tmp):
     os.replace(click + '.wav', click)
 
 
+def loud_catch(tmp):
+    catch = os.path.join(tmp, 'resources', 'sounds', 'prins.wav')
+    subprocess.run(['sox', catch, catch + '.wav', 'gain', '9'], check=True)
+    os.replace(catch + '.wav', catch)
+
+
+def long_touch(tmp):
+    touch = os.path.join(tmp, 'resources', 'sounds', 'atins.wav')
+    subprocess.run(['sox', touch, touch + '.wav', 'pad', '0', '1'], check=True)
+    os.replace(touch + '.wav', touch)
+
+
 def music_off_the_bar(tmp):
     # a frame more than whole bars: 26 ms off
     music = os.path.join(tmp, 'resources', 'sounds', 'music.mp3')
@@ -105,6 +117,9 @@ class DamagedCopies(unittest.TestCase):
                 (soft_sprite_edge, 'FAIL resources/poze/tinta.png: alpha values other than 0/255: 128'),
                 (unlisted, 'FAIL resources/poze/nou.png: not in resources/pixeli.sha256'),
                 (loud_click, 'FAIL resources/sounds/button.wav: peaks at -2.0 dBFS (at most -10 dBFS)'),
+                (loud_catch, 'FAIL resources/sounds/prins.wav: peaks at -3.0 dBFS (at most -12 dBFS)'),
+                (loud_catch, 'FAIL resources/sounds/prins.wav: with the music it peaks at 2.8 dBFS'),
+                (long_touch, 'FAIL resources/sounds/atins.wav: lasts 1.480000s, expected 0.05..0.6s'),
                 (music_off_the_bar, 'FAIL resources/sounds/music.mp3: loops every 57.6261 s, 26.1 ms off')]:
             with self.subTest(damage.__name__), tempfile.TemporaryDirectory() as tmp:
                 project_copy(tmp)
