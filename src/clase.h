@@ -95,6 +95,9 @@ extern int MISCARE;
 
 // Display, text and sound. message is the last rendered text.
 extern SDL_Surface* screen;
+// The sound's sign, shown a moment when the sound is switched: [0] off,
+// [1] on.
+extern SDL_Surface* semn_sunet[2];
 extern TTF_Font* font;
 extern SDL_Color textColor;
 extern Mix_Music* muzica;

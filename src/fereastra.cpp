@@ -5,6 +5,7 @@
 
 #include "clase.h"
 #include "focus.h"
+#include "functii.h"
 #include "platforma.h"
 #include "setari.h"
 
@@ -52,6 +53,20 @@ void comuta_sunetul()
     setari.sunet = !setari.sunet;
     scrie_setari();
     potriveste_muzica();
+    fereastra.semn = 1;
+    fereastra.semn_pana_la = plat_ceas() + semn_durata;
+}
+
+void deseneaza_semnul_sunetului()
+{
+    _fereastra& f = fereastra;
+    if (!f.semn) return;
+    if ((Sint32)(plat_ceas() - f.semn_pana_la) >= 0) {
+        f.semn = 0;
+        return;
+    }
+    SDL_Surface* semn = semn_sunet[setari.sunet ? 1 : 0];
+    if (semn != NULL) blit_surface(semn, screen, semn_x, semn_y);
 }
 
 void comuta_ecranul()

@@ -18,6 +18,8 @@ struct _fereastra {
     Uint8 ignorate[SDLK_LAST] = {};  // keys held when the player looked away,
                                      // not let go since
     Uint8 taste[SDLK_LAST] = {};     // the keyboard as the game reads it
+    int semn = 0;            // the sound's sign shows ...
+    Uint32 semn_pana_la = 0; // ... until this moment (plat_ceas)
 };
 
 // Defined, as every global, in globale.cpp.
@@ -37,8 +39,15 @@ int a_privit_in_alta_parte();
 // held when the player looked away, until they are let go.
 Uint8* taste_jucator();
 
-// Sound on or off (M, and the browser page's sound button); saved.
+// Sound on or off (M, and the browser page's sound button); saved. The
+// sound's sign then shows for a second.
 void comuta_sunetul();
+
+// Draws the sound's sign over the finished frame while it shows: the frame
+// service that presents calls it.
+void deseneaza_semnul_sunetului();
+const Uint32 semn_durata = 1000;  // ms
+const int semn_x = 12, semn_y = 682;
 
 // Full screen or a 1000 x 750 window (F11, Alt+Enter), where the platform
 // has the choice; saved.

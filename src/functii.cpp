@@ -98,7 +98,11 @@ int alt_f4()
     return taste[SDLK_LALT] && taste[SDLK_F4];
 }
 
-void prezinta() { plat_prezinta(screen); }
+void prezinta()
+{
+    deseneaza_semnul_sunetului();
+    plat_prezinta(screen);
+}
 
 void suna(Mix_Chunk* sunet)
 {

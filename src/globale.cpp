@@ -16,6 +16,7 @@
 int MISCARE;
 
 SDL_Surface* screen;
+SDL_Surface* semn_sunet[2];
 TTF_Font* font;
 SDL_Color textColor;
 Mix_Music* muzica;
@@ -48,6 +49,7 @@ void reseteaza_globale()
     MISCARE = 2;
 
     screen = NULL;
+    semn_sunet[0] = semn_sunet[1] = NULL;
     font = NULL;
     textColor = SDL_Color();
     muzica = NULL;

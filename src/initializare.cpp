@@ -98,6 +98,9 @@ void init()
     cooldown[0].deschide("resources/poze/cooldown.png");
     for (int i = 1; i < 20; i++) cooldown[i].sup = cooldown[0].sup;
 
+    semn_sunet[0] = load_image("resources/poze/sunet_oprit.png");
+    semn_sunet[1] = load_image("resources/poze/sunet_pornit.png");
+
     incarca_sunetele();
 
     textColor.unused = 0;

@@ -6,7 +6,9 @@
 #include <functional>
 #include <vector>
 
+#include "fereastra.h"
 #include "fixtura.h"
+#include "main.h"
 #include "pilot.h"
 #include "setari.h"
 
@@ -105,6 +107,52 @@ TEST_F(SuneteTest, MInPlaySilencesTheCatchUntilPressedAgain)
                   apasari % 2 == 0 ? std::vector<const Mix_Chunk*>{sunet_prins} : std::vector<const Mix_Chunk*>{})
             << apasari << " press(es) of M";
     }
+}
+
+class SemnTest : public JocTest {};
+
+// M on the menu: the sign of the sound's new state shows in the screen's
+// bottom-left corner on every frame of the second that follows, then goes.
+TEST_F(SemnTest, TheSoundsSignShowsForASecondAfterM)
+{
+    porneste();
+    auto pas = [] { return scenariu::script().elibereaza_tot().pointer(liber_x, liber_y); };
+    pas().cadre(1);
+    pas().tasta(SDLK_m).cadre(1);      // off
+    pas().cadre(89);                   // 1.5 s
+    pas().tasta(SDLK_m).cadre(1);      // on
+    pas().cadre(30);
+    pas().tasta(SDLK_m).cadre(1);      // off again within the second
+    pas().cadre(89);
+    struct Cadru {
+        Uint32 ms;
+        bool oprit, pornit;
+    };
+    std::vector<Cadru> cadre;
+    scenariu::la_prezentare = [&] {
+        cadre.push_back({scenariu::ceas(), desenat(semn_sunet[0], 12, 682), desenat(semn_sunet[1], 12, 682)});
+    };
+    try {
+        for (;;) cadru_meniu();
+    } catch (const ScenariuTerminat&) {
+    }
+    scenariu::la_prezentare = nullptr;
+    ASSERT_EQ(cadre.size(), 212u);
+    // The frames that drained each M, and what each frame should show.
+    const Uint32 m1 = cadre[1].ms, m2 = cadre[91].ms, m3 = cadre[122].ms;
+    for (size_t i = 0; i < cadre.size(); i++) {
+        const Cadru& c = cadre[i];
+        bool oprit = (i >= 1 && c.ms - m1 < 1000 && i < 91) || (i >= 122 && c.ms - m3 < 1000);
+        bool pornit = i >= 91 && i < 122 && c.ms - m2 < 1000;
+        EXPECT_EQ(c.oprit, oprit) << "frame " << i << " at " << c.ms << " ms";
+        EXPECT_EQ(c.pornit, pornit) << "frame " << i << " at " << c.ms << " ms";
+    }
+    // A second is about sixty frames, not a frame or two more or less.
+    int aratate = 0;
+    for (size_t i = 1; i < 91; i++) aratate += cadre[i].oprit;
+    EXPECT_GE(aratate, 59);
+    EXPECT_LE(aratate, 61);
+    EXPECT_EQ(setari.sunet, 0);
 }
 
 }  // namespace
