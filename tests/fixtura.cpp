@@ -1,5 +1,6 @@
 #include "fixtura.h"
 
+#include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
@@ -61,6 +62,9 @@ void JocTest::SetUp()
 void JocTest::TearDown()
 {
     opreste();
+    // Nothing a test changed outlives it: a path it pointed at a string of
+    // its own, the sound it turned off, the focus it moved.
+    reseteaza_globale();
     fs::current_path(dosar_vechi);
     std::error_code ec;
     fs::permissions(dosar + "/resources", fs::perms::owner_all, fs::perm_options::add, ec);
@@ -136,6 +140,21 @@ void JocTest::pune_fisier_record(const std::string& continut)
 {
     std::ofstream f("resources/highscore.mal", std::ios::binary);
     f << continut;
+}
+
+const Loc locuri[8] = {
+    {&start, "Start", 312, 250},    {&instructiuni, "Instructions", 312, 343},
+    {&highscores, "High scores", 312, 437}, {&iesire, "Exit", 312, 531},
+    {&pauza, "Pause", 0, 0},        {&inapoi, "Back", 625, 687},
+    {&meniu, "Back to menu", 312, 437}, {&restart, "Restart", 312, 531},
+};
+
+const Loc& loc(const _buton& b)
+{
+    for (const Loc& l : locuri)
+        if (l.b == &b) return l;
+    ADD_FAILURE() << "a button with no place in the layout";
+    return locuri[0];
 }
 
 void liber(int n) { scenariu::script().elibereaza_tot().pointer(liber_x, liber_y).ridica().cadre(n); }
@@ -216,6 +235,12 @@ std::string citeste_pana_la_capat(int fd)
     return s;
 }
 
+// In the coverage build (tools/acoperire), what a child ran is counted too:
+// it ends by _exit, which skips the counters' own write at a process's end.
+#ifdef PRINDE_ACOPERIRE
+extern "C" void __gcov_dump(void);
+#endif
+
 CopilPornit porneste_copil(const std::function<std::string()>& f)
 {
     int err[2], date[2];
@@ -228,6 +253,13 @@ CopilPornit porneste_copil(const std::function<std::string()>& f)
         close(date[0]);
         std::string d = f();
         fflush(stderr);
+#ifdef PRINDE_ACOPERIRE
+        // Quietly: the test reads what the child says on standard error.
+        int err_copil = dup(2), nul = open("/dev/null", O_WRONLY);
+        dup2(nul, 2);
+        __gcov_dump();
+        dup2(err_copil, 2);
+#endif
         // A check that failed in here fails the test through the status.
         if (::testing::Test::HasFailure()) _exit(4);
         size_t scris = 0;

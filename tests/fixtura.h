@@ -112,9 +112,24 @@ Uint32 culoare(SDL_Surface* s, int x, int y);
 // doar, only those that fall inside that part of the screen.
 bool desenat(SDL_Surface* img, int x, int y, const SDL_Rect* doar = nullptr);
 
-// The middle of a button.
-inline int mijloc_x(const _buton& b) { return b.x + b.w / 2; }
-inline int mijloc_y(const _buton& b) { return b.y + b.h / 2; }
+// Where the game's layout puts each button: its top-left corner, written once
+// here and never read from the objects, so that a button the code moves
+// misses the clicks aimed at it. Every button is 375 x 63, its right and
+// bottom edges inside.
+struct Loc {
+    const _buton* b;
+    const char* nume;
+    int x, y;
+};
+extern const Loc locuri[8];
+const int latime_buton = 375, inaltime_buton = 63;
+// On the name entry Start stands lower, where it confirms the name.
+const int start_nume_x = 312, start_nume_y = 343;
+const Loc& loc(const _buton& b);
+
+// The middle of a button, where the layout puts it (Start: on the menu).
+inline int mijloc_x(const _buton& b) { return loc(b).x + latime_buton / 2; }
+inline int mijloc_y(const _buton& b) { return loc(b).y + inaltime_buton / 2; }
 
 // Whether text, as draw_text renders it, shows on the screen at (x, y).
 bool text_desenat(const char* text, int x, int y);

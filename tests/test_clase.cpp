@@ -1,10 +1,12 @@
 // The screen objects' rules: movement, roaming, touch, placement, buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "clase.h"
 #include "functii.h"
+#include "globale.h"
 #include "scenariu.h"
 
 namespace {
@@ -28,13 +30,16 @@ void cu_mouse(int x, int y, bool apasat)
     goleste_evenimente();
 }
 
+// No game started: the classes alone, on the globals a fresh process holds
+// (the sound on, no click loaded, the focus nowhere), whatever ran before.
 class ClaseTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        reseteaza_globale();
         scenariu::reseteaza();
-        MISCARE = 2;
     }
+    void TearDown() override { reseteaza_globale(); }
 };
 
 struct CazMiscare {
@@ -191,32 +196,45 @@ TEST_F(ClaseTest, TouchIsWithinFortyPixelsOfTheCornersInBothAxes)
     }
 }
 
+// From the generator's start: the cube takes two draws (x, then y), a
+// roaming sprite three (x, y, then its direction), each x a draw modulo 856
+// from 54 and each y modulo 641 from 36. The numbers below were worked out
+// once by hand from glibc's first five draws (1804289383, 846930886,
+// 1681692777, 1714636915, 1957747793).
 TEST_F(ClaseTest, PlacementDrawsFromTheGamesGeneratorInOrder)
 {
-    aleator_de_la_inceput();
-    std::vector<int> r;
-    for (int i = 0; i < 5; i++) r.push_back(aleator());
-
     aleator_de_la_inceput();
     _catch_me t{};
     t.seteaza();
     _fantoma f{};
     f.seteaza();
-    EXPECT_EQ(t.x, r[0] % 856 + 54);
-    EXPECT_EQ(t.y, r[1] % 641 + 36);
-    EXPECT_EQ(f.x, r[2] % 856 + 54);
-    EXPECT_EQ(f.y, r[3] % 641 + 36);
-    EXPECT_EQ(f.directie, r[4] % 4);
+    EXPECT_EQ(t.x, 653);
+    EXPECT_EQ(t.y, 57);
+    EXPECT_EQ(f.x, 367);
+    EXPECT_EQ(f.y, 411);
+    EXPECT_EQ(f.directie, 1);
 
-    for (int i = 0; i < 10000; i++) {
+    // Many placements fill the field to its edges and no further: x 54 to
+    // 909, y 36 to 676 (the far edges themselves are never drawn), and
+    // every direction.
+    int x0 = 10000, x1 = -1, y0 = 10000, y1 = -1;
+    int directii[4] = {};
+    for (int i = 0; i < 100000; i++) {
         f.seteaza();
-        ASSERT_GE(f.x, 54);
-        ASSERT_LE(f.x, 909);
-        ASSERT_GE(f.y, 36);
-        ASSERT_LE(f.y, 676);
+        t.seteaza();
+        x0 = std::min({x0, f.x, t.x});
+        x1 = std::max({x1, f.x, t.x});
+        y0 = std::min({y0, f.y, t.y});
+        y1 = std::max({y1, f.y, t.y});
         ASSERT_GE(f.directie, 0);
         ASSERT_LE(f.directie, 3);
+        directii[f.directie]++;
     }
+    EXPECT_EQ(x0, 54);
+    EXPECT_EQ(x1, 909);
+    EXPECT_EQ(y0, 36);
+    EXPECT_EQ(y1, 676);
+    for (int d = 0; d < 4; d++) EXPECT_GT(directii[d], 20000) << "direction " << d;
 }
 
 // The game draws from a generator of its own, so the cube and the ghosts

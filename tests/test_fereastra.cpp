@@ -202,7 +202,9 @@ TEST_F(SunetTest, MTurnsTheSoundOffAndOnOnEveryScreenButTheNameEntry)
                                                                           : "sunet=0\necran_complet=1\n")
                 << c.ecran;
         }
-        if (!c.comuta) EXPECT_EQ(std::string(nume, 4), "ABMM") << "M is a letter on the name entry";
+        if (!c.comuta) {
+            EXPECT_EQ(std::string(nume, 4), "ABMM") << "M is a letter on the name entry";
+        }
     }
     EXPECT_EQ(fisier_record(), "15\n");
 
@@ -220,6 +222,59 @@ TEST_F(SunetTest, MTurnsTheSoundOffAndOnOnEveryScreenButTheNameEntry)
             throw ScenariuTerminat();
         });
         EXPECT_EQ(scenariu::sunete, sunet);
+    }
+}
+
+// The music waits while the window is minimised, on every screen, and while
+// the keyboard's focus is away from a game in play or paused; it goes on
+// once the window or the focus is back. The pointer leaving the window
+// changes nothing.
+TEST_F(SunetTest, TheMusicWaitsWhileMinimisedAndWhileTheFocusIsAwayFromAGame)
+{
+    struct Caz {
+        const char* ecran;
+        std::function<void()> cadru;  // one frame of the screen, or its loop
+        bool joc;                     // a game in play or paused
+    };
+    _stare joc_nou, in_pauza;
+    const Caz cazuri[] = {
+        {"main menu", [] { cadru_meniu(); }, false},
+        {"instructions", [] { instr(); }, false},
+        {"high scores", [] { scoruri(); }, false},
+        {"name entry", [] { cadru_nume(); }, false},
+        {"play", [&] { cadru_joc(joc_nou); }, true},
+        {"pause menu", [&] { cadru_joc(in_pauza); }, true},
+        {"game over", [] { cadru_gameover(); }, false},
+    };
+    const struct {
+        const char* cum;
+        Uint8 stare;
+    } plecari[] = {
+        {"the focus lost", SDL_APPINPUTFOCUS},
+        {"minimised", SDL_APPACTIVE},
+        {"both at once", SDL_APPINPUTFOCUS | SDL_APPACTIVE},
+        {"the pointer gone", SDL_APPMOUSEFOCUS},
+    };
+    porneste();
+    ASSERT_TRUE(Mix_PlayingMusic());
+    for (const Caz& c : cazuri) {
+        for (const auto& p : plecari) {
+            pregateste(joc_nou);
+            pregateste(in_pauza);
+            in_pauza.pause = 1;
+            player.coordonate(200, 500);
+            catch_me.coordonate(800, 100);
+            const bool oprita = (p.stare & SDL_APPACTIVE) || ((p.stare & SDL_APPINPUTFOCUS) && c.joc);
+            for (int gain : {0, 1}) {
+                scenariu::reseteaza();
+                scenariu::script().pointer(liber_x, liber_y).activ(gain, p.stare).cadre(1);
+                ruleaza([&] {
+                    for (;;) c.cadru();
+                });
+                EXPECT_EQ(Mix_PausedMusic(), gain == 0 && oprita) << c.ecran << ", " << p.cum << (gain ? ", back" : "");
+                EXPECT_TRUE(Mix_PlayingMusic()) << c.ecran << ", " << p.cum;
+            }
+        }
     }
 }
 

@@ -343,6 +343,44 @@ TEST_F(GameTest, RestartIsTestedBeforeTheQuitCheckAndBackToMenuLast)
     EXPECT_EQ(scenariu::prezentari, 2);
 }
 
+// A game slowed by a cooldown and lost; Restart's game moves at full speed
+// again: ghosts two pixels a frame.
+TEST_F(GameTest, RestartStartsTheNextGameAtFullSpeed)
+{
+    porneste();
+    clic(400, 370);  // game 1: the name confirmed
+    liber(12);       // ten catches, the cooldown caught, the touch
+    clic(400, 560);  // Restart
+    clic(400, 370);  // game 2: the name confirmed
+    liber(4);
+    int viteza_la_pierdere = 0;
+    bool al_doilea = false;
+    std::vector<int> y;
+    Pilot p;
+    for (int i = 0; i <= 9; i++) p.la(i, pune_cubul_pe_jucator);
+    p.la(10, [] { parcheaza(cooldown[0], player.x, player.y); });
+    p.la(11, [&] {
+        viteza_la_pierdere = MISCARE;
+        pune_fantoma_pe_jucator(0);
+        al_doilea = true;
+    });
+    p.la(12, pune_cubul_pe_jucator);
+    p.mereu([&] {
+        if (!al_doilea) {
+            for (_fantoma& f : fantoma) parcheaza(f, 850, 600);
+            for (_fantoma& f : power_up) parcheaza(f, 850, 600);
+        } else if (scenariu::prezentari >= 13) {
+            y.push_back(fantoma[0].y);
+        }
+    });
+    Sfarsit s = ruleaza([] { incepe(); });
+    EXPECT_FALSE(s.terminat);
+    EXPECT_EQ(viteza_la_pierdere, 1) << "the first game was slowed";
+    // Game 2's first ghost heads up from (695, 421): a step of two each frame.
+    EXPECT_EQ(y, (std::vector<int>{419, 417, 415}));
+    EXPECT_EQ(MISCARE, 2);
+}
+
 // ---- the play frame ----
 
 class PlayTest : public JocInCursTest {
@@ -359,20 +397,20 @@ protected:
 TEST_F(PlayTest, ACatchScoresPlacesTheCubeAnewAndAddsAGhostThatMovesAtOnce)
 {
     pune_cubul_pe_jucator();
-    // The placements this catch will make.
-    srand(11);
-    int r[5];
-    for (int& v : r) v = rand();
+    // The generator's seed 11 draws 1989311423, 1130649494, 665249397,
+    // 1078488845, 1618703403: the cube at (861, 527), the ghost at
+    // (491, 612) heading left (3), worked out by hand.
     srand(11);
     liber(1);
     EXPECT_EQ(cadru(), continua);
     EXPECT_EQ(s.prins, 1);
     EXPECT_EQ(s.nrf, 1);
-    EXPECT_EQ(catch_me.x, r[0] % 856 + 54);
-    EXPECT_EQ(catch_me.y, r[1] % 641 + 36);
-    const int dx[] = {0, 0, 2, -2}, dy[] = {2, -2, 0, 0};
-    EXPECT_EQ(fantoma[0].x, r[2] % 856 + 54 + dx[r[4] % 4]);
-    EXPECT_EQ(fantoma[0].y, r[3] % 641 + 36 + dy[r[4] % 4]);
+    EXPECT_EQ(catch_me.x, 861);
+    EXPECT_EQ(catch_me.y, 527);
+    // The ghost has already taken its first step, two pixels to the left.
+    EXPECT_EQ(fantoma[0].x, 489);
+    EXPECT_EQ(fantoma[0].y, 612);
+    EXPECT_EQ(fantoma[0].directie, 3);
     EXPECT_EQ(celule(), "01");
     EXPECT_TRUE(text_desenat(" Ai prins 01 cuburi,", 400, 10));
     EXPECT_EQ(scenariu::prezentari, 1);
@@ -380,13 +418,11 @@ TEST_F(PlayTest, ACatchScoresPlacesTheCubeAnewAndAddsAGhostThatMovesAtOnce)
 
 TEST_F(PlayTest, AGhostPlacedOntoThePlayerEndsTheGameInThatFrame)
 {
-    // Find a generator state whose ghost lands on the player, and put the
-    // player there.
+    // With the seed 5 the catch's ghost lands at (312, 470), heading down
+    // (worked out by hand from the generator's draws): the player stands
+    // there.
     srand(5);
-    int r[5];
-    for (int& v : r) v = rand();
-    srand(5);
-    player.coordonate(r[2] % 856 + 54, r[3] % 641 + 36);
+    player.coordonate(312, 470);
     pune_cubul_pe_jucator();
     nimerit[10] = '0';
     nimerit[11] = '4';
@@ -410,6 +446,42 @@ TEST_F(PlayTest, ScoreCellsHoldTensAndUnitsAsCharacters)
         liber(1);
         cadru();
         EXPECT_EQ(celule(), c.celule);
+    }
+}
+
+// A fresh game's placements, paused so that nothing moves: for each catch
+// the cube anew, then a ghost; at 5 and 10 catches a power-up, and at 10 a
+// cooldown after it. Worked out once by hand from the generator's first 61
+// draws (the fixture's set-up took the first two, for the first cube).
+TEST_F(PlayTest, AFreshGamesPlacementsAreTheKnownOnes)
+{
+    s.pause = 1;
+    // Off the field: nothing placed there touches the player.
+    player.coordonate(-500, -500);
+    const int cuburi[12][2] = {{367, 411}, {306, 162}, {344, 95}, {352, 90},  {653, 546}, {343, 638},
+                               {565, 624}, {531, 598}, {279, 389}, {851, 57}, {203, 135}, {668, 534}};
+    const int fantome[12][3] = {{519, 213, 2}, {67, 459, 3},  {273, 358, 0}, {622, 237, 0},
+                                {484, 239, 2}, {596, 447, 1}, {158, 175, 2}, {555, 386, 0},
+                                {778, 497, 2}, {105, 348, 0}, {653, 587, 1}, {303, 560, 0}};
+    for (int i = 0; i < 12; i++) {
+        pune_cubul_pe_jucator();
+        liber(1);
+        ASSERT_EQ(cadru(), continua) << "catch " << i + 1;
+        ASSERT_EQ(s.prins, i + 1);
+        EXPECT_EQ(catch_me.x, cuburi[i][0]) << "catch " << i + 1;
+        EXPECT_EQ(catch_me.y, cuburi[i][1]) << "catch " << i + 1;
+        EXPECT_EQ(fantoma[i].x, fantome[i][0]) << "ghost " << i;
+        EXPECT_EQ(fantoma[i].y, fantome[i][1]) << "ghost " << i;
+        EXPECT_EQ(fantoma[i].directie, fantome[i][2]) << "ghost " << i;
+    }
+    ASSERT_EQ(s.nr_power, 2);
+    ASSERT_EQ(s.nr_cooldown, 1);
+    const int asteptat[3][3] = {{289, 298, 3}, {535, 231, 2}, {770, 173, 1}};
+    const _fantoma* puse[3] = {&power_up[0], &power_up[1], &cooldown[0]};
+    for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(puse[i]->x, asteptat[i][0]) << i;
+        EXPECT_EQ(puse[i]->y, asteptat[i][1]) << i;
+        EXPECT_EQ(puse[i]->directie, asteptat[i][2]) << i;
     }
 }
 

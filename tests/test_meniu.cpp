@@ -19,23 +19,32 @@ TEST_F(MeniuTest, StartUpLoadsEveryObjectInPlace)
     EXPECT_EQ(screen->format->BitsPerPixel, 32);
     EXPECT_TRUE(screen->flags & SDL_FULLSCREEN);
 
-    const struct {
-        const _buton* b;
-        int x, y;
-    } butoane[] = {
-        {&meniu, 312, 437},      {&start, 312, 250},  {&instructiuni, 312, 343},
-        {&iesire, 312, 531},     {&pauza, 0, 0},      {&highscores, 312, 437},
-        {&inapoi, 625, 687},     {&restart, 312, 531},
-    };
-    for (const auto& c : butoane) {
-        EXPECT_EQ(c.b->x, c.x);
-        EXPECT_EQ(c.b->y, c.y);
-        EXPECT_EQ(c.b->w, 375);
-        EXPECT_EQ(c.b->h, 63);
-        EXPECT_NE(c.b->sup, nullptr);
-        EXPECT_NE(c.b->supt, nullptr);
-        EXPECT_NE(c.b->sup, c.b->supt);
+    // Each button where the layout puts it, pressed by a held mouse button
+    // on its four corners and on neither side of them.
+    Mix_Chunk* sunet = clic;
+    clic = nullptr;
+    for (const Loc& l : locuri) {
+        EXPECT_NE(l.b->sup, nullptr) << l.nume;
+        EXPECT_NE(l.b->supt, nullptr) << l.nume;
+        EXPECT_NE(l.b->sup, l.b->supt) << l.nume;
+        const int x1 = l.x + latime_buton, y1 = l.y + inaltime_buton;
+        const struct {
+            int x, y, inauntru;
+        } puncte[] = {
+            {l.x, l.y, 1}, {x1, l.y, 1}, {l.x, y1, 1}, {x1, y1, 1},
+            {l.x - 1, l.y + 10, 0}, {x1 + 1, l.y + 10, 0}, {l.x + 10, l.y - 1, 0}, {l.x + 10, y1 + 1, 0},
+        };
+        for (const auto& p : puncte) {
+            scenariu::script().pointer(p.x, p.y).apasa().cadre(1);
+            ruleaza([] {
+                goleste_evenimente();
+                throw ScenariuTerminat();
+            });
+            _buton b = *l.b;
+            EXPECT_EQ(b.click(), p.inauntru) << l.nume << " at " << p.x << ", " << p.y;
+        }
     }
+    clic = sunet;
     for (const _fundal* f : {&wallpaper, &text_instructiuni, &joc, &gameover}) {
         EXPECT_EQ(f->x, 0);
         EXPECT_EQ(f->y, 0);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "fixtura.h"
 #include "instructiuni.h"
@@ -155,6 +156,35 @@ TEST_F(PickupTest, TenCatchesPlaceAPowerUpAndACooldownTogether)
     EXPECT_EQ(s.nr_cooldown, 1);
     EXPECT_EQ(s.m5[1], 0);
     EXPECT_EQ(s.m10[0], 0);
+}
+
+// A power-up at every fifth catch from 5 to 100, a cooldown at every tenth
+// from 10 to 100, each in the frame of its catch, and none after 100: the
+// player stands off the field, where nothing placed touches it, and every
+// pickup placed is parked at once, so none is caught.
+TEST_F(PickupTest, PickupsComeAtEveryFifthAndTenthCatchUpTo100)
+{
+    player.coordonate(-500, -500);
+    std::vector<int> power_la, cooldown_la;
+    for (int prins = 1; prins <= 120; prins++) {
+        int p = s.nr_power, c = s.nr_cooldown;
+        prinde();
+        ASSERT_EQ(s.prins, prins);
+        if (s.nr_power > p) power_la.push_back(prins);
+        if (s.nr_cooldown > c) cooldown_la.push_back(prins);
+        ASSERT_LE(s.nr_power - p, 1) << prins;
+        ASSERT_LE(s.nr_cooldown - c, 1) << prins;
+        for (int i = 0; i < s.nr_power; i++) parcheaza(power_up[i], 850, 600);
+        for (int i = 0; i < s.nr_cooldown; i++) parcheaza(cooldown[i], 850, 600);
+    }
+    std::vector<int> cincimi, zecimi;
+    for (int n = 5; n <= 100; n += 5) cincimi.push_back(n);
+    for (int n = 10; n <= 100; n += 10) zecimi.push_back(n);
+    EXPECT_EQ(power_la, cincimi);
+    EXPECT_EQ(cooldown_la, zecimi);
+    // One ghost a catch, never a cooldown caught: full speed throughout.
+    EXPECT_EQ(s.nrf, 120);
+    EXPECT_EQ(MISCARE, 2);
 }
 
 TEST_F(PickupTest, AGameLostInTheFrameOfAThresholdCatchNeverShowsItsPickup)

@@ -53,7 +53,9 @@ TEST_F(SetariTest, AnySettingsFileStartsTheGameWithWhatItsGoodLinesSay)
         EXPECT_EQ(setari.sunet, c.sunet) << c.nume;
         EXPECT_EQ(setari.ecran_complet, c.ecran_complet) << c.nume;
         EXPECT_EQ(linii(err), c.avertisment ? 1u : 0u) << c.nume << ": " << err;
-        if (c.avertisment) EXPECT_NE(err.find(c.avertisment), std::string::npos) << c.nume << ": " << err;
+        if (c.avertisment) {
+            EXPECT_NE(err.find(c.avertisment), std::string::npos) << c.nume << ": " << err;
+        }
     }
 }
 

@@ -261,6 +261,104 @@ TEST_F(TastaturaTest, AHeldKeyOrStickRepeatsAtMostFourTimesASecond)
     }
 }
 
+// The next drain made to fall at ms on the scripted clock, which moves
+// 1000/60 ms a drain (whole microseconds) and by every sleep: a sleep
+// before it makes up the difference. The step drained holds what tine
+// gives.
+void drena_la(Uint32 ms, const std::function<Scenariu(Scenariu)>& tine)
+{
+    Uint32 somn = 0;
+    for (Uint32 z : scenariu::somnuri) somn += z;
+    Uint32 fara_somn = (Uint32)(((Uint64)scenariu::goliri + 1) * (1000000 / 60) / 1000) + somn;
+    ASSERT_LE(fara_somn, ms);
+    if (ms > fara_somn) plat_asteapta(ms - fara_somn);
+    tine(pas()).cadre(1);
+    goleste_evenimente();
+    ASSERT_EQ(scenariu::ceas(), ms);
+}
+
+// A held move goes on its press, again 400 ms later, then every 250 ms; a
+// drain that comes late by more than a step moves once, and the pace starts
+// over from it. The stick past its dead zone is a held direction.
+TEST_F(TastaturaTest, AHeldMoveRepeatsAfter400msThenEvery250ms)
+{
+    porneste();
+    const struct {
+        const char* cum;
+        std::function<Scenariu(Scenariu)> tine, lasa;
+    } cazuri[] = {
+        {"Down", [](Scenariu s) { return s.tine(SDLK_DOWN); }, [](Scenariu s) { return s; }},
+        {"Tab", [](Scenariu s) { return s.tine(SDLK_TAB); }, [](Scenariu s) { return s; }},
+        {"the D-pad's down", [](Scenariu s) { return s.pad().pad_tine(pad_jos); },
+         [](Scenariu s) { return s.pad_lasa(pad_jos); }},
+        {"the stick down", [](Scenariu s) { return s.pad().pad_stick(0, 32767); },
+         [](Scenariu s) { return s.pad_stick(0, 0); }},
+    };
+    // Drains, at ms from the start, held (or let go: a negative time), and
+    // whether each moves the focus; the hold begins at 1000 ms. Two drains
+    // are at least a frame apart, so each edge has runs of its own.
+    const struct {
+        std::vector<int> la;
+        std::vector<bool> muta;
+    } serii[] = {
+        {{1000, 1017, 1100, 1399}, {1, 0, 0, 0}},
+        {{1000, 1400}, {1, 1}},
+        {{1000, 1400, 1649}, {1, 1, 0}},
+        {{1000, 1400, 1650, 1899}, {1, 1, 1, 0}},
+        {{1000, 1400, 1650, 1900, 2150}, {1, 1, 1, 1, 1}},
+        // Late: once, then 250 ms from that drain, not from the missed ones.
+        {{1000, 1400, 2600, 2650}, {1, 1, 1, 0}},
+        {{1000, 1400, 2600, 2849}, {1, 1, 1, 0}},
+        {{1000, 1400, 2600, 2850}, {1, 1, 1, 1}},
+        // Let go and held again: a press at once.
+        {{1000, -1017, 1034}, {1, 0, 1}},
+    };
+    auto nimic = [](Scenariu s) { return s; };
+    for (const auto& c : cazuri) {
+        for (const auto& serie : serii) {
+            scenariu::reseteaza();
+            reseteaza_focus();
+            pe_ecran(ec_meniu);
+            drena_la(500, nimic);
+            std::vector<bool> muta;
+            int inainte = focus_index(ec_meniu);
+            for (int la : serie.la) {
+                if (la > 0)
+                    drena_la((Uint32)la, c.tine);
+                else
+                    drena_la((Uint32)-la, c.lasa);
+                int f = focus_index(ec_meniu);
+                muta.push_back(f != inainte);
+                inainte = f;
+            }
+            std::string cand;
+            for (int la : serie.la) cand += " " + std::to_string(la);
+            EXPECT_EQ(muta, serie.muta) << c.cum << ", drains at" << cand << " ms";
+        }
+    }
+}
+
+// The stick moves nothing within a quarter of its range, on any axis.
+TEST_F(TastaturaTest, TheSticksDeadZoneIsAQuarterOfItsRange)
+{
+    porneste();
+    const struct {
+        Sint16 x, y;
+        int pas;  // the focus's move: +1 down, -1 up, 0 none
+    } cazuri[] = {
+        {0, 8192, 0}, {0, 8193, 1}, {0, -8192, 0}, {0, -8193, -1}, {8193, 0, 0}, {-32768, 8192, 0}, {0, 32767, 1},
+    };
+    for (const auto& c : cazuri) {
+        scenariu::reseteaza();
+        reseteaza_focus();
+        pe_ecran(ec_meniu);
+        pas().pad().pad_stick(c.x, c.y).cadre(1);
+        goleste_evenimente();
+        const int asteptat = c.pas == 0 ? -1 : c.pas > 0 ? 0 : 3;
+        EXPECT_EQ(focus_index(ec_meniu), asteptat) << c.x << ", " << c.y;
+    }
+}
+
 // The name spelled by pad alone, keyboard typing beside it.
 TEST_F(TastaturaTest, ThePadSpellsTheName)
 {
@@ -365,12 +463,19 @@ TEST_F(PadInJocTest, ThePadSteersAndItsGoingPauses)
         std::function<Scenariu(Scenariu)> pad;
         int dx, dy;
     } cazuri[] = {
-        {"D-pad right", [](Scenariu s) { return s.pad_tine(pad_dreapta); }, 2, 0},
-        {"D-pad up and left", [](Scenariu s) { return s.pad_tine(pad_sus).pad_tine(pad_stanga); }, -2, -2},
-        {"stick full down-right", [](Scenariu s) { return s.pad_stick(32767, 32767); }, 2, 2},
-        {"stick at 30 % left", [](Scenariu s) { return s.pad_stick(-9830, 0); }, -2, 0},
-        {"stick at 20 % right and down", [](Scenariu s) { return s.pad_stick(6554, 6554); }, 0, 0},
-        {"stick at -20 % up", [](Scenariu s) { return s.pad_stick(0, -6554); }, 0, 0},
+        {"D-pad right", [](Scenariu sc) { return sc.pad_tine(pad_dreapta); }, 2, 0},
+        {"D-pad up and left", [](Scenariu sc) { return sc.pad_tine(pad_sus).pad_tine(pad_stanga); }, -2, -2},
+        {"stick full down-right", [](Scenariu sc) { return sc.pad_stick(32767, 32767); }, 2, 2},
+        {"stick at 30 % left", [](Scenariu sc) { return sc.pad_stick(-9830, 0); }, -2, 0},
+        {"stick at 20 % right and down", [](Scenariu sc) { return sc.pad_stick(6554, 6554); }, 0, 0},
+        {"stick at -20 % up", [](Scenariu sc) { return sc.pad_stick(0, -6554); }, 0, 0},
+        // The dead zone's edge: a quarter of the range moves nothing, one
+        // more steps.
+        {"stick at a quarter right", [](Scenariu sc) { return sc.pad_stick(8192, 0); }, 0, 0},
+        {"stick past a quarter right", [](Scenariu sc) { return sc.pad_stick(8193, 0); }, 2, 0},
+        {"stick at a quarter up", [](Scenariu sc) { return sc.pad_stick(0, -8192); }, 0, 0},
+        {"stick past a quarter up", [](Scenariu sc) { return sc.pad_stick(0, -8193); }, 0, -2},
+        {"stick past a quarter left and down", [](Scenariu sc) { return sc.pad_stick(-8193, 8193); }, -2, 2},
     };
     for (const auto& c : cazuri) {
         player.coordonate(400, 400);
