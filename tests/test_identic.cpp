@@ -3,7 +3,6 @@
 // same colour in every pixel.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -44,11 +43,13 @@ TEST_F(IdenticTest, EveryImageHoldsThePlainLoadsColoursAndTransparency)
         std::string t = b.nume;
         cazuri.push_back({b.b->supt, t == "b_meniu" ? "Tb_meniu" : "T" + t});
     }
-    for (int i = 0; i < 200; i += 199) cazuri.push_back({fantoma[i].sup, "fantoma"});
-    for (int i = 0; i < 20; i += 19) cazuri.push_back({power_up[i].sup, "power_up"});
-    for (int i = 0; i < 20; i += 19) cazuri.push_back({cooldown[i].sup, "cooldown"});
+    // Every roaming sprite shows its own kind's picture.
+    for (int i = 0; i < 200; i++) cazuri.push_back({fantoma[i].sup, "fantoma"});
+    for (int i = 0; i < 20; i++) cazuri.push_back({power_up[i].sup, "power_up"});
+    for (int i = 0; i < 20; i++) cazuri.push_back({cooldown[i].sup, "cooldown"});
 
     for (const Caz& c : cazuri) {
+        ASSERT_NE(c.sup, nullptr) << c.fisier;
         SDL_Surface* simplu = incarca_simplu(("resources/poze/" + c.fisier + ".png").c_str());
         ASSERT_EQ(c.sup->w, simplu->w) << c.fisier;
         ASSERT_EQ(c.sup->h, simplu->h) << c.fisier;
@@ -62,22 +63,6 @@ TEST_F(IdenticTest, EveryImageHoldsThePlainLoadsColoursAndTransparency)
         }
         EXPECT_EQ(diferite, 0) << c.fisier;
         SDL_FreeSurface(simplu);
-    }
-}
-
-TEST_F(IdenticTest, TheRoamingSpritesOfOneKindShareOnePicture)
-{
-    porneste();
-    struct Fel {
-        _fantoma* grup;
-        int cate;
-        const char* fisier;
-    };
-    std::set<SDL_Surface*> ale_felurilor = {player.sup, catch_me.sup};
-    for (const Fel& f : {Fel{fantoma, 200, "fantoma"}, Fel{power_up, 20, "power_up"}, Fel{cooldown, 20, "cooldown"}}) {
-        ASSERT_NE(f.grup[0].sup, nullptr) << f.fisier;
-        for (int i = 1; i < f.cate; i++) ASSERT_EQ(f.grup[i].sup, f.grup[0].sup) << f.fisier << " " << i;
-        EXPECT_TRUE(ale_felurilor.insert(f.grup[0].sup).second) << f.fisier << " shares another kind's picture";
     }
 }
 

@@ -281,7 +281,7 @@ TEST_F(RecordStresTest, TwoCopiesWritingAtOnceLeaveTheFileWholeAndTheHigherRecor
     // while the file is read as fast as it can be.
     const int runde = numar_stres(50, 5), scrieri = 20;
     std::mt19937 aleator(2024);
-    long citiri = 0, goale = 0, rupte = 0, coborate = 0, gresite = 0;
+    long citiri = 0, goale = 0, rupte = 0, coborate = 0, gresite = 0, suprapuse = 0;
     std::string prima_rupta;
     for (int r = 0; r < runde; r++) {
         int a = std::uniform_int_distribution<int>(11, 99)(aleator);
@@ -289,17 +289,28 @@ TEST_F(RecordStresTest, TwoCopiesWritingAtOnceLeaveTheFileWholeAndTheHigherRecor
         auto text = [](int v) { return std::to_string(v) + "\n"; };
         pune_fisier_record("10\n");
         std::string jurnal = dosar + "/erori";
+        // The two begin together: each waits for the pipe on its standard
+        // input to close, and notes when each of its writes began and ended.
+        int start[2];
+        ASSERT_EQ(pipe(start), 0);
         pid_t copii[2];
+        std::string timpi[2];
         for (int k = 0; k < 2; k++) {
+            timpi[k] = dosar + "/timpi" + std::to_string(k);
             copii[k] = fork();
             if (copii[k] == 0) {
                 int fd = open(jurnal.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
                 dup2(fd, 2);
+                dup2(start[0], 0);
+                close(start[1]);
                 std::string scor = std::to_string(k ? b : a), n = std::to_string(scrieri);
-                execl(SCRIITOR_RECORD, "scriitor_record", dosar.c_str(), scor.c_str(), n.c_str(), (char*)nullptr);
+                execl(SCRIITOR_RECORD, "scriitor_record", dosar.c_str(), scor.c_str(), n.c_str(), timpi[k].c_str(),
+                      (char*)nullptr);
                 _exit(127);
             }
         }
+        close(start[0]);
+        close(start[1]);
         int ramasi = 2, cel_mai_bun = 10;
         while (ramasi > 0) {
             std::string f = fisier_record();
@@ -323,12 +334,29 @@ TEST_F(RecordStresTest, TwoCopiesWritingAtOnceLeaveTheFileWholeAndTheHigherRecor
             }
         }
         if (fisier_record() != text(std::max(a, b))) gresite++;
+        // Whether a write of one copy began before one of the other's ended
+        // and ended after it began: the two raced.
+        std::vector<std::pair<long long, long long>> s0, s1;
+        for (int k = 0; k < 2; k++) {
+            std::ifstream f(timpi[k]);
+            long long i, j;
+            while (f >> i >> j) (k ? s1 : s0).push_back({i, j});
+        }
+        EXPECT_EQ(s0.size(), (size_t)scrieri);
+        EXPECT_EQ(s1.size(), (size_t)scrieri);
+        bool s_au_suprapus = false;
+        for (const auto& x : s0)
+            for (const auto& y : s1) s_au_suprapus = s_au_suprapus || (x.first < y.second && y.first < x.second);
+        suprapuse += s_au_suprapus;
     }
     std::ifstream jurnal(dosar + "/erori");
     std::string erori((std::istreambuf_iterator<char>(jurnal)), std::istreambuf_iterator<char>());
-    std::printf("%d rounds, %d writes, %ld reads: %ld empty, %ld torn, %ld lower than one seen before, "
-                "%ld rounds ending without the higher record\n",
-                runde, runde * 2 * scrieri, citiri, goale, rupte, coborate, gresite);
+    std::printf("%d rounds, %ld with the two copies' writes overlapping, %d writes, %ld reads: %ld empty, "
+                "%ld torn, %ld lower than one seen before, %ld rounds ending without the higher record\n",
+                runde, suprapuse, runde * 2 * scrieri, citiri, goale, rupte, coborate, gresite);
+    // A race that never happened would show nothing: the copies start
+    // together, so most rounds race.
+    EXPECT_GE(suprapuse * 2, runde);
     EXPECT_EQ(goale, 0);
     EXPECT_EQ(rupte, 0) << "first: \"" << prima_rupta << "\"";
     EXPECT_EQ(coborate, 0);

@@ -54,7 +54,7 @@ TEST_F(MeniuTest, StartUpLoadsEveryObjectInPlace)
     }
     EXPECT_EQ(player.x, 200);
     EXPECT_EQ(player.y, 500);
-    // Every roaming sprite has its kind's image (shared: see IdenticTest).
+    // Every roaming sprite has a picture (its kind's: see IdenticTest).
     EXPECT_NE(fantoma[199].sup, nullptr);
     EXPECT_NE(power_up[19].sup, nullptr);
     EXPECT_NE(cooldown[19].sup, nullptr);

@@ -1,15 +1,20 @@
 // The record: its value, its reading, its raise and its safe write.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "fixtura.h"
@@ -227,6 +232,92 @@ TEST_F(RecordTest, AWriteKeepsTheBetterOfTheFileAndTheGameAndTheGameLearnsIt)
         EXPECT_STREQ(high, c.dupa) << la << " / " << c.high;
         EXPECT_EQ(high[12], 0);
     }
+}
+
+// Another copy of the game holding the writers' lock: a child that has
+// locked the record's folder and holds it until told to let go; before it
+// does, it saves the record it was given, as a copy would that finished its
+// own write meanwhile.
+struct Tinator {
+    pid_t pid;
+    int lasa;  // a byte written here lets go
+};
+
+Tinator tine_lacatul(const std::string& record_salvat)
+{
+    int ocupat[2], lasa[2];
+    if (pipe(ocupat) != 0 || pipe(lasa) != 0) return {-1, -1};
+    pid_t p = fork();
+    if (p == 0) {
+        close(ocupat[0]);
+        close(lasa[1]);
+        int dosar = open("resources", O_RDONLY | O_DIRECTORY);
+        if (dosar < 0 || flock(dosar, LOCK_EX) != 0) _exit(1);
+        if (write(ocupat[1], "1", 1) != 1) _exit(1);
+        char c;
+        if (read(lasa[0], &c, 1) == 1 && !record_salvat.empty()) {
+            std::ofstream("resources/highscore.mal") << record_salvat;
+        }
+        _exit(0);  // the lock goes with the process
+    }
+    close(ocupat[1]);
+    close(lasa[0]);
+    char c = 0;
+    if (read(ocupat[0], &c, 1) != 1) c = 0;
+    close(ocupat[0]);
+    if (c != '1') return {-1, -1};
+    return {p, lasa[1]};
+}
+
+using ceas = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+TEST_F(RecordTest, AWriteWaitsWhileAnotherCopyHoldsTheLockThenKeepsWhatItSaved)
+{
+    pune_fisier_record("15\n");
+    std::strcpy(high, "42");
+    Tinator t = tine_lacatul("50\n");
+    ASSERT_GT(t.pid, 0);
+    std::atomic<bool> scris{false};
+    const ceas::time_point inceput = ceas::now();
+    std::thread scriitor([&] {
+        scrie_record();
+        scris = true;
+    });
+    // For a good while, well short of the five seconds it waits at most,
+    // the write does not go ahead.
+    while (!scris && ceas::now() - inceput < milliseconds(500)) std::this_thread::sleep_for(milliseconds(5));
+    EXPECT_FALSE(scris) << "written while another copy held the lock";
+    EXPECT_EQ(fisier_record(), "15\n");
+    // The other copy saves 50 and lets go: the write, made only now, reads
+    // the file again and keeps the better record.
+    ASSERT_EQ(write(t.lasa, "x", 1), 1);
+    close(t.lasa);
+    int stare = 0;
+    waitpid(t.pid, &stare, 0);
+    EXPECT_TRUE(WIFEXITED(stare) && WEXITSTATUS(stare) == 0) << cum_s_a_terminat(stare);
+    scriitor.join();
+    EXPECT_EQ(fisier_record(), "50\n");
+    EXPECT_STREQ(high, "50");
+    EXPECT_EQ(scenariu::salvari, 1);
+}
+
+TEST_F(RecordTest, ALockHeldForFiveSecondsIsNoLongerWaitedFor)
+{
+    pune_fisier_record("15\n");
+    std::strcpy(high, "42");
+    Tinator t = tine_lacatul("");
+    ASSERT_GT(t.pid, 0);
+    const ceas::time_point inceput = ceas::now();
+    scrie_record();
+    const auto ms = std::chrono::duration_cast<milliseconds>(ceas::now() - inceput).count();
+    kill(t.pid, SIGKILL);
+    waitpid(t.pid, nullptr, 0);
+    close(t.lasa);
+    std::printf("the write went ahead after %lld ms\n", (long long)ms);
+    EXPECT_GE(ms, 5000);
+    EXPECT_LT(ms, 10000);
+    EXPECT_EQ(fisier_record(), "42\n");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // libFuzzer: any bytes as the record file, read as the game reads it at
-// start-up, then valued and raised as at a game's end.
+// start-up, then valued and raised as at a game's end. What the record
+// should be comes from elsewhere than the game's code: the reading from the
+// C library's own word reading (fscanf's %12s, which skips the same white
+// space and stops at it), the value and the raise from the rules' numbers.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,8 +16,6 @@
 #include "clase.h"
 #include "record.h"
 #include "start.h"
-
-static bool alb(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // The game reads the record from its working directory; the fuzzer keeps
 // its own (corpus and crash files may be given relative to it).
@@ -34,6 +35,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
+// A record text's worth by the rules: its first two bytes, as signed 8-bit
+// numbers, less '0' each, as tens and units.
+static int valoare(const char* t) { return ((int8_t)t[0] - 48) * 10 + ((int8_t)t[1] - 48); }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* date, size_t n)
 {
     if (chdir(dosar) != 0) abort();
@@ -42,27 +47,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* date, size_t n)
 
     std::memset(high, 0, sizeof high);
     citeste_record();
-    if (fchdir(dosar_fuzzer) != 0) abort();
 
-    // White space skipped, then at most 12 bytes up to the next white space.
-    size_t p = 0;
-    while (p < n && alb(date[p])) p++;
-    size_t k = 0;
-    while (k < 12 && p + k < n && !alb(date[p + k])) k++;
-    if (std::memcmp(high, date + p, k) != 0) abort();
+    // The C library's reading of the same file: white space skipped, then at
+    // most 12 bytes up to the next white space (a NUL byte among them).
+    char cuvant[13] = {};
+    int de_la = -1, pana_la = -1;
+    f = fopen("resources/highscore.mal", "rb");
+    if (f == NULL) abort();
+    if (fscanf(f, " %n%12s%n", &de_la, cuvant, &pana_la) != 1) de_la = pana_la = 0;
+    fclose(f);
+    if (fchdir(dosar_fuzzer) != 0) abort();
+    size_t k = (size_t)(pana_la - de_la);
+    if (k > 12 || std::memcmp(high, cuvant, k) != 0) abort();
     for (size_t i = k; i < sizeof high; i++)
         if (high[i] != 0) abort();
+    if (valoare_record(high) != valoare(high)) abort();
 
-    // A score in the cells the play loop fills, from the file's first bytes.
-    nimerit[10] = n > 0 ? (char)date[0] : '0';
-    nimerit[11] = n > 1 ? (char)date[1] : '0';
+    // A game lost at a score of 0 to 255 catches, from the input's last
+    // byte, in the cells as the play loop fills them: the score's worth is
+    // the score itself, and it replaces the record's first two bytes only
+    // when higher.
+    int scor = n > 0 ? date[n - 1] : 0;
+    nimerit[10] = (char)('0' + scor / 10);
+    nimerit[11] = (char)('0' + scor % 10);
+    if (valoare_record(nimerit + 10) != scor) abort();
     char inainte[sizeof high];
     std::memcpy(inainte, high, sizeof high);
-    int vechi = valoare_record(high), nou = valoare_record(nimerit + 10);
     ridica_record(nimerit + 10);
-    bool ridicat = std::memcmp(high, inainte, sizeof high) != 0;
-    if (ridicat && vechi >= nou) abort();
-    if (vechi < nou && (high[0] != nimerit[10] || high[1] != nimerit[11])) abort();
-    if (std::memcmp(high + 2, inainte + 2, sizeof high - 2) != 0) abort();
+    bool ridicat = valoare(inainte) < scor;
+    char asteptat[sizeof high];
+    std::memcpy(asteptat, inainte, sizeof high);
+    if (ridicat) {
+        asteptat[0] = nimerit[10];
+        asteptat[1] = nimerit[11];
+    }
+    if (std::memcmp(high, asteptat, sizeof high) != 0) abort();
     return 0;
 }
