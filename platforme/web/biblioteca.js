@@ -325,6 +325,35 @@ mergeInto(LibraryManager.library, {
     return sup;
   },
 
+  // The game's texts (cadru_web.cpp): its font, and a surface whose pixels
+  // the game writes in memory, then put on its canvas as they are.
+  web_font_al_literelor__deps: ['$SDL'],
+  web_font_al_literelor: function (font, nume, marime) {
+    var f = SDL.fonts[font];
+    return f && f.name === UTF8ToString(nume) && f.size === marime ? 1 : 0;
+  },
+
+  web_text_nou__deps: ['$SDL'],
+  web_text_nou: function (latime, inaltime) {
+    return SDL.makeSurface(latime, inaltime, 0, false, 'text');
+  },
+
+  web_text_gata__deps: ['$SDL'],
+  web_text_gata: function (text) {
+    var s = SDL.surfaces[text];
+    var pixeli = new Uint8ClampedArray(HEAPU8.buffer, s.buffer, s.width * s.height * 4);
+    s.ctx.putImageData(new ImageData(new Uint8ClampedArray(pixeli), s.width, s.height), 0, 0);
+    s.pixeliCopiati = 1;  // each pixel opaque or transparent, in memory
+  },
+
+  // The emulation's own text, in the browser's rendering of the font.
+  web_marime_text__deps: ['$SDL'],
+  web_marime_text: function (font, text, w, h) {
+    var f = SDL.fonts[font];
+    if (w) HEAP32[w >> 2] = SDL.estimateTextWidth(f, UTF8ToString(text));
+    if (h) HEAP32[h >> 2] = f.size;
+  },
+
   web_text__deps: ['$SDL'],
   web_text: function (font, text, culoare) {
     text = UTF8ToString(text) || ' ';

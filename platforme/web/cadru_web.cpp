@@ -2,11 +2,12 @@
 //
 // The emulation draws each blit with a call on a canvas. The heaviest play
 // frame makes about 230 of them, and a slow phone's browser spends longer
-// than a frame on them. So the blits of the pictures the game loads, whose
-// pixels are each either opaque or wholly transparent, are done here
-// instead, into a frame in memory that goes to the canvas in one piece when
-// it has to: at the present, or before something the emulation still draws
-// on the canvas itself (the texts, with their blended edges).
+// than a frame on them. So the blits of the pictures the game loads and of
+// its texts, whose pixels are each either opaque or wholly transparent, are
+// done here instead, into a frame in memory that goes to the canvas in one
+// piece when it has to: at the present, or before something the emulation
+// still draws on the canvas itself (a picture with pixels of partial
+// alpha, a text in another font than the game's).
 //
 // The frame is the same pixel for pixel either way: an opaque pixel takes
 // the place of the one under it and a transparent one leaves it be, on a
@@ -14,11 +15,13 @@
 //
 // The calls into the page (web_*) are in biblioteca.js, beside this file.
 #include <cstring>
+#include <vector>
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include "cadru_web.h"
+#include "text_web.h"
 
 namespace {
 
@@ -28,7 +31,7 @@ Uint32 cadru[inaltime][latime];  // RGBA, as the canvas keeps it
 // Where the screen's current picture is.
 enum class adevar {
     panza,    // on the game's canvas
-    memorie,  // in the frame in memory, with the texts waiting to go over it
+    memorie,  // in the frame in memory, with what waits to go over it
     afisaj,   // on the canvas on show, and nowhere else
 };
 adevar ecranul = adevar::panza;
@@ -38,9 +41,9 @@ struct blit {
     int sx, sy, dx, dy, w, h;
 };
 
-// The texts (and any picture with pixels of partial alpha) blitted over the
-// frame in memory, in order, each held by one more reference until it is
-// drawn.
+// What only a canvas draws (a picture with pixels of partial alpha, a text
+// of the emulation's) blitted over the frame in memory, in order, each held
+// by one more reference until it is drawn.
 struct peste {
     SDL_Surface* text;
     blit b;
@@ -52,8 +55,8 @@ int nr_peste;
 
 // How src can be blitted onto dst here: -1 dst is not the screen; -2 only
 // by the emulation (a screen with a clip rectangle or of another size, a
-// source drawn with partial alpha, the screen itself); 0 only on a canvas (a text, a picture
-// with pixels of partial alpha); 1 its pixels are in src->pixels, each
+// source drawn with partial alpha, the screen itself); 0 only on a canvas (a text of the
+// emulation's, a picture with pixels of partial alpha); 1 its pixels are in src->pixels, each
 // opaque or transparent; 2 they are all opaque; 3 it is a picture whose
 // pixels are to be read from its canvas first (citeste_poza). The page's
 // tests turn the frame in memory off (prindeCubul.doarPanza) to see the
@@ -95,8 +98,7 @@ extern "C" int web_blit_panza(SDL_Surface* src, const SDL_Rect* srcrect, SDL_Sur
 // game's canvas.
 extern "C" void web_cadru_pe(int pe_afisaj, Uint32* cadru, int latime, int inaltime);
 
-// A text (or a picture with pixels of partial alpha) over it, as the
-// emulation's blit draws it.
+// One of those over it, as the emulation's blit draws it.
 extern "C" void web_text_pe(int pe_afisaj, SDL_Surface* text, int sx, int sy, int dx, int dy, int w, int h);
 
 // What is on show goes back to the game's canvas.
@@ -108,7 +110,8 @@ static void elibereaza_textele()
     nr_peste = 0;
 }
 
-// The frame in memory with its texts, onto the canvas on show or the game's.
+// The frame in memory with what goes over it, onto the canvas on show or the
+// game's.
 static void deseneaza_memoria(int pe_afisaj)
 {
     web_cadru_pe(pe_afisaj, &cadru[0][0], latime, inaltime);
@@ -250,11 +253,53 @@ extern "C" SDL_Surface* SDL_DisplayFormat(SDL_Surface* surface) { return SDL_Dis
 
 // ---- texts ----
 
-// The emulation's own rendering of a text: the browser's font on a canvas
-// of the text's size.
+// The game's text is the desktop's, pixel for pixel: composed from the
+// game's font as the desktop's SDL_ttf draws it (text_web.h, its glyphs
+// written at build time by litere.cpp), into a surface of the emulation's
+// whose pixels are each the text's colour or wholly transparent, blitted
+// in memory as a picture is. A font other than that one (the game opens
+// none) is drawn by the emulation, with the browser's own text.
+
+// Whether font is the one the glyphs were taken from: its file as the game
+// names it, at that size.
+extern "C" int web_font_al_literelor(TTF_Font* font, const char* nume, int marime);
+
+// A new surface of the emulation's, latime x inaltime, with its pixels
+// (RGBA) in memory; web_text_gata then puts them on its canvas, and the
+// surface is blitted from memory from then on.
+extern "C" SDL_Surface* web_text_nou(int latime, int inaltime);
+extern "C" void web_text_gata(SDL_Surface* text);
+
+// The emulation's own rendering of a text and its size: the browser's font
+// on a canvas of the text's size.
 extern "C" SDL_Surface* web_text(TTF_Font* font, const char* text, const SDL_Color* culoare);
+extern "C" void web_marime_text(TTF_Font* font, const char* text, int* w, int* h);
 
 namespace {
+
+Uint32 rgb(SDL_Color c) { return (Uint32)c.r | (Uint32)c.g << 8 | (Uint32)c.b << 16; }
+
+bool al_literelor(TTF_Font* font) { return web_font_al_literelor(font, litere_joc.font, litere_joc.marime) != 0; }
+
+// TTF_RenderText_Solid's line: NULL for a text of no width, as SDL_ttf.
+SDL_Surface* text_desktop(const char* text, SDL_Color culoare)
+{
+    const int latime = latime_text(litere_joc, text), inaltime = litere_joc.inaltime;
+    if (latime == 0) {
+        SDL_SetError("Text has zero width");
+        return NULL;
+    }
+    const int pas = pas_text(latime);
+    std::vector<unsigned char> linie((size_t)pas * inaltime, 0);
+    compune_text(litere_joc, text, linie.data());
+    SDL_Surface* sup = web_text_nou(latime, inaltime);
+    Uint32* pixeli = (Uint32*)sup->pixels;
+    const Uint32 plin = rgb(culoare) | 0xff000000u;
+    for (int y = 0; y < inaltime; y++)
+        for (int x = 0; x < latime; x++) pixeli[y * latime + x] = linie[(size_t)y * pas + x] ? plin : 0;
+    web_text_gata(sup);
+    return sup;
+}
 
 // The texts rendered last. Each frame renders the same few again (the score
 // and the name), and a canvas made and drawn on for each costs the browser
@@ -269,8 +314,6 @@ struct text_pastrat {
 text_pastrat texte[8];
 int de_inlocuit;  // the oldest
 
-Uint32 rgb(SDL_Color c) { return (Uint32)c.r | (Uint32)c.g << 8 | (Uint32)c.b << 16; }
-
 }  // namespace
 
 extern "C" SDL_Surface* TTF_RenderText_Solid(TTF_Font* font, const char* text, SDL_Color fg)
@@ -281,7 +324,7 @@ extern "C" SDL_Surface* TTF_RenderText_Solid(TTF_Font* font, const char* text, S
             return t.sup;
         }
     }
-    SDL_Surface* sup = web_text(font, text, &fg);
+    SDL_Surface* sup = al_literelor(font) ? text_desktop(text, fg) : web_text(font, text, &fg);
     if (sup == NULL || std::strlen(text) >= sizeof texte[0].text) return sup;
     text_pastrat& t = texte[de_inlocuit];
     de_inlocuit = (de_inlocuit + 1) % 8;
@@ -290,4 +333,16 @@ extern "C" SDL_Surface* TTF_RenderText_Solid(TTF_Font* font, const char* text, S
     std::strcpy(t.text, text);
     sup->refcount++;
     return sup;
+}
+
+// The width the line takes, as the desktop's SDL_ttf measures it.
+extern "C" int TTF_SizeText(TTF_Font* font, const char* text, int* w, int* h)
+{
+    if (!al_literelor(font)) {
+        web_marime_text(font, text, w, h);
+        return 0;
+    }
+    if (w != NULL) *w = latime_text(litere_joc, text);
+    if (h != NULL) *h = litere_joc.inaltime;
+    return 0;
 }

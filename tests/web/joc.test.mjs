@@ -176,43 +176,90 @@ test('a whole game: name, moves, the first cube, a catch, a ghost, the record ke
   await page.close();
 });
 
-test('the text is drawn in the game\'s font, close to the native text', async () => {
+// The frame on show once a few more frames have been shown: what the state
+// read between frames says is then on show.
+async function cadru_dupa(page) {
+  const c = await cadre(page);
+  await asteapta(page, (c) => prindeCubul.cadre() >= c + 2, c, 'two more frames');
+  return cadru_afisat(page);
+}
+
+// The web frame against the native one, within a rectangle: the same pixels,
+// or (cifre) differing only within the score's two figures: one box in the
+// score line's rows (at x, y), right of its first words and no wider than
+// two of the font's figures (20 px each at the game's size).
+function ca_nativ(web, nativ, ce, zona = [0, 0, 1000, 750], cifre = null) {
+  const d = diferente(web, nativ, zona);
+  if (cifre === null || d.n === 0) {
+    assert.equal(d.n, 0, `${ce}: ${d.n} pixels differ from the native frame within ${d.cutie}`);
+    return d;
+  }
+  const [x, y] = cifre;
+  const [x0, y0, x1, y1] = d.cutie;
+  assert.ok(y0 >= y && y1 <= y + 41 && x0 >= x + 120 && x1 <= x + 200 && x1 - x0 <= 40,
+    `${ce}: the frames differ beyond the score's figures, within ${d.cutie}`);
+  return d;
+}
+
+// The light pixels' box within a rectangle of a frame: where a text stands.
+function cutia_textului(cadru, [x0, y0, x1, y1]) {
+  let cutie = null;
+  for (let y = y0; y < y1; y++) {
+    for (let x = x0; x < x1; x++) {
+      const i = (y * 1000 + x) * 3;
+      if (cadru[i] === 255 && cadru[i + 1] === 255 && cadru[i + 2] === 255) {
+        cutie = cutie ? [Math.min(cutie[0], x), Math.min(cutie[1], y), Math.max(cutie[2], x + 1), Math.max(cutie[3], y + 1)]
+          : [x, y, x + 1, y + 1];
+      }
+    }
+  }
+  return cutie;
+}
+
+test('the texts are the desktop\'s, pixel for pixel: the record, the name typed, the score and the name in play and after', async () => {
   const page = await pagina(1000, 790);
   await deschide(page, suita.adresa);
   // The record the native capture shows.
   await page.evaluate(() => FS.writeFile('/salvari/highscore.mal', '27\n'));
   await treci_de_poarta(page);
-  await asteapta(page, () => document.fonts.check('40px "calibrib.ttf"'), null, 'the font registered');
+
   await clic(page, 500, 465);
   await muta(page, 100, 600);  // the native frame shows Back without its hover image
-  const nativ = captura_nativa('scoruri');
   await asteapta_imaginea(page, 'inapoi.png', 625, 687, 'the high-scores screen');
-  await doarme(100);
-  const web = await cadru_afisat(page);
-  // Everything but the text is the native frame.
-  const text = [330, 240, 460, 330];
-  const toate = diferente(web, nativ);
-  const inText = diferente(web, nativ, text);
-  assert.equal(toate.n, inText.n, `pixels differ outside the text: ${JSON.stringify(toate)}`);
-  // The text itself: anti-aliased, but in place and about as large.
-  const alb = (c) => pixeli_albi(c, text);
-  const centru = (c) => {
-    let n = 0, sx = 0, sy = 0;
-    for (let y = text[1]; y < text[3]; y++) {
-      for (let x = text[0]; x < text[2]; x++) {
-        const i = (y * 1000 + x) * 3;
-        if (c[i] > 200 && c[i + 1] > 200 && c[i + 2] > 200) { n++; sx += x; sy += y; }
-      }
-    }
-    return [sx / n, sy / n];
-  };
-  const [wx, wy] = centru(web), [nx, ny] = centru(nativ);
-  console.log(`# text "27": ${inText.n} pixels differ from the native text within ${inText.cutie}; `
-    + `light pixels ${alb(web)} on the web, ${alb(nativ)} natively; their centre moved by `
-    + `(${(wx - nx).toFixed(2)}, ${(wy - ny).toFixed(2)}) px`);
-  assert.ok(Math.abs(wx - nx) < 2 && Math.abs(wy - ny) < 2, 'the web text stands where the native text does');
-  assert.ok(inText.cutie !== null && alb(web) > 0.6 * alb(nativ) && alb(web) < 1.6 * alb(nativ),
-    `the web text ("27") is far from the native one: ${alb(web)} light pixels, ${alb(nativ)} natively`);
+  ca_nativ(await cadru_dupa(page), captura_nativa('scoruri'), 'the record "27"');
+
+  await clic(page, 800, 715);
+  await asteapta_imaginea(page, 'instructiuni.png', 312, 343, 'the menu');
+  await clic(page, 500, 280);
+  await asteapta(page, () => prindeCubul.stare().tastare, null, 'the name entry');
+  await tasteaza(page, 'ANA');
+  await muta(page, 500, 370);
+  await asteapta_imaginea(page, 'Tstart.png', 312, 343, 'Start under the pointer');
+  ca_nativ(await cadru_dupa(page), captura_nativa('nume'), 'the name entry with "ANA"');
+
+  await clic(page, 500, 370);
+  await asteapta(page, () => !prindeCubul.stare().tastare, null, 'play to begin');
+  await prinde_cubul(page);
+  await muta(page, 990, 300);
+  // The rows above the play field, which no sprite enters: the score line
+  // and the name (the native frame's score is 12, this one's 01).
+  const sus = [0, 0, 1000, 36];
+  const joc = await cadru_dupa(page);
+  ca_nativ(joc, captura_nativa('joc'), 'the score line and the name in play', sus, [400, 10]);
+  const nume_joc = [700, 0, 1000, 36];
+  assert.deepEqual(cutia_textului(joc, nume_joc), cutia_textului(captura_nativa('joc'), nume_joc), 'the name in play');
+
+  await lasa_fantoma(page);
+  await muta(page, 990, 740);  // the native frame shows Restart without its hover image
+  await asteapta_imaginea(page, 'restart.png', 312, 531, 'the game-over screen');
+  const gameover = await cadru_dupa(page);
+  const d = ca_nativ(gameover, captura_nativa('gameover'), 'the game-over screen', undefined, [350, 260]);
+  const scor = [340, 250, 655, 310], nume = [655, 250, 1000, 310];
+  console.log(`# game over: the score line's box ${cutia_textului(gameover, scor)} on the web, `
+    + `${cutia_textului(captura_nativa('gameover'), scor)} natively (01 and 12 cubes); the name's `
+    + `${cutia_textului(gameover, nume)} and ${cutia_textului(captura_nativa('gameover'), nume)}; `
+    + `${d.n} pixels differ, within ${d.cutie}`);
+  assert.deepEqual(cutia_textului(gameover, nume), cutia_textului(captura_nativa('gameover'), nume), 'the name on game over');
   await page.close();
 });
 

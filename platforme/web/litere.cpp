@@ -1,0 +1,189 @@
+// The game's font as the desktop draws it, written out for the browser: a
+// native program the web build runs (CMakeLists.txt), against the
+// desktop's own SDL_ttf.
+//
+//   litere FONT NAME SIZE OUT.cpp
+//
+// opens FONT at SIZE with SDL_ttf, takes every Latin-1 glyph as
+// TTF_RenderText_Solid draws it, and writes OUT.cpp: the glyphs' places,
+// advances and pixels (text_web.h's _litere, litere_joc, for the font the
+// game opens as NAME). Then it composes, from what it wrote, every glyph
+// alone, every pair of glyphs, the score line at every count, names and
+// records, and checks each against SDL_ttf's own rendering, pixel for
+// pixel: a font or an SDL_ttf that composes otherwise (kerning, say)
+// fails the build here instead of drawing other text in the browser.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "text_web.h"
+
+namespace {
+
+TTF_Font* font;
+const SDL_Color alb = {255, 255, 255, 0};
+
+[[noreturn]] void esec(const std::string& ce)
+{
+    std::fprintf(stderr, "litere: %s\n", ce.c_str());
+    std::exit(1);
+}
+
+// Whether the pixel (x, y) of a solid rendering is the text's.
+bool aprins(const SDL_Surface* s, int x, int y)
+{
+    return ((const Uint8*)s->pixels)[y * s->pitch + x] != 0;
+}
+
+std::vector<unsigned char> biti;
+int nr_biti;
+
+void pune_bit(bool b)
+{
+    if (nr_biti % 8 == 0) biti.push_back(0);
+    if (b) biti.back() |= (unsigned char)(1 << (nr_biti % 8));
+    nr_biti++;
+}
+
+// A glyph's pixels, read from SDL_ttf's rendering of it after enough spaces
+// that its left edge lies inside the line (the first glyph of a line is
+// moved when it reaches left of the start; a later one is not).
+_glifa ia_glifa(int c, int inaltime, int spatiu)
+{
+    int minx, maxx, miny, maxy, avans;
+    if (TTF_GlyphMetrics(font, (Uint16)c, &minx, &maxx, &miny, &maxy, &avans) != 0)
+        esec("no metrics for byte " + std::to_string(c) + ": " + TTF_GetError());
+    _glifa g = {(short)minx, (short)maxx, (short)avans, nr_biti};
+    if (maxx <= minx) return g;
+    int spatii = 1;
+    while (spatii * spatiu + minx < 0) spatii++;
+    std::string text(spatii, ' ');
+    text += (char)c;
+    SDL_Surface* s = TTF_RenderText_Solid(font, text.c_str(), alb);
+    if (s == NULL || s->h != inaltime || spatii * spatiu + maxx > s->w)
+        esec("byte " + std::to_string(c) + " is not drawn where its metrics say");
+    for (int y = 0; y < inaltime; y++)
+        for (int x = minx; x < maxx; x++) pune_bit(aprins(s, spatii * spatiu + x, y));
+    SDL_FreeSurface(s);
+    return g;
+}
+
+void scrie(const char* cale, const char* nume, int marime, const _litere& l)
+{
+    FILE* f = std::fopen(cale, "w");
+    if (f == NULL) esec(std::string(cale) + ": " + std::strerror(errno));
+    std::fprintf(f,
+                 "// The game's font (%s at size %d) as the desktop's SDL_ttf draws it,\n"
+                 "// written by platforme/web/litere.cpp at build time: do not edit.\n"
+                 "#include \"text_web.h\"\n\n"
+                 "static const unsigned char biti[] = {",
+                 nume, marime);
+    for (size_t i = 0; i < biti.size(); i++) std::fprintf(f, "%s%u,", i % 24 ? "" : "\n    ", biti[i]);
+    std::fprintf(f, "\n};\n\nconst _litere litere_joc = {\"%s\", %d, %d, {", nume, marime, l.inaltime);
+    for (int c = 0; c < 256; c++) {
+        const _glifa& g = l.glife[c];
+        std::fprintf(f, "%s{%d, %d, %d, %d},", c % 6 ? " " : "\n    ", g.minx, g.maxx, g.avans, g.bitul);
+    }
+    std::fprintf(f, "\n}, biti};\n");
+    if (std::fclose(f) != 0) esec(std::string(cale) + ": " + std::strerror(errno));
+}
+
+// The line composed from the glyphs against SDL_ttf's own: its size, the
+// bytes of its rows, and every pixel shown.
+int verificate;
+
+int in_afara;  // texts SDL_ttf draws partly outside its surface
+
+void verifica(const _litere& l, const std::string& text)
+{
+    const int latime = latime_text(l, text.c_str());
+    std::vector<unsigned char> pixeli((size_t)pas_text(latime) * l.inaltime, 0);
+    if (!compune_text(l, text.c_str(), pixeli.data())) {
+        // SDL_ttf would write past its surface's memory: not drawn here.
+        in_afara++;
+        return;
+    }
+    verificate++;
+    int w = -1, h = -1;
+    TTF_SizeText(font, text.c_str(), &w, &h);
+    SDL_Surface* s = TTF_RenderText_Solid(font, text.c_str(), alb);
+    std::string ce = "\"" + text + "\"";
+    if (s == NULL) {
+        if (latime != 0) esec(ce + ": SDL_ttf draws nothing, the composition " + std::to_string(latime) + " px");
+        return;
+    }
+    if (w != latime || s->w != latime || h != l.inaltime || s->h != l.inaltime || s->pitch != pas_text(latime))
+        esec(ce + ": SDL_ttf's " + std::to_string(s->w) + " x " + std::to_string(s->h) + " (rows of " +
+             std::to_string(s->pitch) + " bytes), the composition's " + std::to_string(latime) + " x " +
+             std::to_string(l.inaltime));
+    for (int y = 0; y < s->h; y++)
+        for (int x = 0; x < s->w; x++)
+            if (aprins(s, x, y) != (pixeli[(size_t)y * s->pitch + x] != 0))
+                esec(ce + ": pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") differs from SDL_ttf's");
+    SDL_FreeSurface(s);
+}
+
+// The game's numbers, never its rand().
+unsigned aleator_stare = 12345;
+unsigned aleator(unsigned n)
+{
+    aleator_stare = aleator_stare * 1103515245u + 12345u;
+    return (aleator_stare >> 16) % n;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: litere FONT NAME SIZE OUT.cpp\n");
+        return 2;
+    }
+    const int marime = std::atoi(argv[3]);
+    if (SDL_Init(0) != 0 || TTF_Init() != 0) esec(std::string("SDL: ") + SDL_GetError());
+    font = TTF_OpenFont(argv[1], marime);
+    if (font == NULL) esec(std::string(argv[1]) + ": " + TTF_GetError());
+
+    static _litere l;
+    l.font = argv[2];
+    l.marime = marime;
+    l.inaltime = TTF_FontHeight(font);
+    int minx, maxx, miny, maxy, spatiu;
+    TTF_GlyphMetrics(font, ' ', &minx, &maxx, &miny, &maxy, &spatiu);
+    if (spatiu <= 0) esec("the space does not advance");
+    for (int c = 1; c < 256; c++) l.glife[c] = ia_glifa(c, l.inaltime, spatiu);
+    l.biti = biti.data();
+    scrie(argv[4], argv[2], marime, l);
+
+    for (int a = 1; a < 256; a++) {
+        verifica(l, std::string(1, (char)a));
+        for (int b = 1; b < 256; b++) verifica(l, std::string{(char)a, (char)b});
+    }
+    for (int n = 0; n < 200; n++) {
+        char scor[] = " Ai prins 00 cuburi,";
+        scor[10] = (char)('0' + n / 10);
+        scor[11] = (char)('0' + n % 10);
+        verifica(l, scor);
+    }
+    for (int i = 0; i < 5000; i++) {
+        std::string nume;
+        for (unsigned k = 1 + aleator(20); k > 0; k--) nume += (char)('A' + aleator(26));
+        verifica(l, nume);
+        verifica(l, nume + "_");
+        std::string record;
+        for (unsigned k = 1 + aleator(12); k > 0; k--) record += (char)(1 + aleator(255));
+        verifica(l, record);
+    }
+    std::printf("litere: %s at %d, %d px a line: %zu bytes of glyphs; %d texts drawn as SDL_ttf draws them "
+                "(and %d it would draw partly outside its memory, left out)\n",
+                argv[2], marime, l.inaltime, biti.size(), verificate, in_afara);
+    TTF_CloseFont(font);
+    TTF_Quit();
+    SDL_Quit();
+    return 0;
+}
