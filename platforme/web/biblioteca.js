@@ -12,7 +12,8 @@
 //   emulatia   the emulation set up for the page; its sound stopped while
 //              the page is hidden and at the game's end; the music and the
 //              backgrounds fetched after the first frame put in its hands;
-//              the music paused and resumed as the game asks
+//              the music paused and resumed as the game asks; the player
+//              looking away and back
 //
 // The three calls that suspend the game (the pace's wait, the record's turn
 // among the tabs, the end) stay EM_ASYNC_JS in platforma_web.cpp: asyncify
@@ -123,6 +124,14 @@ mergeInto(LibraryManager.library, {
       } else if (audio.paused) {
         emulatia.reda(audio);
       }
+    },
+
+    // The player looks away from the game, or back (a phone turned upright
+    // and sideways again, pagina/ascunsa.js): to the game, the window's
+    // focus lost or gained, as a window's blur and focus tell it, the keys
+    // held let go.
+    privesteAltundeva: function (departe) {
+      SDL.receiveEvent({ type: departe ? 'blur' : 'focus', preventDefault: function () {} });
     },
 
     // The game has ended: the music and the sounds stop for good.

@@ -1,12 +1,14 @@
 // The page on a phone and a tablet held sideways, driven by touch alone:
 // taps act as clicks, the phone's own keyboard types the name into a text
 // field, the on-screen arrows steer (two at once for a diagonal), and the
-// page never scrolls or zooms. Held upright, it asks to be turned.
+// page never scrolls or zooms. Small phones keep the bar on one line and
+// the game as large as their height allows. Held upright, it asks to be
+// turned, and play waits paused. A hardware keyboard types each letter once.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-  BROWSER, asteapta, cadru_afisat, dreptunghi, pagina_noua, pe_pagina, pixeli_albi, pentru_fisier,
+  BROWSER, asteapta, cadru_afisat, doarme, dreptunghi, pagina_noua, pe_pagina, pixeli_albi, pentru_fisier,
   stare,
 } from './pagina.mjs';
 
@@ -16,13 +18,12 @@ const suita = pentru_fisier({ argumente: ['--disable-frame-rate-limit', '--disab
 
 const TELEFON = 'Mozilla/5.0 (Linux; Android 14; Pixel 5) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36';
 
+const ecran = (latime, inaltime) => ({ width: latime, height: inaltime, isMobile: true, hasTouch: true,
+  isLandscape: latime > inaltime, deviceScaleFactor: 2 });
+
 async function dispozitiv(latime, inaltime) {
   const page = await pagina_noua(suita.browser, latime, inaltime);
-  await page.emulate({
-    viewport: { width: latime, height: inaltime, isMobile: true, hasTouch: true, isLandscape: latime > inaltime,
-      deviceScaleFactor: 2 },
-    userAgent: TELEFON,
-  });
+  await page.emulate({ viewport: ecran(latime, inaltime), userAgent: TELEFON });
   page.cdp = await page.createCDPSession();
   return page;
 }
@@ -188,7 +189,176 @@ test('held upright, the page asks in Romanian to turn the device sideways',
     });
     assert.match(await ceruta(), /orizontal/);
     // Turned sideways, the request goes and the game shows.
-    await page.setViewport({ width: 851, height: 393, isMobile: true, hasTouch: true, isLandscape: true, deviceScaleFactor: 2 });
+    await page.setViewport(ecran(851, 393));
     assert.equal(await ceruta(), '');
+    await page.close();
+  });
+
+// The game's screens (src/focus.h).
+const NUME = 3, JOC = 4, PAUZA = 5;
+
+// From the gate to play by taps: the gate, Start, the name offered, Start.
+async function la_joc_prin_atingere(page) {
+  await page.goto(suita.adresa);
+  await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the gate');
+  const joc = await dreptunghi(page);
+  await atinge(page, joc.x + joc.width / 2, joc.y + joc.height / 2);
+  await asteapta(page, () => prindeCubul.cadre() > 0, null, 'the first frame');
+  await atinge_jocul(page, 500, 280);
+  await asteapta(page, (e) => prindeCubul.stare().ecran === e, NUME, 'the name entry');
+}
+
+// The bar's parts where they stand: the hint (the line this device shows)
+// and the two buttons, each with its box, its lines and whether its words
+// are cut.
+const bara = (page) => page.evaluate(() => ['#bara .indiciu', '#sunet', '#ecran_complet'].map((sel) => {
+  const e = document.querySelector(sel);
+  const r = e.getBoundingClientRect();
+  const linie = parseFloat(getComputedStyle(e).lineHeight) || parseFloat(getComputedStyle(e).fontSize) * 1.2;
+  const randuri = [...e.getClientRects()].length;
+  return { sel, x: r.left, y: r.top, w: r.width, h: r.height, linie, randuri, taiat: e.scrollWidth > e.clientWidth + 1,
+    nume: e.getAttribute('aria-label') || e.textContent.trim(), vizibil: getComputedStyle(e).display !== 'none' };
+}));
+
+for (const [latime, inaltime] of [[568, 320], [667, 375]]) {
+  test(`a small phone held sideways (${latime} x ${inaltime}): the bar on one line, uncut, and the game as tall as it can be`,
+    { skip: BROWSER !== 'chromium' && 'Chromium\'s phone emulation' }, async () => {
+      const page = await dispozitiv(latime, inaltime);
+      await la_joc_prin_atingere(page);
+      await asteapta(page, () => !document.getElementById('sunet').hidden, null, 'the sound button');
+      const parti = await bara(page);
+      for (const p of parti) {
+        assert.ok(p.vizibil && p.w > 0, `${p.sel} does not show`);
+        assert.ok(p.h <= 1.6 * p.linie + 12 && p.randuri === 1, `${p.sel} takes more than a line: ${JSON.stringify(p)}`);
+        assert.ok(!p.taiat, `${p.sel}'s words are cut: ${JSON.stringify(p)}`);
+        assert.ok(p.x >= 0 && p.x + p.w <= latime && p.y >= 0 && p.y + p.h <= inaltime, `${p.sel} off the screen: ${JSON.stringify(p)}`);
+      }
+      assert.match(parti[0].nume, /Săgețile de pe ecran/);
+      assert.deepEqual(parti.slice(1).map((p) => p.nume), ['Oprește sunetul', 'Ecran complet'], 'the buttons\' names');
+      for (let i = 0; i < parti.length; i++) {
+        for (let j = i + 1; j < parti.length; j++) {
+          const a = parti[i], b = parti[j];
+          assert.ok(a.x + a.w <= b.x || b.x + b.w <= a.x, `${a.sel} and ${b.sel} overlap`);
+        }
+      }
+      // The game keeps 4:3 and fills the height above the bar; the arrows
+      // stand beside it, within the screen.
+      const joc = await dreptunghi(page);
+      const sus = await page.$eval('#bara', (e) => e.getBoundingClientRect().top);
+      assert.ok(parti.every((p) => p.y >= sus), 'the bar\'s parts in the bar');
+      assert.ok(Math.abs(joc.width / joc.height - 4 / 3) < 0.01, `the game ${joc.width} x ${joc.height}`);
+      assert.ok(joc.y === 0 && joc.height >= sus - 6 && joc.height <= sus + 0.1, `the game ${joc.height} px tall, the bar at ${sus}`);
+      const sageti = await page.$$eval('#pad button', (b) => b.map((e) => {
+        const r = e.getBoundingClientRect();
+        return { x: r.left, y: r.top, w: r.width, h: r.height };
+      }));
+      for (const s of sageti) {
+        assert.ok(s.w >= 48 && s.h >= 48, `an arrow ${s.w} x ${s.h} px`);
+        assert.ok(s.x + s.w <= joc.x || s.x >= joc.x + joc.width, `an arrow over the game: ${JSON.stringify(s)}`);
+        assert.ok(s.x >= 0 && s.x + s.w <= latime && s.y >= 0 && s.y + s.h <= sus, `an arrow off the screen or on the bar`);
+      }
+      console.log(`# ${latime} x ${inaltime}: the game ${joc.width.toFixed(1)} x ${joc.height.toFixed(1)} px, `
+        + `the bar ${inaltime - sus} px from ${Math.round(parti[0].x)}`);
+      // The field for the phone's keyboard fits the bar too while the name
+      // is typed.
+      const camp = await page.$eval('#tastatura', (e) => {
+        const r = e.getBoundingClientRect();
+        return { x: r.left, y: r.top, w: r.width, h: r.height };
+      });
+      assert.ok(camp.y >= sus && camp.y + camp.h <= inaltime && camp.x + camp.w <= parti[1].x, `the field ${JSON.stringify(camp)}`);
+      await page.close();
+    });
+}
+
+test('a desktop window keeps its layout: the game above a bar of words, each button on one line', async () => {
+  const page = await pagina_noua(suita.browser, 1000, 790);
+  await page.goto(suita.adresa);
+  await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the gate');
+  assert.deepEqual(await dreptunghi(page), { x: 0, y: 0, width: 1000, height: 750 });
+  const [indiciu, ...butoane] = await bara(page);
+  assert.match(indiciu.nume, /mouse/);
+  assert.ok(!indiciu.taiat && indiciu.x >= 0 && indiciu.y >= 750 && indiciu.y + indiciu.h <= 790,
+    `the hint: ${JSON.stringify(indiciu)}`);
+  assert.equal(butoane[1].nume, 'Ecran complet');
+  for (const b of butoane.filter((b) => b.vizibil)) {
+    assert.ok(b.randuri === 1 && b.h <= 1.6 * b.linie + 12 && b.y + b.h <= 790, `${b.sel}: ${JSON.stringify(b)}`);
+  }
+  assert.equal(await page.$eval('#ecran_complet svg', (e) => getComputedStyle(e).display), 'none', 'an icon for words');
+  await page.close();
+});
+
+test('a phone turned upright in play pauses it, and it waits paused, turned back, for the player\'s Back',
+  { skip: BROWSER !== 'chromium' && 'Chromium\'s phone emulation' }, async () => {
+    const page = await dispozitiv(667, 375);
+    await la_joc_prin_atingere(page);
+    await atinge_jocul(page, 500, 370);
+    await asteapta(page, (e) => prindeCubul.stare().ecran === e, JOC, 'play');
+    const poz = () => page.evaluate(() => {
+      const s = prindeCubul.stare();
+      return { cadre: prindeCubul.cadre(), ecran: s.ecran, jucator: s.jucator, fantoma: s.fantoma };
+    });
+    // Upright: the pause menu under the request to turn, and frames run on
+    // with nothing moving.
+    await page.setViewport(ecran(375, 667));
+    await asteapta(page, (e) => prindeCubul.stare().ecran === e, PAUZA, 'the pause menu');
+    const inainte = await poz();
+    await asteapta(page, (c) => prindeCubul.cadre() >= c + 30, inainte.cadre, 'thirty frames upright');
+    const dupa = await poz();
+    assert.deepEqual({ ...dupa, cadre: 0 }, { ...inainte, cadre: 0 }, 'something moved while upright');
+    // Sideways again: still paused, frames running, until Back.
+    await page.setViewport(ecran(667, 375));
+    const intors = await poz();
+    await asteapta(page, (c) => prindeCubul.cadre() >= c + 30, intors.cadre, 'thirty frames sideways again');
+    assert.deepEqual({ ...(await poz()), cadre: 0 }, { ...inainte, cadre: 0 }, 'play went on, turned back');
+    await atinge_jocul(page, 800, 715);  // Back
+    await asteapta(page, (e) => prindeCubul.stare().ecran === e, JOC, 'play after Back');
+    const [x0] = (await stare(page)).jucator;
+    const dreapta = await centru(page, '#pad [aria-label="Dreapta"]');
+    await degete(page, 'touchStart', { 1: dreapta });
+    await asteapta(page, (x) => prindeCubul.stare().jucator[0] > x, x0, 'the player to move after Back');
+    await degete(page, 'touchEnd', {});
+    await page.close();
+  });
+
+// A key of a hardware keyboard as Android's browser sends it while the
+// field for the phone's keyboard has the focus: the key's events, and its
+// letter (or its deletion) in the field whatever the page says.
+async function tasta_android(page, tasta) {
+  const sterge = tasta === 'Backspace';
+  const eveniment = { key: tasta, code: sterge ? 'Backspace' : `Key${tasta.toUpperCase()}`,
+    windowsVirtualKeyCode: sterge ? 8 : tasta.toUpperCase().charCodeAt(0) };
+  await page.cdp.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', ...eveniment });
+  if (sterge) await page.evaluate(() => document.execCommand('delete'));
+  else await page.cdp.send('Input.insertText', { text: tasta });
+  await page.cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...eveniment });
+}
+
+test('a touch device with a hardware keyboard types each letter once',
+  { skip: BROWSER !== 'chromium' && 'Chromium\'s phone emulation' }, async () => {
+    const page = await dispozitiv(851, 393);
+    await la_joc_prin_atingere(page);
+    await asteapta(page, () => document.activeElement.id === 'tastatura', null, 'the field to have the focus');
+    assert.equal((await stare(page)).nume, '', 'the first game offers no name');
+    // Each way a letter may come, typed fast: the key (60 ms apart) and
+    // what the field receives; then Backspace.
+    const feluri = [
+      ['keys whose letters the field keeps out', (t) => (t === 'Backspace' ? page.keyboard.press(t) : page.keyboard.type(t))],
+      ['keys whose letters reach the field too, as on Android', (t) => tasta_android(page, t)],
+    ];
+    for (const [ce, apasa] of feluri) {
+      for (const t of ['r', 'a', 'd', 'u', 'Backspace']) {
+        await apasa(t);
+        await doarme(60);  // the typist's pace
+      }
+      // Every letter the game may yet take is taken well within 20 frames.
+      await asteapta(page, () => prindeCubul.stare().nume.length >= 3, null, `${ce}: the letters`);
+      const c = await page.evaluate(() => prindeCubul.cadre());
+      await asteapta(page, (c) => prindeCubul.cadre() >= c + 20, c, `${ce}: twenty frames`);
+      assert.equal((await stare(page)).nume, 'RAD', ce);
+      for (let i = 0; i < 3; i++) {
+        await page.keyboard.press('Backspace');
+        await asteapta(page, (n) => prindeCubul.stare().nume.length === n, 2 - i, `${ce}: the name shortened`);
+      }
+    }
     await page.close();
   });

@@ -9,6 +9,7 @@
 //                the key typed for this frame, in the emulation's codes
 //   cadruNou()   a new frame begins: the next key typed is held for it, and
 //                the field follows the name entry
+// and, for ascunsa.js, lasaTot(): every arrow let go.
 
 prindeCubul.atingere = (function (p) {
   // The emulation's key codes: the arrows, the letters a to z, Backspace.
@@ -59,20 +60,35 @@ prindeCubul.atingere = (function (p) {
     camp.value = GOL;
     vechi = GOL;
   }
+  // A hardware keyboard's key reaches the game as a key already: its letter
+  // stays out of the field. Some browsers (Android's) put it in the field
+  // all the same: the letter, or the deletion, the key down brought is then
+  // left out, once. (A phone's own keyboard sends no key code: its text is
+  // all the field's.)
+  var tastaReala = null;  // the key down now: a letter a to z, or BACKSPACE
   camp.addEventListener('keydown', function (e) {
-    // A physical keyboard reaches the game as keys already: its letters
-    // stay out of the field. (Phones' keyboards send no key code.)
-    if (e.keyCode !== 229 && e.key !== 'Unidentified' && !e.isComposing) e.preventDefault();
+    if (e.keyCode === 229 || e.key === 'Unidentified' || e.isComposing) return;
+    e.preventDefault();
+    var c = e.key && e.key.length === 1 ? e.key.toLowerCase().charCodeAt(0) : -1;
+    tastaReala = c >= LITERA_A && c < LITERA_A + 26 ? c : e.key === 'Backspace' ? BACKSPACE : null;
   });
+  camp.addEventListener('keyup', function () { tastaReala = null; });
   camp.addEventListener('input', function (e) {
     var nou = camp.value;
     var comun = 0;
+    var taste = [];
     while (comun < vechi.length && comun < nou.length && vechi[comun] === nou[comun]) comun++;
-    for (var i = comun; i < vechi.length; i++) deTastat.push(BACKSPACE);
+    for (var i = comun; i < vechi.length; i++) taste.push(BACKSPACE);
     for (var j = comun; j < nou.length; j++) {
       var c = nou.charCodeAt(j) | 32;  // either case
-      if (c >= LITERA_A && c < LITERA_A + 26) deTastat.push(c);
+      if (c >= LITERA_A && c < LITERA_A + 26) taste.push(c);
     }
+    var dejaLuata = taste.indexOf(tastaReala);
+    if (dejaLuata >= 0) {
+      taste.splice(dejaLuata, 1);
+      tastaReala = null;
+    }
+    deTastat = deTastat.concat(taste);
     vechi = nou;
     if (!e.isComposing) golesteCampul();
   });
@@ -98,6 +114,7 @@ prindeCubul.atingere = (function (p) {
   });
 
   return {
+    lasaTot: lasaTot,
     taste: function () {
       var taste = [];
       for (var id in sageti) taste.push(sageti[id]);

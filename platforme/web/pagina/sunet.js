@@ -57,7 +57,7 @@ prindeCubul.sunetul = (function (p) {
   function arata() {
     var pornit = !!_prinde_cubul_sunet();
     buton.setAttribute('aria-pressed', String(!pornit));
-    buton.textContent = pornit ? 'Oprește sunetul' : 'Pornește sunetul';
+    buton.querySelector('.eticheta').textContent = pornit ? 'Oprește sunetul' : 'Pornește sunetul';
     buton.hidden = false;
   }
 
