@@ -43,33 +43,33 @@ TEST_F(SuneteTest, EachThingThatHappensInPlayHasItsOwnSoundOnce)
         {"nothing happens", [](_stare&) {}, continua, {}},
         {"a cube caught", [](_stare&) { pune_cubul_pe_jucator(); }, continua, {sunet_prins}},
         {"a star taken",
-         [](_stare& s) {
-             s.nr_power = 1;
+         [](_stare& st) {
+             st.nr_power = 1;
              parcheaza(power_up[0], player.x, player.y);
          },
          continua, {sunet_stea}},
         {"an ice crystal taken",
-         [](_stare& s) {
-             s.nr_cooldown = 1;
+         [](_stare& st) {
+             st.nr_cooldown = 1;
              parcheaza(cooldown[0], player.x, player.y);
          },
          continua, {sunet_cristal}},
         {"the ghost's touch",
-         [](_stare& s) {
-             s.nrf = 1;
+         [](_stare& st) {
+             st.nrf = 1;
              pune_fantoma_pe_jucator(0);
          },
          pierdut, {sunet_atins}},
         {"a catch and the touch in one frame",
-         [](_stare& s) {
+         [](_stare& st) {
              pune_cubul_pe_jucator();
-             s.nrf = 1;
+             st.nrf = 1;
              pune_fantoma_pe_jucator(0);
          },
          pierdut, {sunet_prins, sunet_atins}},
         {"a star and a crystal in one frame",
-         [](_stare& s) {
-             s.nr_power = s.nr_cooldown = 1;
+         [](_stare& st) {
+             st.nr_power = st.nr_cooldown = 1;
              parcheaza(power_up[0], player.x, player.y);
              parcheaza(cooldown[0], player.x, player.y);
          },

@@ -25,9 +25,10 @@ static bool are_date(const std::string& dosar)
 }
 
 // Every data path is relative. Started from a folder without "resources", the
-// game moves to the folder that holds its data: the executable's own, the
-// one above it (the build folder sits in the source tree), or the installed
-// data folder, DOSAR_DATE_INSTALAT relative to the installed executable.
+// game moves to the folder that holds its data: the executable's own (a
+// build folder links the checkout's data in), the one above it, or the
+// installed data folder, DOSAR_DATE_INSTALAT relative to the installed
+// executable.
 // True when the data found is the installed one.
 static bool cauta_datele()
 {
