@@ -124,6 +124,11 @@ TEST_F(ClaseTest, RoamingSpritesMoveAndTurnBackPastTheEdges)
         {3, 55, 300, 2, 53, 300, 2},
         {3, 56, 300, 2, 54, 300, 3},
         {0, 300, 677, 1, 300, 678, 1},
+        // Slowed, every direction moves one pixel.
+        {1, 300, 300, 1, 300, 299, 1},
+        {2, 300, 300, 1, 301, 300, 2},
+        {3, 300, 300, 1, 299, 300, 3},
+        {3, 54, 300, 1, 53, 300, 2},
         // Any other direction stands still.
         {4, 300, 300, 2, 300, 300, 4},
         {-1, 300, 300, 2, 300, 300, -1},

@@ -404,6 +404,7 @@ TEST_F(RecordScrisTest, LinksModesFoldersAndFifos)
         std::string asteptat;  // the record's path after, or how start-up ended
         std::string err = "";
         bool fara_root = false;  // played as "nobody"
+        bool deschis = false;    // ... in a resources/ it may write in
     };
     const std::vector<Caz> cazuri = {
         {"a plain file", [&] { cu(r, "15\n", 0644, 0); }, "42\n mode 644 group 0"},
@@ -427,6 +428,24 @@ TEST_F(RecordScrisTest, LinksModesFoldersAndFifos)
              EXPECT_EQ(chown(r, 65534, 65534), 0);
          },
          "42\n mode 644 group 65534", "", true},
+        // Another user's record in a folder open to all: the new file keeps
+        // its mode; its owner and group are the writer's own.
+        {"another user's record in a folder open to all",
+         [&] {
+             cu(r, "15\n", 0644, 0);
+             EXPECT_EQ(chmod("resources", 0777), 0);
+         },
+         "42\n mode 644 group 65534", "", true, true},
+        // ... but with the folder's sticky bit only its owner may replace
+        // it: the old file stays.
+        {"another user's record in a sticky folder",
+         [&] {
+             cu(r, "15\n", 0644, 0);
+             EXPECT_EQ(chmod("resources", 01777), 0);
+         },
+         "15\n mode 644 group 0",
+         "prinde-cubul: warning: record not saved: cannot replace resources/highscore.mal: Operation not permitted\n",
+         true, true},
         {"a FIFO as the record", [&] { EXPECT_EQ(mkfifo(r, 0644), 0); }, "FIFO", nu_e_fisier},
         {"a device as the record", [&] { fs::create_symlink("/dev/null", r); }, "link to /dev/null: device",
          "prinde-cubul: warning: resources/highscore.mal is not a regular file: no record read\n"
@@ -461,7 +480,8 @@ TEST_F(RecordScrisTest, LinksModesFoldersAndFifos)
         Copil rez = in_copil([&] {
             c.pune();
             if (c.fara_root && geteuid() == 0 && !renunta_la_root()) return std::string("cannot drop root");
-            if (c.fara_root && access("resources", W_OK) == 0) return std::string("resources/ stays writable");
+            if (c.fara_root && !c.deschis && access("resources", W_OK) == 0)
+                return std::string("resources/ stays writable");
             Sfarsit s = ruleaza([] {
                 pornire();
                 throw ScenariuTerminat();

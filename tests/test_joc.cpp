@@ -488,12 +488,16 @@ TEST_F(PlayTest, AFreshGamesPlacementsAreTheKnownOnes)
 TEST_F(PlayTest, NoMoreThanTwoHundredGhosts)
 {
     for (int i = 0; i < 200; i++) parcheaza(fantoma[i], 900, 40);
-    s.nrf = 200;
-    pune_cubul_pe_jucator();
-    liber(1);
-    EXPECT_EQ(cadru(), continua);
-    EXPECT_EQ(s.prins, 1);
-    EXPECT_EQ(s.nrf, 200);
+    s.nrf = 199;
+    // Off the field: the ghosts placed touch nothing.
+    player.coordonate(-500, -500);
+    for (int prins = 1; prins <= 2; prins++) {
+        pune_cubul_pe_jucator();
+        liber(1);
+        EXPECT_EQ(cadru(), continua);
+        EXPECT_EQ(s.prins, prins);
+        EXPECT_EQ(s.nrf, 200) << "after catch " << prins;
+    }
 }
 
 TEST_F(PlayTest, GhostsAreDrawnOverThePlayerAndTheCube)

@@ -102,6 +102,10 @@ TEST_F(MeniuTest, TheWaysOutEndTheProgramWithoutWritingTheRecord)
     } cazuri[] = {
         {"Exit button", [](Scenariu& s) { s.cadre(2).clic(400, 560); }, 2},
         {"left Alt+F4", [](Scenariu& s) { s.cadre(1).tine(SDLK_LALT).tine(SDLK_F4).cadre(1); }, 1},
+        {"left Alt+F4 on the instructions",
+         [](Scenariu& s) { s.cadre(1).clic(400, 370).tine(SDLK_LALT).tine(SDLK_F4).cadre(1); }, 1},
+        {"left Alt+F4 on the high scores",
+         [](Scenariu& s) { s.cadre(1).clic(400, 460).tine(SDLK_LALT).tine(SDLK_F4).cadre(1); }, 1},
         {"window closed behind other events",
          [](Scenariu& s) {
              s.cadre(1).eveniment(SDL_KEYDOWN).eveniment(SDL_MOUSEMOTION).eveniment(SDL_QUIT).eveniment(SDL_KEYUP).cadre(1);
@@ -122,6 +126,19 @@ TEST_F(MeniuTest, TheWaysOutEndTheProgramWithoutWritingTheRecord)
         EXPECT_TRUE(a_iesit_cu(r, 0)) << c.cum << ": " << cum_s_a_terminat(r.stare);
         EXPECT_EQ(r.date, "ended 1 status 0, " + std::to_string(c.prezentari) + " frames, record file <none>") << c.cum;
     }
+}
+
+TEST_F(MeniuTest, ALibraryThatCannotStartEndsTheProgramWithOneLineAndStatus1)
+{
+    Copil r = in_copil([this] {
+        setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+        Sfarsit f = ruleaza_programul();
+        return f.terminat ? "exit " + std::to_string(f.cod) : std::string("started");
+    });
+    EXPECT_TRUE(a_iesit_cu(r, 0)) << cum_s_a_terminat(r.stare);
+    EXPECT_EQ(r.date, "exit 1");
+    EXPECT_EQ(linii(r.err), 1u) << r.err;
+    EXPECT_EQ(r.err.rfind("prinde-cubul: cannot start SDL: ", 0), 0u) << r.err;
 }
 
 TEST_F(MeniuTest, RightAltWithF4DoesNotEndTheProgram)

@@ -184,10 +184,14 @@ TEST_F(RecordTest, TemporaryFilesOfCopiesGoneFromThisMachineAreSweptOthersLeftAl
     if (mort == 0) _exit(0);
     waitpid(mort, nullptr, 0);
     auto tmp = [&](const std::string& g, pid_t p) { return "highscore.mal.tmp." + g + "." + std::to_string(p) + ".0"; };
+    const std::string a_mea = "highscore.mal.tmp." + std::string(gazda) + ".";
     const std::vector<std::string> raman = {
         tmp(gazda, viu),        // in the middle of its write
         tmp("alta-masina", mort),  // another machine's: its processes cannot be seen
         "highscore.mal.tmp",    // the name an earlier version of the game used
+        // Names no copy of the game makes, and this copy's own.
+        a_mea + "abc.0", a_mea + std::to_string(mort) + "x", a_mea + "0.0", a_mea + "-5.0",
+        a_mea + std::to_string(getpid()) + ".99999",
     };
     for (const std::string& f : raman) std::ofstream("resources/" + f) << "half";
     std::ofstream("resources/" + tmp(gazda, mort)) << "half";
@@ -231,6 +235,59 @@ TEST_F(RecordTest, AWriteKeepsTheBetterOfTheFileAndTheGameAndTheGameLearnsIt)
         EXPECT_EQ(fisier_record(), std::string(c.dupa) + "\n") << la << " / " << c.high;
         EXPECT_STREQ(high, c.dupa) << la << " / " << c.high;
         EXPECT_EQ(high[12], 0);
+    }
+}
+
+// Where the record's path leads nowhere writable, or round in circles: one
+// warning, or the file written in the link's place, never a hang.
+TEST_F(RecordTest, ARecordPathWithNoFolderInAFolderGoneOrInALoop)
+{
+    struct Caz {
+        const char* cum;
+        const char* cale;
+        std::function<std::string()> pune;  // arranges it (in a child): empty, or why not
+        const char* fisier;                 // the file read back at cale after
+        const char* avertisment;            // in the one warning; nullptr: none
+    };
+    const std::string d = dosar;
+    const Caz cazuri[] = {
+        {"a bare file name, in the working folder", "highscore.mal", [] { return std::string(); }, "42\n", nullptr},
+        {"a folder that is not there", "nicaieri/highscore.mal", [] { return std::string(); }, "<none>",
+         "cannot open the folder nicaieri"},
+        {"a loop of links", "resources/highscore.mal",
+         [] {
+             fs::create_symlink("bucla", "resources/highscore.mal");
+             fs::create_symlink("highscore.mal", "resources/bucla");
+             return std::string();
+         },
+         "42\n", nullptr},
+        {"a read-only folder with no record yet", "resources/highscore.mal", [d] { return doar_citire(d + "/resources"); },
+         "<none>", "cannot create a file in resources"},
+    };
+    for (const Caz& c : cazuri) {
+        std::error_code ec;
+        fs::remove_all("resources/highscore.mal", ec);
+        fs::remove_all("resources/bucla", ec);
+        Copil r = in_copil([&] {
+            std::string motiv = c.pune();
+            if (!motiv.empty()) return "cannot arrange: " + motiv;
+            cale_record = c.cale;
+            std::strcpy(high, "42");
+            scrie_record();
+            std::ifstream f(c.cale, std::ios::binary);
+            if (!f) return std::string("<none>");
+            return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        });
+        EXPECT_TRUE(a_iesit_cu(r, 0)) << c.cum << ": " << cum_s_a_terminat(r.stare);
+        EXPECT_EQ(r.date, c.fisier) << c.cum;
+        if (c.avertisment) {
+            EXPECT_EQ(linii(r.err), 1u) << c.cum << ": " << r.err;
+            EXPECT_EQ(r.err.rfind("prinde-cubul: warning: record not saved: ", 0), 0u) << c.cum << ": " << r.err;
+            EXPECT_NE(r.err.find(c.avertisment), std::string::npos) << c.cum << ": " << r.err;
+        } else {
+            EXPECT_EQ(r.err, "") << c.cum;
+        }
+        fs::remove("highscore.mal", ec);
     }
 }
 

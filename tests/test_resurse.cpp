@@ -127,6 +127,15 @@ TEST_F(ResurseTest, Mp3HeaderCheck)
         {"reserved rate", cadre_mp3(0xf3, 0x8c, 0x00, 208, 2), false, 0, 0},
         {"a tag hiding everything", std::string("ID3\x03\x00\x00\x7f\x7f\x7f\x7f", 10) + bun, false, 0, 0},
         {"an APE tag hiding everything", eticheta_ape(true).substr(0, 32) + bun, false, 0, 0},
+        // An ID3v2 tag with a footer: ten bytes more to step over.
+        {"ID3v2 with a footer before", std::string("ID3\x04\x00\x10\x00\x00\x00\x02", 10) + "ab" + "3DI" +
+                                            std::string(7, '\0') + bun,
+         true, 22050, 2},
+        {"an ID3 tag shorter than its header", "ID3\x03\x00", false, 0, 0},
+        {"the reserved MPEG version", cadre_mp3(0xeb, 0x80, 0x00, 208, 2), false, 0, 0},
+        {"a free bit rate", cadre_mp3(0xf3, 0x00, 0x00, 208, 2), false, 0, 0},
+        {"a bad bit rate", cadre_mp3(0xf3, 0xf0, 0x00, 208, 2), false, 0, 0},
+        {"no frame sync", cadre_mp3(0x13, 0x80, 0x00, 208, 2), false, 0, 0},
     };
     for (const auto& c : cazuri) {
         std::ofstream("proba.mp3", std::ios::binary) << c.date;
@@ -175,21 +184,94 @@ TEST_F(ResurseTest, TheGamesMusicWithTagsOrACutEndPlays)
 
 TEST_F(ResurseTest, MusicInAnotherFormatIsNotPlayedAndTheGameGoesOn)
 {
+    const struct {
+        const char* caz;
+        std::string date;
+        const char* avertisment;
+    } cazuri[] = {
+        {"44100 Hz mono", mono44, "is 44100 Hz with 1 channel(s), the mixer plays 22050 Hz with 2: no music"},
+        {"the rate changes partway", bun + mono44,
+         "changes its rate or channels partway, the mixer plays 22050 Hz with 2: no music"},
+    };
     strica_fisier("resources/sounds/music.mp3", Stricat::lipsa);
-    std::ofstream("resources/sounds/music.mp3", std::ios::binary) << mono44;
-    CaptureStderr();
-    porneste();
-    std::string err = GetCapturedStderr();
-    EXPECT_EQ(muzica, nullptr);
-    EXPECT_NE(clic, nullptr);
-    EXPECT_NE(err.find("resources/sounds/music.mp3"), std::string::npos) << err;
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    for (const auto& c : cazuri) {
+        std::ofstream("resources/sounds/music.mp3", std::ios::binary | std::ios::trunc) << c.date;
+        // Each start-up in a process of its own.
+        // Each start-up in a process of its own; the menu works and clicks.
+        Copil r = in_copil([&] {
+            scenariu::script().cadre(1).clic(400, 560);
+            Sfarsit f = ruleaza_programul();
+            return std::string(muzica == nullptr ? "no music" : "music") + (clic ? ", a click" : "") +
+                   (f.terminat ? ", ended" : "") + ", " + std::to_string(scenariu::sunete) + " click";
+        });
+        EXPECT_TRUE(a_iesit_cu(r, 0)) << c.caz << ": " << cum_s_a_terminat(r.stare);
+        EXPECT_EQ(r.date, "no music, a click, ended, 1 click") << c.caz;
+        EXPECT_EQ(linii(r.err), 1u) << c.caz << ": " << r.err;
+        EXPECT_EQ(r.err.rfind(std::string("prinde-cubul: warning: resources/sounds/music.mp3 ") + c.avertisment, 0), 0u)
+            << c.caz << ": " << r.err;
+    }
+}
 
-    // The menu works and clicks.
-    scenariu::script().cadre(1).clic(400, 560);
-    Sfarsit s = ruleaza_programul();
-    EXPECT_TRUE(s.terminat);
-    EXPECT_EQ(scenariu::sunete, 1);
+// A font whose table directory reaches past its end is cut; a file that is
+// no TrueType or OpenType font at all is left to the font library.
+TEST_F(ResurseTest, FontCheck)
+{
+    std::ifstream in(dosar_date() + "/calibrib.ttf", std::ios::binary);
+    const std::string font_joc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(font_joc.size(), 1000u);
+    auto mare = [](uint32_t v, int octeti) {
+        std::string s;
+        for (int i = octeti - 1; i >= 0; i--) s += (char)(v >> (8 * i) & 0xff);
+        return s;
+    };
+    // A header for n tables, and a table's entry.
+    auto antet = [&](const char* tip, int n) { return std::string(tip, 4) + mare((uint32_t)n, 2) + std::string(6, '\0'); };
+    auto tabela = [&](uint32_t de_la, uint32_t lungime) { return "head" + mare(0, 4) + mare(de_la, 4) + mare(lungime, 4); };
+    const std::string intreg = antet("\0\1\0\0", 1) + tabela(28, 4) + "data";
+    const struct {
+        const char* caz;
+        std::string date;
+        bool bun;
+    } cazuri[] = {
+        {"the game's font", font_joc, true},
+        {"the game's font cut in half", font_joc.substr(0, font_joc.size() / 2), false},
+        {"one table, whole", intreg, true},
+        {"one table, its data cut", intreg.substr(0, intreg.size() - 1), false},
+        {"a \"true\" font", antet("true", 1) + tabela(28, 4) + "data", true},
+        {"an OpenType font cut", antet("OTTO", 1) + tabela(28, 40) + "data", false},
+        {"its table directory cut", antet("\0\1\0\0", 3) + tabela(28, 4), false},
+        {"shorter than a header", std::string("\0\1\0\0\0", 5), true},
+        {"a font collection", antet("ttcf", 1) + tabela(1000, 1000), true},
+        {"text", "this is no font, but it is long enough", true},
+    };
+    for (const auto& c : cazuri) {
+        std::ofstream("proba.ttf", std::ios::binary | std::ios::trunc) << c.date;
+        const char* defect = font_intreg("proba.ttf");
+        EXPECT_EQ(defect == nullptr, c.bun) << c.caz << ": " << (defect ? defect : "accepted");
+    }
+}
+
+// A paletted picture whose transparency is one palette entry (a colour key)
+// keeps it: that pixel is see-through, the other opaque.
+TEST_F(ResurseTest, APictureWithAColourKeyKeepsItsTransparency)
+{
+    porneste();
+    // 2 x 1, a palette of red and green, red transparent (tRNS).
+    const unsigned char png[] = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00,
+        0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x08, 0x03, 0x00, 0x00, 0x00, 0xc3, 0xfc, 0x8f, 0xb8, 0x00,
+        0x00, 0x00, 0x06, 0x50, 0x4c, 0x54, 0x45, 0xff, 0x00, 0x00, 0x00, 0xff, 0x00, 0xd2, 0x87, 0xef, 0x71,
+        0x00, 0x00, 0x00, 0x01, 0x74, 0x52, 0x4e, 0x53, 0x00, 0x40, 0xe6, 0xd8, 0x66, 0x00, 0x00, 0x00, 0x0b,
+        0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0x60, 0x60, 0x04, 0x00, 0x00, 0x04, 0x00, 0x02, 0xbf, 0x7a,
+        0x3f, 0x4a, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    std::ofstream("cheie.png", std::ios::binary).write((const char*)png, sizeof png);
+    SDL_Surface* s = load_image("cheie.png");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->w, 2);
+    EXPECT_EQ(pixel(s, 0, 0).a, 0);
+    EXPECT_EQ(pixel(s, 1, 0).a, 255);
+    EXPECT_EQ(culoare(s, 1, 0), 0x00ff00u);
+    SDL_FreeSurface(s);
 }
 
 }  // namespace

@@ -2,8 +2,13 @@
 // writes that leave it whole and never touch the record.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -41,6 +46,9 @@ TEST_F(SetariTest, AnySettingsFileStartsTheGameWithWhatItsGoodLinesSay)
         {"longer than a settings file", text(std::string(5000, '#') + "\nsunet=0\n"), 1, 1, "longer than"},
         {"a folder", [] { fs::create_directory(cale_setari); }, 1, 1, "not a regular file"},
         {"a FIFO", [] { mkfifo(cale_setari, 0600); }, 1, 1, "not a regular file"},
+        {"one bad line", text("sunet=0\necran_complet=x\n"), 0, 1, ": 1 line ignored"},
+        {"a link to itself", [] { fs::create_symlink("setari.cfg", cale_setari); }, 1, 1,
+         "cannot open it: Too many levels of symbolic links"},
     };
     for (const Caz& c : cazuri) {
         std::error_code ec;
@@ -80,6 +88,16 @@ TEST_F(SetariTest, AWriteMakesItsFoldersAndReadsBackAsWritten)
     citeste_setari();
     EXPECT_EQ(setari.sunet, 0);
     EXPECT_EQ(fisier_record(), "15\n");
+
+    // A bare file name: in the working folder.
+    cale_setari = "setari.cfg";
+    setari.ecran_complet = 0;
+    scrie_setari();
+    setari = _setari();
+    citeste_setari();
+    EXPECT_EQ(setari.sunet, 0);
+    EXPECT_EQ(setari.ecran_complet, 0);
+    EXPECT_TRUE(fs::is_regular_file(dosar + "/setari.cfg"));
 }
 
 // A write that cannot be done: the old settings stay, one warning for any
@@ -100,6 +118,25 @@ TEST_F(SetariTest, AWriteThatFailsWarnsOnceAndLeavesTheRecordAlone)
          "cannot make the folder"},
         {"a read-only folder", "resources/setari.cfg", [d] { return doar_citire(d + "/resources"); },
          "Read-only file system"},
+        {"a folder to make in a read-only one", "resources/nou/setari.cfg",
+         [d] { return doar_citire(d + "/resources"); }, "cannot make the folder resources/nou: Read-only file system"},
+        {"a full disk", "resources/plin/setari.cfg",
+         [d] {
+             std::string motiv = spatiu_de_montare();
+             if (!motiv.empty()) return motiv;
+             fs::create_directory(d + "/resources/plin");
+             if (mount("tmpfs", (d + "/resources/plin").c_str(), "tmpfs", 0, "size=64k") != 0)
+                 return std::string("no private tmpfs: ") + strerror(errno);
+             int fd = open("resources/plin/umplutura", O_WRONLY | O_CREAT, 0644);
+             char bloc[4096] = {};
+             while (write(fd, bloc, sizeof bloc) > 0) {
+             }
+             while (write(fd, bloc, 1) > 0) {
+             }
+             close(fd);
+             return std::string();
+         },
+         "No space left on device"},
     };
     for (const Caz& c : cazuri) {
         std::error_code ec;

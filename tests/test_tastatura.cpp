@@ -88,6 +88,7 @@ TEST_F(TastaturaTest, KeysAndThePadMoveOneFocusThroughEachScreenWrapping)
              pas().tine(SDLK_LSHIFT).tasta(SDLK_TAB).cadre(1).tasta(SDLK_TAB).cadre(1);
          },
          &highscores},
+        {"menu, right Shift held with Tab", ec_meniu, [] { pas().tine(SDLK_RSHIFT).tine(SDLK_TAB).cadre(1); }, &iesire},
         {"menu, pad Down then D-pad Up x2", ec_meniu,
          [] { pad_apasa(pad_jos); pad_apasa(pad_sus); pad_apasa(pad_sus); }, &highscores},
         {"menu, stick down past the dead zone", ec_meniu, [] { pas().pad().pad_stick(0, 12000).cadre(1); }, &start},
@@ -153,6 +154,7 @@ TEST_F(TastaturaTest, EnterSpaceEscapeAndThePadActOnEachScreen)
         {"menu: the pad's Start likewise", [] { pad_apasa(pad_start); }, ec_nume, false, 1},
         {"menu: Escape does nothing", [] { tasta(SDLK_ESCAPE); }, ec_meniu, false, 0},
         {"menu: the pad's B does nothing", [] { pad_apasa(pad_b); }, ec_meniu, false, 0},
+        {"menu: the pad pulled out does nothing", [] { pas().pad().cadre(1).pad(false).cadre(1); }, ec_meniu, false, 0},
         {"menu: Down x2, Enter opens the instructions",
          [] { tasta(SDLK_DOWN); tasta(SDLK_DOWN); tasta(SDLK_RETURN); }, ec_instructiuni, false, 1},
         {"menu: Enter held many frames presses once",
@@ -406,6 +408,14 @@ TEST_F(TastaturaTest, ThePadSpellsTheName)
          },
          1, "QA"},
         {"the pad's Back goes back", [] { pad_apasa(pad_back); }, -1, ""},
+        {"no twenty-first letter by pad",
+         [] {
+             pas().tine(SDLK_q).cadre(20);
+             pad_apasa(pad_sus);
+             pad_apasa(pad_a);
+             pad_apasa(pad_start);
+         },
+         1, std::string(20, 'Q')},
     };
     porneste();
     for (const auto& c : cazuri) {
