@@ -96,6 +96,7 @@ test('a music file the server lacks ends the game with an error after the menu s
     await asteapta(page, () => document.body.dataset.stare === 'eroare', null, 'the error shown');
     assert.match(page.consola.join('\n'), /music\.mp3: 404/);
     assert.equal(await page.evaluate(() => document.getElementById('sfarsit').hidden), false);
+    assert.match(await page.$eval('#sfarsit', (e) => e.innerText), /^Jocul s-a oprit din cauza unei erori\s+Detaliile sunt în consola paginii\.\s+Joacă din nou$/);
   } finally {
     await page.close();
     server.close();

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-  BROWSER, asteapta, asteapta_imaginea, cadre, cadru_afisat, captura_nativa, clic, deschide, diferente, doarme,
+  BROWSER, asteapta, asteapta_animatii, asteapta_imaginea, cadre, cadru_afisat, captura_nativa, clic, deschide, diferente, doarme,
   dreptunghi, imagine_la, muta, pagina_noua, pagini_tacute, pentru_fisier, pixeli_albi, porneste_browser, stare,
   tasteaza, tine_pana, treci_de_poarta,
 } from './pagina.mjs';
@@ -311,21 +311,47 @@ test('pause, resume, back to menu, restart and exit do what a player expects', a
     'the name entry after Restart, the name offered again');
   assert.equal((await stare(page)).nimerit, ' Ai prins 00 cuburi,');
 
-  // Exit from the pause menu: the page says the game has ended, keeps the
-  // last frame, and offers another game.
+  // Exit from the pause menu: the game stops, and the page says the player
+  // left, in the game's look, with a button that plays again.
   await clic(page, 500, 370);
   await asteapta(page, () => !prindeCubul.stare().tastare, null, 'play to begin');
   await clic(page, 100, 30);
   await asteapta_imaginea(page, 'iesire.png', 312, 531, 'the pause menu');
   await clic(page, 500, 560);
   await asteapta(page, () => document.body.dataset.stare === 'sfarsit', null, 'the end of the game');
-  assert.equal(await page.evaluate(() => document.getElementById('sfarsit').hidden), false);
-  assert.ok(pixeli_albi(await cadru_afisat(page), [0, 0, 1000, 750]) > 1000, 'the last frame stays on show');
   const cadreLaSfarsit = await cadre(page);
-  await doarme(300);
+  await asteapta_animatii(page, 20);
   assert.equal(await cadre(page), cadreLaSfarsit, 'frames went on after the end');
-  await page.click('#din_nou');
-  await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the gate of a new game');
+  const sfarsit = await page.evaluate(async () => {
+    const e = document.getElementById('sfarsit');
+    const r = e.getBoundingClientRect(), scena = document.getElementById('scena').getBoundingClientRect();
+    const titlu = getComputedStyle(e.querySelector('h1'));
+    const buton = getComputedStyle(document.getElementById('din_nou'));
+    // The wallpaper behind it: the game's own picture.
+    const url = getComputedStyle(e).backgroundImage.match(/url\("?(blob:[^")]+)"?\)/);
+    const tapet = url ? new Uint8Array(await (await fetch(url[1])).arrayBuffer()) : new Uint8Array();
+    const png = FS.readFile('/resources/poze/wallpaper.png');
+    return {
+      text: e.innerText.replace(/\s+/g, ' ').trim(),
+      acopera: [r.left, r.top, r.width, r.height].join() === [scena.left, scena.top, scena.width, scena.height].join(),
+      fonturi: [titlu.fontFamily, buton.fontFamily], fontul: document.fonts.check('40px "calibrib.ttf"'),
+      titlu: [titlu.color, titlu.textShadow !== 'none'],
+      tapet: tapet.length === png.length && tapet.every((b, i) => b === png[i]),
+      focus: document.activeElement.id,
+    };
+  });
+  assert.equal(sfarsit.text, 'Ai ieșit din joc Te așteptăm înapoi oricând. Joacă din nou');
+  assert.ok(sfarsit.acopera, 'the end covers the game');
+  assert.ok(sfarsit.fonturi.every((f) => f.startsWith('"calibrib.ttf"')) && sfarsit.fontul, `fonts ${sfarsit.fonturi}`);
+  assert.deepEqual(sfarsit.titlu, ['rgb(255, 255, 255)', true], 'the title in the game\'s neon white');
+  assert.ok(sfarsit.tapet, 'the game\'s wallpaper behind the end');
+  assert.equal(sfarsit.focus, 'din_nou', 'Enter plays again');
+  // Enter on the button: the page anew, and the game's menu with no gate
+  // to pass.
+  await Promise.all([page.waitForNavigation(), page.keyboard.press('Enter')]);
+  await asteapta(page, () => document.body.dataset.stare === 'joc' && prindeCubul.cadre() > 10, null,
+    'the game again, past its gate');
+  assert.equal((await stare(page)).ecran, 0, 'the menu');
   await page.close();
 });
 

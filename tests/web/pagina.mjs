@@ -149,6 +149,16 @@ export async function asteapta(page, f, arg, ce, timp = 20000) {
   }
 }
 
+// Waits for n of the browser's animation frames: a stretch in which the
+// game, were it running, would have shown about as many frames.
+export async function asteapta_animatii(page, n) {
+  await page.evaluate((n) => new Promise((gata) => {
+    let k = 0;
+    const cadru = () => (++k >= n ? gata() : requestAnimationFrame(cadru));
+    requestAnimationFrame(cadru);
+  }), n);
+}
+
 export const stare = (page) => page.evaluate(() => prindeCubul.stare());
 export const cadre = (page) => page.evaluate(() => prindeCubul.cadre());
 

@@ -52,9 +52,12 @@ var prindeCubul = (function () {
   Module.canvas = document.getElementById('canvas');
   // The emulation takes the keys that reach the page's body, and keeps Tab
   // from leaving the game while it plays; the game's end keeps its own
-  // keys, so Tab and Enter reach its button.
+  // keys (each of a key's events: the emulation's refusal of a key press
+  // would leave Enter without its click), so Tab and Enter reach its button.
   Module.keyboardListeningElement = document.body;
-  document.getElementById('sfarsit').addEventListener('keydown', function (e) { e.stopPropagation(); });
+  ['keydown', 'keypress', 'keyup'].forEach(function (tip) {
+    document.getElementById('sfarsit').addEventListener(tip, function (e) { e.stopPropagation(); });
+  });
 
   // The sound's context, made while the page waits for its files: its
   // first making takes a browser a few hundred milliseconds, which would

@@ -1,6 +1,7 @@
 // The page's states: it loads (body[data-stare=incarcare]), shows the
 // click-to-play gate (poarta), plays (joc), and shows the game's end
-// (sfarsit, or eroare after an error), with a way to play again.
+// (sfarsit, or eroare after an error), with a button that plays again: the
+// page reloaded starts the game past its gate.
 //
 // The gate is the menu as it will show, its buttons drawn over the
 // background on the canvas on show, and one line in an opaque box below
@@ -81,6 +82,7 @@ prindeCubul.poarta = (function (p) {
     document.body.dataset.poartaGata = String(Math.round(performance.now()));
     document.body.dataset.stare = 'poarta';
     p.offline.inregistreaza();
+    if (dinNou()) porneste(true);
   }
 
   function padVazut() {
@@ -89,11 +91,12 @@ prindeCubul.poarta = (function (p) {
     deseneaza();
   }
 
-  // prinPad: a pad's press, which allows no sound.
-  function porneste(prinPad) {
+  // faraGest: started by no gesture that allows sound (a pad's press, the
+  // end's button before the reload).
+  function porneste(faraGest) {
     if (!deschisa || poarta.pornit) return;
     poarta.pornit = true;
-    if (prinPad !== true) lasaSunetul();
+    if (faraGest !== true) lasaSunetul();
     document.getElementById('poarta').hidden = true;
     document.body.dataset.stare = 'joc';
     Promise.resolve(p.recordCitit).then(function () { callMain([]); });
@@ -126,16 +129,43 @@ prindeCubul.poarta = (function (p) {
     if (!poarta.pornit && (e.key === 'Enter' || e.key === ' ')) porneste();
   });
 
-  // The game has ended: no more frames, the music stops, the page says so.
+  // The game has ended: no more frames, the music stops, the page says so
+  // over the game's wallpaper: the player left it (Exit), or an error
+  // stopped it. Its button plays again: the page loads anew and, past its
+  // files, starts the game at once, as a pad's press does (the button's
+  // click does not outlast the reload: the sound waits for the next key,
+  // click or tap).
+  var DIN_NOU = 'prinde-cubul-din-nou';
   p.sfarsit = function (cod) {
     p.emulatia.taci();
     var sfarsit = document.getElementById('sfarsit');
-    sfarsit.querySelector('.motiv').textContent = cod === 0
-      ? 'Jocul s-a încheiat.'
-      : 'Jocul s-a oprit din cauza unei erori (detalii în consola paginii).';
+    if (cod !== 0) {
+      sfarsit.querySelector('.motiv').textContent = 'Jocul s-a oprit din cauza unei erori';
+      sfarsit.querySelector('.detalii').textContent = 'Detaliile sunt în consola paginii.';
+    }
+    try {
+      var fundal = URL.createObjectURL(new Blob([FS.readFile(p.DOSAR_POZE + 'wallpaper.png')], { type: 'image/png' }));
+      sfarsit.style.backgroundImage = 'linear-gradient(rgba(8, 6, 40, 0.45), rgba(8, 6, 40, 0.45)), url(' + fundal + ')';
+    } catch (e) { /* the wallpaper's own colour stays */ }
     sfarsit.hidden = false;
     document.body.dataset.stare = cod === 0 ? 'sfarsit' : 'eroare';
+    document.getElementById('din_nou').focus({ preventScroll: true });
   };
+  document.getElementById('din_nou').addEventListener('click', function () {
+    try {
+      sessionStorage.setItem(DIN_NOU, '1');
+    } catch (e) { /* the gate shows again */ }
+    location.reload();
+  });
+  function dinNou() {
+    try {
+      if (sessionStorage.getItem(DIN_NOU) === null) return false;
+      sessionStorage.removeItem(DIN_NOU);
+      return true;
+    } catch (e) {
+      return false;
+    }
+  }
 
   deseneaza();
   return poarta;
