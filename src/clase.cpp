@@ -9,8 +9,7 @@
 #include "platforma.h"
 #include "setari.h"
 
-// Both edges count as inside, so the area is (w + 1) x (h + 1) pixels.
-static int in_dreptunghi(int px, int py, int x, int y, int w, int h)
+int in_dreptunghi(int px, int py, int x, int y, int w, int h)
 {
     return x <= px && px <= x + w && y <= py && py <= y + h;
 }

@@ -19,6 +19,11 @@ const int camp_jos = 677;
 // Sprites touch when their top-left corners are this close in both axes.
 const int distanta_atingere = 40;
 
+// Whether (px, py) lies in the w x h rectangle at (x, y). Both edges count
+// as inside, so the area is (w + 1) x (h + 1) pixels: a button's hover and
+// click, and the pointer over a button for the focus.
+int in_dreptunghi(int px, int py, int x, int y, int w, int h);
+
 class _player {
 public:
     int x, y;

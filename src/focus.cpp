@@ -94,8 +94,6 @@ struct _stare_focus {
     _taste_apasate taste_in_golire, taste_golite;
 } st;
 
-bool in_buton(const _buton* b, int x, int y) { return b->x <= x && x <= b->x + b->w && b->y <= y && y <= b->y + b->h; }
-
 }  // namespace
 
 void reseteaza_focus()
@@ -202,7 +200,7 @@ void focus_dupa_golire()
     if (mx != st.mx || my != st.my) {
         int sub = -1;
         for (int i = 0; i < l.n; i++)
-            if (in_buton(l.b[i], mx, my)) sub = i;
+            if (in_dreptunghi(mx, my, l.b[i]->x, l.b[i]->y, l.b[i]->w, l.b[i]->h)) sub = i;
         if (sub >= 0) {
             focus = sub;
             aratat = 1;
