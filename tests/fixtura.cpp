@@ -1,7 +1,10 @@
 #include "fixtura.h"
 
+#include <dirent.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -57,10 +60,12 @@ void JocTest::SetUp()
     // The tests share one process when run together: each starts from the
     // game a fresh process holds.
     reseteaza_globale();
+    fara_esecuri();
 }
 
 void JocTest::TearDown()
 {
+    fara_esecuri();
     opreste();
     // Nothing a test changed outlives it: a path it pointed at a string of
     // its own, the sound it turned off, the focus it moved.
@@ -374,3 +379,169 @@ std::vector<std::string> temporare()
     }
     return v;
 }
+
+// ---- system calls that fail on purpose ----
+//
+// The test program's own definitions come before the C library's, for the
+// game's calls: each passes the call on (RTLD_NEXT) unless a failure is
+// armed for it.
+
+namespace {
+
+struct Esec {
+    std::string apel, unde;
+    int eroare, cate;
+};
+std::vector<Esec> esecuri;
+bool armat = false;
+
+std::string cale_fd(int fd)
+{
+    char cale[4096];
+    ssize_t n = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), cale, sizeof cale - 1);
+    if (n < 0) return "";
+    cale[n] = '\0';
+    return cale;
+}
+
+// The failure armed for this call on this path, if any: its errno, once
+// counted; -1 when the call goes through.
+int esec_pentru(const char* apel, const std::string& cale)
+{
+    if (!armat) return -1;
+    for (Esec& e : esecuri) {
+        if (e.apel != apel || e.cate == 0) continue;
+        if (!e.unde.empty() && cale.find(e.unde) == std::string::npos) continue;
+        if (e.cate > 0) e.cate--;
+        return e.eroare;
+    }
+    return -1;
+}
+
+int esec_fd(const char* apel, int fd) { return armat ? esec_pentru(apel, cale_fd(fd)) : -1; }
+
+template <class F>
+F urmator(const char* nume)
+{
+    return (F)dlsym(RTLD_NEXT, nume);
+}
+
+}  // namespace
+
+void esueaza(const char* apel, const std::string& unde, int eroare, int cate)
+{
+    esecuri.push_back({apel, unde, eroare, cate});
+    armat = true;
+}
+
+void fara_esecuri()
+{
+    esecuri.clear();
+    armat = false;
+}
+
+extern "C" {
+
+ssize_t read(int fd, void* buf, size_t n)
+{
+    static auto f = urmator<ssize_t (*)(int, void*, size_t)>("read");
+    int e = esec_fd("read", fd);
+    if (e >= 0) {
+        errno = e;
+        return -1;
+    }
+    return f(fd, buf, n);
+}
+
+ssize_t write(int fd, const void* buf, size_t n)
+{
+    static auto f = urmator<ssize_t (*)(int, const void*, size_t)>("write");
+    int e = esec_fd("write", fd);
+    if (e == 0 && n > 1) return f(fd, buf, n - 1);
+    if (e > 0) {
+        errno = e;
+        return -1;
+    }
+    return f(fd, buf, n);
+}
+
+int fsync(int fd)
+{
+    static auto f = urmator<int (*)(int)>("fsync");
+    int e = esec_fd("fsync", fd);
+    if (e >= 0) {
+        errno = e;
+        return -1;
+    }
+    return f(fd);
+}
+
+int close(int fd)
+{
+    static auto f = urmator<int (*)(int)>("close");
+    int e = esec_fd("close", fd);
+    int r = f(fd);
+    if (e >= 0) {
+        // Closed all the same, as close does when it reports an error.
+        errno = e;
+        return -1;
+    }
+    return r;
+}
+
+int fstat(int fd, struct stat* st) noexcept
+{
+    static auto f = urmator<int (*)(int, struct stat*)>("fstat");
+    int e = esec_fd("fstat", fd);
+    if (e >= 0) {
+        errno = e;
+        return -1;
+    }
+    return f(fd, st);
+}
+
+int ftruncate(int fd, off_t lungime) noexcept
+{
+    static auto f = urmator<int (*)(int, off_t)>("ftruncate");
+    int e = esec_fd("ftruncate", fd);
+    if (e >= 0) {
+        errno = e;
+        return -1;
+    }
+    return f(fd, lungime);
+}
+
+int flock(int fd, int op) noexcept
+{
+    static auto f = urmator<int (*)(int, int)>("flock");
+    int e = esec_fd("flock", fd);
+    if (e >= 0) {
+        errno = e;
+        return -1;
+    }
+    return f(fd, op);
+}
+
+DIR* opendir(const char* cale)
+{
+    static auto f = urmator<DIR* (*)(const char*)>("opendir");
+    int e = armat ? esec_pentru("opendir", cale) : -1;
+    if (e >= 0) {
+        errno = e;
+        return nullptr;
+    }
+    return f(cale);
+}
+
+int gethostname(char* gazda, size_t n) noexcept
+{
+    static auto f = urmator<int (*)(char*, size_t)>("gethostname");
+    int e = armat ? esec_pentru("gethostname", "") : -1;
+    if (e >= 0) {
+        errno = e;
+        return -1;
+    }
+    return f(gazda, n);
+}
+
+}  // extern "C"

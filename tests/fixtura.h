@@ -199,4 +199,14 @@ std::string doar_citire(const std::string& dosar);
 // temporary files of record writes.
 std::vector<std::string> temporare();
 
+// A system call that fails on purpose, as a failing disk or a busy system
+// would make it: apel (one of "read", "write", "fsync", "close", "fstat",
+// "ftruncate", "flock", "opendir", "gethostname") fails with errno eroare
+// on a file whose path holds unde (any file, for "" and for the calls that
+// name none), the next cate times (-1: every time) until fara_esecuri (each
+// test's set-up and end). A "write" with eroare 0 writes one byte less than
+// asked.
+void esueaza(const char* apel, const std::string& unde, int eroare, int cate = -1);
+void fara_esecuri();
+
 #endif

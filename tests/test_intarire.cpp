@@ -446,6 +446,24 @@ TEST_F(RecordScrisTest, LinksModesFoldersAndFifos)
          "15\n mode 644 group 0",
          "prinde-cubul: warning: record not saved: cannot replace resources/highscore.mal: Operation not permitted\n",
          true, true},
+        // Written in place, the disk failing: the bytes may be there, but
+        // the write is not known to have been made whole, and says so.
+        {"in place, its fsync failing",
+         [&] {
+             cu(r, "15\n", 0644, 65534);
+             EXPECT_EQ(chown(r, 65534, 65534), 0);
+             esueaza("fsync", "highscore.mal", EIO);
+         },
+         "42\n mode 644 group 65534",
+         "prinde-cubul: warning: record not saved: cannot write resources/highscore.mal: Input/output error\n", true},
+        {"in place, its cut failing",
+         [&] {
+             cu(r, "15\n", 0644, 65534);
+             EXPECT_EQ(chown(r, 65534, 65534), 0);
+             esueaza("ftruncate", "highscore.mal", EIO);
+         },
+         "42\n mode 644 group 65534",
+         "prinde-cubul: warning: record not saved: cannot write resources/highscore.mal: Input/output error\n", true},
         {"a FIFO as the record", [&] { EXPECT_EQ(mkfifo(r, 0644), 0); }, "FIFO", nu_e_fisier},
         {"a device as the record", [&] { fs::create_symlink("/dev/null", r); }, "link to /dev/null: device",
          "prinde-cubul: warning: resources/highscore.mal is not a regular file: no record read\n"

@@ -291,6 +291,58 @@ TEST_F(RecordTest, ARecordPathWithNoFolderInAFolderGoneOrInALoop)
     }
 }
 
+// A disk or a system that fails at some step of the write: the old file
+// stays whole, one warning says why, and no temporary file is left; a call
+// merely interrupted, or a write cut short, is made again.
+TEST_F(RecordTest, ASystemCallThatFailsAtAnyStepLeavesTheOldFileOrTheNew)
+{
+    struct Caz {
+        const char* cum;
+        std::function<void()> strica;
+        const char* fisier;       // the record file after
+        const char* avertisment;  // in the one warning; nullptr: none
+    };
+    const Caz cazuri[] = {
+        {"the new file's fsync fails", [] { esueaza("fsync", ".tmp.", EIO); }, "15\n",
+         "cannot write resources/highscore.mal.tmp."},
+        {"its close fails", [] { esueaza("close", ".tmp.", EIO); }, "15\n", "Input/output error"},
+        {"its write fails", [] { esueaza("write", ".tmp.", ENOSPC); }, "15\n", "No space left on device"},
+        {"its write is cut short once", [] { esueaza("write", ".tmp.", 0, 1); }, "42\n", nullptr},
+        {"its write is interrupted once", [] { esueaza("write", ".tmp.", EINTR, 1); }, "42\n", nullptr},
+        {"the record's reading is interrupted once", [] { esueaza("read", "highscore.mal", EINTR, 1); }, "50\n",
+         nullptr},
+        {"the record cannot be looked at", [] { esueaza("fstat", "highscore.mal", EIO); }, "50\n",
+         "resources/highscore.mal is not a regular file"},
+        {"the machine's name cannot be had", [] { esueaza("gethostname", "", EFAULT); }, "50\n", nullptr},
+        {"the folder cannot be listed", [] { esueaza("opendir", "resources", EMFILE); }, "50\n", nullptr},
+        {"the file system keeps no locks", [] { esueaza("flock", "resources", ENOLCK); }, "50\n", nullptr},
+    };
+    for (const Caz& c : cazuri) {
+        std::error_code ec;
+        for (const std::string& t : temporare()) fs::remove("resources/" + t, ec);
+        // The old record: 15, below the game's 42, where the write must go
+        // ahead or fail whole; 50, above it, where the file must be read.
+        pune_fisier_record(std::string(c.fisier) == "50\n" ? "50\n" : "15\n");
+        std::strcpy(high, "42");
+        c.strica();
+        CaptureStderr();
+        scrie_record();
+        std::string err = GetCapturedStderr();
+        fara_esecuri();
+        EXPECT_EQ(fisier_record(), c.fisier) << c.cum;
+        EXPECT_EQ(temporare(), std::vector<std::string>{}) << c.cum;
+        if (c.avertisment) {
+            EXPECT_EQ(linii(err), 1u) << c.cum << ": " << err;
+            EXPECT_EQ(err.rfind("prinde-cubul: warning: record not saved: ", 0), 0u) << c.cum << ": " << err;
+            EXPECT_NE(err.find(c.avertisment), std::string::npos) << c.cum << ": " << err;
+            EXPECT_STREQ(high, "42") << c.cum;
+        } else {
+            EXPECT_EQ(err, "") << c.cum;
+            EXPECT_STREQ(high, std::string(c.fisier).substr(0, 2).c_str()) << c.cum;
+        }
+    }
+}
+
 // Another copy of the game holding the writers' lock: a child that has
 // locked the record's folder and holds it until told to let go; before it
 // does, it saves the record it was given, as a copy would that finished its

@@ -117,6 +117,7 @@ TEST_F(ResurseTest, Mp3HeaderCheck)
         {"cut inside a header", bun + bun.substr(0, 2), true, 22050, 2},
         {"other bytes after the frames", bun + "garbage", true, 22050, 2},
         {"a single cut frame", bun.substr(0, 100), true, 22050, 2},
+        {"22050 Hz mono", cadre_mp3(0xf3, 0x80, 0xc0, 208, 3), true, 22050, 1},
         // The mismatch the guard is for: no one format.
         {"the rate changes partway", bun + mono44, true, 0, 0},
         {"the channels change partway", bun + cadre_mp3(0xf3, 0x80, 0xc0, 208, 2), true, 0, 0},
@@ -136,6 +137,7 @@ TEST_F(ResurseTest, Mp3HeaderCheck)
         {"a free bit rate", cadre_mp3(0xf3, 0x00, 0x00, 208, 2), false, 0, 0},
         {"a bad bit rate", cadre_mp3(0xf3, 0xf0, 0x00, 208, 2), false, 0, 0},
         {"no frame sync", cadre_mp3(0x13, 0x80, 0x00, 208, 2), false, 0, 0},
+        {"an APE tag's name and no more", "APETAGEX" + std::string(10, '\0'), false, 0, 0},
     };
     for (const auto& c : cazuri) {
         std::ofstream("proba.mp3", std::ios::binary) << c.date;
@@ -190,6 +192,8 @@ TEST_F(ResurseTest, MusicInAnotherFormatIsNotPlayedAndTheGameGoesOn)
         const char* avertisment;
     } cazuri[] = {
         {"44100 Hz mono", mono44, "is 44100 Hz with 1 channel(s), the mixer plays 22050 Hz with 2: no music"},
+        {"22050 Hz mono", cadre_mp3(0xf3, 0x80, 0xc0, 208, 3),
+         "is 22050 Hz with 1 channel(s), the mixer plays 22050 Hz with 2: no music"},
         {"the rate changes partway", bun + mono44,
          "changes its rate or channels partway, the mixer plays 22050 Hz with 2: no music"},
     };
@@ -210,6 +214,46 @@ TEST_F(ResurseTest, MusicInAnotherFormatIsNotPlayedAndTheGameGoesOn)
         EXPECT_EQ(r.err.rfind(std::string("prinde-cubul: warning: resources/sounds/music.mp3 ") + c.avertisment, 0), 0u)
             << c.caz << ": " << r.err;
     }
+}
+
+// A picture is whole when its chunks, by their lengths, reach IEND inside
+// the file; a file that is no PNG at all is left to the image library.
+TEST_F(ResurseTest, PngCheck)
+{
+    std::ifstream in(dosar_date() + "/resources/poze/tinta.png", std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(png.size(), 100u);
+    const struct {
+        const char* caz;
+        std::string date;
+        bool bun;
+    } cazuri[] = {
+        {"a whole picture", png, true},
+        {"cut before IEND", png.substr(0, png.size() - 12), false},
+        {"cut inside a chunk's header", png.substr(0, 8 + 25 + 4), false},
+        {"the signature alone", png.substr(0, 8), false},
+        {"shorter than the signature", png.substr(0, 4), true},
+        {"text", "this is no picture at all", true},
+    };
+    for (const auto& c : cazuri) {
+        std::ofstream("proba.png", std::ios::binary | std::ios::trunc) << c.date;
+        const char* defect = png_intreg("proba.png");
+        EXPECT_EQ(defect == nullptr, c.bun) << c.caz << ": " << (defect ? defect : "accepted");
+    }
+    EXPECT_EQ(png_intreg("no-such-file.png"), nullptr);
+}
+
+// A data file the system cannot even look at is as good as missing.
+TEST_F(ResurseTest, ADataFileThatCannotBeLookedAtEndsTheStartUp)
+{
+    Copil r = in_copil([this] {
+        esueaza("fstat", "tinta.png", EIO);
+        Sfarsit f = ruleaza_programul();
+        return f.terminat ? "exit " + std::to_string(f.cod) : std::string("started");
+    });
+    EXPECT_TRUE(a_iesit_cu(r, 0)) << cum_s_a_terminat(r.stare);
+    EXPECT_EQ(r.date, "exit 1");
+    EXPECT_EQ(r.err, "prinde-cubul: resources/poze/tinta.png: not a regular file\n");
 }
 
 // A font whose table directory reaches past its end is cut; a file that is
@@ -239,7 +283,7 @@ TEST_F(ResurseTest, FontCheck)
         {"one table, its data cut", intreg.substr(0, intreg.size() - 1), false},
         {"a \"true\" font", antet("true", 1) + tabela(28, 4) + "data", true},
         {"an OpenType font cut", antet("OTTO", 1) + tabela(28, 40) + "data", false},
-        {"its table directory cut", antet("\0\1\0\0", 3) + tabela(28, 4), false},
+        {"its table directory cut", antet("\0\1\0\0", 3) + tabela(0, 4), false},
         {"shorter than a header", std::string("\0\1\0\0\0", 5), true},
         {"a font collection", antet("ttcf", 1) + tabela(1000, 1000), true},
         {"text", "this is no font, but it is long enough", true},

@@ -47,6 +47,25 @@ TEST_F(SetariTest, AnySettingsFileStartsTheGameWithWhatItsGoodLinesSay)
         {"a folder", [] { fs::create_directory(cale_setari); }, 1, 1, "not a regular file"},
         {"a FIFO", [] { mkfifo(cale_setari, 0600); }, 1, 1, "not a regular file"},
         {"one bad line", text("sunet=0\necran_complet=x\n"), 0, 1, ": 1 line ignored"},
+        // A disk or a system that fails as the file is read.
+        {"a read that fails",
+         [&] {
+             text("sunet=0\n")();
+             esueaza("read", "setari.cfg", EIO);
+         },
+         1, 1, "cannot read it: Input/output error"},
+        {"a read interrupted once",
+         [&] {
+             text("sunet=0\n")();
+             esueaza("read", "setari.cfg", EINTR, 1);
+         },
+         0, 1, nullptr},
+        {"a file that cannot be looked at",
+         [&] {
+             text("sunet=0\n")();
+             esueaza("fstat", "setari.cfg", EIO);
+         },
+         1, 1, "not a regular file"},
         {"a link to itself", [] { fs::create_symlink("setari.cfg", cale_setari); }, 1, 1,
          "cannot open it: Too many levels of symbolic links"},
     };
@@ -58,6 +77,7 @@ TEST_F(SetariTest, AnySettingsFileStartsTheGameWithWhatItsGoodLinesSay)
         CaptureStderr();
         citeste_setari();
         std::string err = GetCapturedStderr();
+        fara_esecuri();
         EXPECT_EQ(setari.sunet, c.sunet) << c.nume;
         EXPECT_EQ(setari.ecran_complet, c.ecran_complet) << c.nume;
         EXPECT_EQ(linii(err), c.avertisment ? 1u : 0u) << c.nume << ": " << err;
@@ -120,6 +140,18 @@ TEST_F(SetariTest, AWriteThatFailsWarnsOnceAndLeavesTheRecordAlone)
          "Read-only file system"},
         {"a folder to make in a read-only one", "resources/nou/setari.cfg",
          [d] { return doar_citire(d + "/resources"); }, "cannot make the folder resources/nou: Read-only file system"},
+        {"its close failing", "resources/setari.cfg",
+         [] {
+             esueaza("close", "setari.cfg.tmp", EIO);
+             return std::string();
+         },
+         "cannot write resources/setari.cfg.tmp"},
+        {"its write cut short", "resources/setari.cfg",
+         [] {
+             esueaza("write", "setari.cfg.tmp", 0);
+             return std::string();
+         },
+         "cannot write resources/setari.cfg.tmp"},
         {"a full disk", "resources/plin/setari.cfg",
          [d] {
              std::string motiv = spatiu_de_montare();

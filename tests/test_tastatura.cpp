@@ -154,6 +154,8 @@ TEST_F(TastaturaTest, EnterSpaceEscapeAndThePadActOnEachScreen)
         {"menu: the pad's Start likewise", [] { pad_apasa(pad_start); }, ec_nume, false, 1},
         {"menu: Escape does nothing", [] { tasta(SDLK_ESCAPE); }, ec_meniu, false, 0},
         {"menu: the pad's B does nothing", [] { pad_apasa(pad_b); }, ec_meniu, false, 0},
+        {"menu: Alt held with Enter held presses nothing",
+         [] { pas().tine(SDLK_LALT).tine(SDLK_RETURN).tine(SDLK_KP_ENTER).cadre(2); }, ec_meniu, false, 0},
         {"menu: the pad pulled out does nothing", [] { pas().pad().cadre(1).pad(false).cadre(1); }, ec_meniu, false, 0},
         {"menu: Down x2, Enter opens the instructions",
          [] { tasta(SDLK_DOWN); tasta(SDLK_DOWN); tasta(SDLK_RETURN); }, ec_instructiuni, false, 1},
