@@ -2,7 +2,9 @@
 # Plays Prinde Cubul for real: the program on a private X server (Xvfb),
 # driven with xdotool, its screen read back with `import` and checked against
 # pictures composed with ImageMagick from the very art files the game loads,
-# so the checks hold for any art.
+# so the checks hold for any art. Every wait is on what the game shows or
+# does (its screen, its window's focus, its sound, its reads of the pad, its
+# end), with a deadline: a slow machine waits longer, a fast one not at all.
 #
 # Usage: ecran_real.sh GAME DATA CLOSE_HELPER TEXT_HELPER FAIL_DIR [CASE...]
 #   GAME          the prinde-cubul executable
@@ -11,6 +13,7 @@
 #   TEXT_HELPER   randeaza_text: renders text with the game's font as a mask
 #   FAIL_DIR      where a failed case leaves its screenshots and logs
 #   CASE          the cases to run (default: all)
+# ECRAN_PAD_VIRTUAL names the virtual pad's library, for the pad case.
 # ECRAN_PASTREAZA=1 keeps the work folder (last screens, logs, expected
 # pictures) and prints where it is.
 # Prints one PASS/FAIL line per case. Exit: 0 all passed, 1 a case failed,
@@ -71,8 +74,6 @@ FUZZ=2%
 T_PORNIRE=30    # seconds for the game's window to show
 T_ECRAN=10      # seconds for any later screen to show
 T_IESIRE=5      # seconds for the program to end once asked
-TINE=0.12       # seconds a key or mouse button is held: longer than a frame,
-                # shorter than the 175 ms the name entry sleeps per letter
 
 LUCRU=$(mktemp -d "${TMPDIR:-/tmp}/ecran-real.XXXXXX")
 PIDURI=$LUCRU/piduri   # every Xvfb and game started, for the final clean-up
@@ -145,15 +146,24 @@ meniu() {
 
 ecran_nume() { compune "nume-$1" wallpaper start 312 343 "text:$1" 350 260; }
 
-# The play field as it first shows: no ghost yet, the player at its start.
-# The cube is not drawn: its place is random (see potriveste).
-camp_de_joc() {
+# The play field, the player at X Y and the name NAME (none if empty), no
+# ghost yet, the score 00. The cube is not drawn: its place is random (see
+# potriveste).
+camp_la() {
   local eticheta=()
-  [ -n "$1" ] && eticheta=("text:$1" 710 10)
-  compune "joc-$1" joc player 200 500 pauza 0 0 "text: Ai prins 00 cuburi," 400 10 "${eticheta[@]}"
+  [ -n "$3" ] && eticheta=("text:$3" 710 10)
+  compune "joc-$1-$2-$3" joc player "$1" "$2" pauza 0 0 "text: Ai prins 00 cuburi," 400 10 "${eticheta[@]}"
 }
 
-instructiuni() { compune instructiuni text_instructiuni inapoi 625 687; }
+# The play field as it first shows: the player at its start.
+camp_de_joc() { camp_la 200 500 "$1"; }
+
+# The instructions; with "sub", Back under the pointer.
+instructiuni() {
+  local buton=inapoi
+  [ "${1:-}" = sub ] && buton=Tinapoi
+  compune "instructiuni-$buton" text_instructiuni "$buton" 625 687
+}
 
 # The play field paused, the player at X Y and the name NAME; with a button
 # name, that button focused. The cube is not drawn (see potriveste).
@@ -216,6 +226,17 @@ curata_cazul() {
   return 0
 }
 
+# xdotool, bounded in time like every other wait here, for a step of a
+# case: its failure fails the case, with the reason.
+xdo() {
+  local stare=0
+  timeout 10 xdotool "$@" 2>>"$CAZ/xdotool.log" || stare=$?
+  [ "$stare" = 0 ] || esec "xdotool $*: status $stare ($(tail -n 1 "$CAZ/xdotool.log" 2>/dev/null))"
+}
+
+# The same for a question, whose answer may well be no.
+xdo_intreaba() { timeout 10 xdotool "$@" 2>/dev/null; }
+
 # Starts a private X server on a free display, exactly 1000 x 750 unless
 # another size is given (at other sizes sdl12-compat's picture and pointer
 # mappings disagree: such a case uses keys alone).
@@ -233,7 +254,7 @@ porneste_x() {
         export DISPLAY=:$n
         # Park the pointer where no screen has a button.
         xdo mousemove 990 20
-        return 0
+        return
       fi
       sleep 0.1
     done
@@ -269,7 +290,7 @@ porneste_joc() {
   [ -e "$d/resources/poze" ] || ln -s "$DATE/resources/poze" "$d/resources/poze"
   [ -e "$d/resources/sounds" ] || ln -s "$DATE/resources/sounds" "$d/resources/sounds"
   [ -e "$d/calibrib.ttf" ] || ln -s "$DATE/calibrib.ttf" "$d/calibrib.ttf"
-  [ $# -gt 0 ] && printf '%s' "$1" >"$d/resources/highscore.mal"
+  if [ $# -gt 0 ]; then printf '%s' "$1" >"$d/resources/highscore.mal" || return 1; fi
   (
     cd "$d"
     if [ -n "$SUNET" ]; then
@@ -289,7 +310,7 @@ porneste_joc() {
       esec "the game ended at start-up with status $COD: $(tail -n 3 "$CAZ/joc.log" | tr '\n' ' ')"
       return 1
     fi
-    xdo search --onlyvisible --pid "$JOC_PID" >/dev/null 2>&1 && return 0
+    xdo_intreaba search --onlyvisible --pid "$JOC_PID" >/dev/null && return 0
     sleep 0.1
   done
   esec "no window from the game within ${T_PORNIRE}s"
@@ -315,9 +336,8 @@ asteapta_iesirea() {
   JOC_PID=
 }
 
-# asteapta_iesirea plus: status 0 and no record file (nor a temporary one) left.
-iese_fara_record() {
-  asteapta_iesirea "$1" || return 1
+# After asteapta_iesirea: status 0 and no record file (nor a temporary one) left.
+fara_record() {
   [ "$COD" = 0 ] || { esec "$1: exit status $COD, expected 0"; return 1; }
   if [ -e "$(RECORD)" ] || compgen -G "$(RECORD).*" >/dev/null; then
     esec "$1: a record file was written (resources/ holds: $(find "$CAZ/joc/resources" -mindepth 1 -printf '%f '))"
@@ -325,19 +345,60 @@ iese_fara_record() {
   fi
 }
 
-# xdotool, bounded in time like every other wait here.
-xdo() { timeout 10 xdotool "$@"; }
-
-# Holds the keys together for TINE seconds: one frame sees them all down,
-# and the name entry takes exactly one letter.
-apasa() {
-  local inapoi=() k
-  for k in "$@"; do inapoi=("$k" "${inapoi[@]}"); done
-  xdo keydown "$@" sleep "$TINE" keyup "${inapoi[@]}"
+# The record file holds TEXT and a newline, and nothing else.
+record_este() {
+  local asteptat
+  asteptat=$(printf '%s\n' "$1" | od -An -c | tr -s ' ')
+  [ -f "$(RECORD)" ] || { esec "$2: no record file"; return 1; }
+  [ "$(od -An -c "$(RECORD)" | tr -s ' ')" = "$asteptat" ] ||
+    { esec "$2: the record file holds$(od -An -c "$(RECORD)" | tr -s ' '), expected$asteptat"; return 1; }
 }
 
+# ---------------------------------------------------------------------------
+# Input
+# ---------------------------------------------------------------------------
+#
+# Keys are pressed and let go at once (xdotool key, type), as a quick typist
+# does: every screen takes a key's press as it comes, however soon it is let
+# go. What the game reads as held (the arrows in play, left Alt+F4, a mouse
+# button over a button) is held until the game has answered.
+
+# clic X Y WHAT EXPECTED [CUBE_W CUBE_H]: the mouse button held at X Y until
+# the screen shows EXPECTED, then let go. A button reads the mouse as held at
+# each frame, so the press is seen however slow the game runs; the screen it
+# leads to must have no button at X Y.
 clic() {
-  xdo mousemove "$1" "$2" sleep 0.05 mousedown 1 sleep "$TINE" mouseup 1
+  local x=$1 y=$2 stare=0
+  shift 2
+  xdo mousemove "$x" "$y" mousedown 1 || return 1
+  asteapta_ecran "$@" || stare=1
+  xdo mouseup 1 || return 1
+  return "$stare"
+}
+
+# Left Alt+F4, which every screen reads as held at its frame: both held until
+# the game has ended (COD gets its status), then let go.
+alt_f4() {
+  local stare=0
+  xdo keydown Alt_L F4 || return 1
+  asteapta_iesirea "$1" || stare=1
+  xdo keyup F4 Alt_L || return 1
+  return "$stare"
+}
+
+# alt_dreapta_f4 WHERE X Y HOVER PLAIN: right Alt and F4 held while the
+# pointer goes onto the button at X Y. The screen showing it under the pointer
+# (HOVER) proves a frame has read both keys held since, and lived on; then
+# both are let go, and the pointer parked again shows PLAIN.
+alt_dreapta_f4() {
+  local stare=0
+  # Raw keycode 108: the keysym Alt_R would press left Alt as well.
+  xdo keydown 108 F4 mousemove "$2" "$3" || return 1
+  asteapta_ecran "$1, right Alt+F4 held, the pointer on a button" "$4" || stare=1
+  xdo keyup F4 108 mousemove 990 20 || return 1
+  [ "$stare" = 0 ] || return 1
+  viu "$JOC_PID" || { esec "right Alt+F4 ended the game on the $1"; return 1; }
+  asteapta_ecran "$1 after right Alt+F4" "$5"
 }
 
 captura() { timeout 10 import -window root "$1" 2>>"$CAZ/import.log"; }
@@ -381,11 +442,24 @@ potriveste() {
   return 1
 }
 
+# dovezi WHAT [EXPECTED]: keeps the last shot (and the picture expected, and
+# their differences) in FAIL_DIR; prints the paths' common beginning.
+dovezi() {
+  local tinta
+  tinta=$ESECURI/$(basename "$CAZ")-${1//[^a-zA-Z0-9]/_}
+  convert "$CAZ/ecran.ppm" "$tinta-ecran.png" 2>/dev/null || true
+  if [ -n "${2:-}" ]; then
+    convert "$2" "$tinta-asteptat.png" 2>/dev/null || true
+    compare -fuzz "$FUZZ" "$CAZ/ecran.ppm" "$2" "$tinta-diferente.png" 2>/dev/null || true
+  fi
+  printf '%s\n' "$tinta"
+}
+
 # asteapta_ecran WHAT EXPECTED [CUBE_W CUBE_H]: waits until the screen
 # matches; on a time-out keeps the last shot, the expected picture and the
 # differences in FAIL_DIR.
 asteapta_ecran() {
-  local ce=$1 exp=$2 pana=$((SECONDS + T_ECRAN)) tinta
+  local ce=$1 exp=$2 pana=$((SECONDS + T_ECRAN))
   shift 2
   [ -s "$exp" ] || { esec "$ce: the expected picture could not be composed"; return 1; }
   while :; do
@@ -397,18 +471,14 @@ asteapta_ecran() {
     ((SECONDS > pana)) && break
     sleep 0.1
   done
-  tinta=$ESECURI/$(basename "$CAZ")-${ce//[^a-zA-Z0-9]/_}
-  convert "$CAZ/ecran.ppm" "$tinta-ecran.png" 2>/dev/null || true
-  convert "$exp" "$tinta-asteptat.png"
-  compare -fuzz "$FUZZ" "$CAZ/ecran.ppm" "$exp" "$tinta-diferente.png" 2>/dev/null || true
-  esec "$ce: screen not as expected after ${T_ECRAN}s: $DETALIU (see $tinta-*.png)"
+  esec "$ce: screen not as expected after ${T_ECRAN}s: $DETALIU (see $(dovezi "$ce" "$exp")-*.png)"
 }
 
 # Waits until the text drawn from (350,260) on the name entry differs from
 # the shot in $1, then keeps the new shot there.
 asteapta_schimbarea_numelui() {
   local pana=$((SECONDS + T_ECRAN)) ae
-  convert "$1" -crop 640x60+350+260 +repage "$CAZ/nume-inainte.ppm"
+  convert "$1" -crop 640x60+350+260 +repage "$CAZ/nume-inainte.ppm" || { esec "$2: cannot crop $1"; return 1; }
   while ((SECONDS <= pana)); do
     if captura "$CAZ/ecran.ppm"; then
       convert "$CAZ/ecran.ppm" -crop 640x60+350+260 +repage "$CAZ/nume-acum.ppm"
@@ -423,21 +493,26 @@ asteapta_schimbarea_numelui() {
   esec "$2: the name on the name entry did not change within ${T_ECRAN}s"
 }
 
+# The cube's size, in CUB_W and CUB_H.
+CUB_W='' CUB_H=''
+marime_cub() {
+  read -r CUB_W CUB_H < <(identify -format '%w %h\n' "$POZE/tinta.png") || true
+  [[ $CUB_W =~ ^[0-9]+$ && $CUB_H =~ ^[0-9]+$ ]] || { esec "cannot read the size of $POZE/tinta.png"; return 1; }
+}
+
 # From the menu: Start, the name typed with the given keys (each checked to
 # change the name shown), Start again; waits for the play field showing NAME.
 intra_in_joc() {
-  local nume=$1 k cub_w cub_h
+  local nume=$1 k
   shift
-  read -r cub_w cub_h < <(identify -format '%w %h\n' "$POZE/tinta.png")
-  clic 500 281
-  asteapta_ecran "name entry, fresh" "$(ecran_nume _NUME)" || return 1
+  marime_cub || return 1
+  clic 500 281 "name entry, fresh" "$(ecran_nume _NUME)" || return 1
   cp "$CAZ/ecran.ppm" "$CAZ/nume.ppm"
   for k in "$@"; do
-    apasa "$k"
+    xdo key "$k" || return 1
     asteapta_schimbarea_numelui "$CAZ/nume.ppm" "after key $k" || return 1
   done
-  clic 500 374
-  asteapta_ecran "play field, name $nume" "$(camp_de_joc "$nume")" "$cub_w" "$cub_h" || return 1
+  clic 500 374 "play field, name $nume" "$(camp_de_joc "$nume")" "$CUB_W" "$CUB_H"
 }
 
 # ---------------------------------------------------------------------------
@@ -455,7 +530,7 @@ caz_meniu() {
     "312 343 instructiuni" "500 501 -" "500 500 highscores" "600 560 iesire" "990 20 -"; do
     read -r x y sub <<<"$rand"
     [ "$sub" = - ] && sub=
-    xdo mousemove "$x" "$y"
+    xdo mousemove "$x" "$y" || return 1
     asteapta_ecran "menu, pointer at $x,$y" "$(meniu "$sub")" || return 1
   done
 }
@@ -463,8 +538,7 @@ caz_meniu() {
 caz_alt_f4_meniu() {
   porneste_x && porneste_joc || return 1
   asteapta_ecran "menu" "$(meniu)" || return 1
-  apasa Alt_L F4
-  iese_fara_record "left Alt+F4 on the menu"
+  alt_f4 "left Alt+F4 on the menu" && fara_record "left Alt+F4 on the menu"
 }
 
 # caz_inchidere HOW WHERE: the window closed (WM_DELETE_WINDOW, or SIGTERM,
@@ -480,9 +554,9 @@ caz_inchidere() {
   if [ "$1" = fereastra ]; then
     timeout 10 "$INCHIDE" "$JOC_PID" 2>>"$CAZ/joc.log" || { esec "inchide_fereastra failed: $(tail -n 1 "$CAZ/joc.log")"; return 1; }
   else
-    kill -TERM "$JOC_PID"
+    kill -TERM "$JOC_PID" || { esec "cannot send SIGTERM to the game"; return 1; }
   fi
-  iese_fara_record "$cum on the $unde"
+  asteapta_iesirea "$cum on the $unde" && fara_record "$cum on the $unde"
 }
 
 # Right Alt with F4 is no way out, neither on the menu nor on a screen it
@@ -491,32 +565,27 @@ caz_inchidere() {
 caz_alt_dreapta_f4() {
   porneste_x && porneste_joc || return 1
   asteapta_ecran "menu" "$(meniu)" || return 1
-  # Raw keycode 108: the keysym Alt_R would press left Alt as well. Make sure
-  # the server's keymap has right Alt there, or the case proves nothing.
+  # Make sure the server's keymap has right Alt at keycode 108, or the case
+  # proves nothing.
   if ! xkbcomp -xkb "$DISPLAY" - 2>/dev/null | tr -d '\n' |
     grep -qE '<RALT> *= *108;.*key <RALT> *\{[^}]*Alt_R'; then
     esec "keycode 108 is not right Alt (Alt_R) in this X server's keymap"
     return 1
   fi
-  apasa 108 F4
-  sleep 1
-  viu "$JOC_PID" || { esec "right Alt+F4 ended the game on the menu"; return 1; }
-  asteapta_ecran "menu after right Alt+F4" "$(meniu)" || return 1
-  clic 500 374
-  asteapta_ecran "instructions" "$(instructiuni)" || return 1
-  apasa 108 F4
-  sleep 1
-  viu "$JOC_PID" || { esec "right Alt+F4 ended the game on the instructions"; return 1; }
-  asteapta_ecran "instructions after right Alt+F4" "$(instructiuni)" || return 1
-  apasa Alt_L F4
-  iese_fara_record "left Alt+F4 on the instructions"
+  alt_dreapta_f4 menu 500 281 "$(meniu start)" "$(meniu)" || return 1
+  clic 500 374 "instructions" "$(instructiuni)" || return 1
+  alt_dreapta_f4 instructions 800 718 "$(instructiuni sub)" "$(instructiuni)" || return 1
+  alt_f4 "left Alt+F4 on the instructions" && fara_record "left Alt+F4 on the instructions"
 }
 
 caz_buton_iesire() {
+  local stare=0
   porneste_x && porneste_joc || return 1
   asteapta_ecran "menu" "$(meniu)" || return 1
-  clic 500 562
-  iese_fara_record "the Exit button"
+  xdo mousemove 500 562 mousedown 1 || return 1
+  asteapta_iesirea "the Exit button" || stare=1
+  xdo mouseup 1 || return 1
+  [ "$stare" = 0 ] && fara_record "the Exit button"
 }
 
 # Start, a name typed (A, B, C, Backspace leaves AB), the play field, and
@@ -525,12 +594,9 @@ caz_joc_scurt() {
   porneste_x && porneste_joc || return 1
   asteapta_ecran "menu" "$(meniu)" || return 1
   intra_in_joc AB a b c BackSpace || return 1
-  apasa Alt_L F4
-  asteapta_iesirea "left Alt+F4 in play" || return 1
+  alt_f4 "left Alt+F4 in play" || return 1
   [ "$COD" = 0 ] || { esec "left Alt+F4 in play: exit status $COD, expected 0"; return 1; }
-  [ -f "$(RECORD)" ] || { esec "left Alt+F4 in play: no record file written"; return 1; }
-  [ "$(od -An -c "$(RECORD)" | tr -d ' ')" = '\n' ] ||
-    { esec "the record file holds $(od -An -c "$(RECORD)"), expected just a newline"; return 1; }
+  record_este "" "left Alt+F4 in play"
 }
 
 # caz_ecrane_laterale RECORD: Instructions and High scores opened by clicks,
@@ -547,20 +613,15 @@ caz_ecrane_laterale() {
     cuvant=$1
   fi
   asteapta_ecran "menu" "$(meniu)" || return 1
-  clic 500 374
-  asteapta_ecran "instructions" "$(instructiuni)" || return 1
-  clic 800 718
-  asteapta_ecran "menu after the instructions' Back" "$(meniu)" || return 1
-  clic 500 468
-  asteapta_ecran "high scores, record '$cuvant'" "$(scoruri "$cuvant")" || return 1
-  clic 800 718
-  asteapta_ecran "menu after the high scores' Back" "$(meniu)" || return 1
-  apasa Alt_L F4
+  clic 500 374 "instructions" "$(instructiuni)" || return 1
+  clic 800 718 "menu after the instructions' Back" "$(meniu)" || return 1
+  clic 500 468 "high scores, record '$cuvant'" "$(scoruri "$cuvant")" || return 1
+  clic 800 718 "menu after the high scores' Back" "$(meniu)" || return 1
+  alt_f4 "left Alt+F4 after the side screens" || return 1
   if [ "$1" = - ]; then
-    iese_fara_record "left Alt+F4 after the side screens"
+    fara_record "left Alt+F4 after the side screens"
     return
   fi
-  asteapta_iesirea "left Alt+F4 after the side screens" || return 1
   [ "$COD" = 0 ] || { esec "exit status $COD, expected 0"; return 1; }
   dupa=$(stat -c '%i %Y %s' "$(RECORD)" 2>/dev/null) || { esec "the record file is gone"; return 1; }
   if [ "$dupa" != "$inainte" ] || [ "$(cat "$(RECORD)")" != "$1" ]; then
@@ -576,118 +637,138 @@ caz_ecrane_laterale() {
 # the pause menu and back, and Exit from the pause menu, which saves the
 # record.
 caz_tastatura() {
-  local cub_w cub_h
-  read -r cub_w cub_h < <(identify -format '%w %h\n' "$POZE/tinta.png")
+  marime_cub || return 1
   porneste_x && porneste_joc || return 1
   asteapta_ecran "menu" "$(meniu)" || return 1
-  apasa Down
+  xdo key Down || return 1
   asteapta_ecran "menu, Down" "$(meniu start)" || return 1
-  apasa Down
+  xdo key Down || return 1
   asteapta_ecran "menu, Down x2" "$(meniu instructiuni)" || return 1
-  cp "$CAZ/ecran.ppm" "$CAZ/meniu-focus.ppm"
-  apasa Return
+  xdo key Return || return 1
   asteapta_ecran "instructions by Enter" "$(instructiuni)" || return 1
-  apasa Escape
+  xdo key Escape || return 1
   asteapta_ecran "menu after Escape" "$(meniu)" || return 1
-  apasa Up
-  apasa Up
+  xdo key Up || return 1
+  asteapta_ecran "menu, Up" "$(meniu iesire)" || return 1
+  xdo key Up || return 1
   asteapta_ecran "menu, Up x2" "$(meniu highscores)" || return 1
-  apasa space
+  xdo key space || return 1
   asteapta_ecran "high scores by Space" "$(scoruri "")" || return 1
-  apasa Escape
+  xdo key Escape || return 1
   asteapta_ecran "menu after the high scores' Escape" "$(meniu)" || return 1
-  apasa Return
+  xdo key Return || return 1
   asteapta_ecran "name entry by Enter" "$(ecran_nume _NUME)" || return 1
-  cp "$CAZ/ecran.ppm" "$CAZ/nume.ppm"
-  for k in a b; do
-    apasa "$k"
-    asteapta_schimbarea_numelui "$CAZ/nume.ppm" "after key $k" || return 1
-  done
-  apasa Return
-  asteapta_ecran "play field, name AB" "$(camp_de_joc AB)" "$cub_w" "$cub_h" || return 1
+  xdo key a || return 1
+  asteapta_ecran "name entry, a typed" "$(ecran_nume A_UME)" || return 1
+  xdo key b || return 1
+  asteapta_ecran "name entry, b typed" "$(ecran_nume AB_ME)" || return 1
+  xdo key Return || return 1
+  asteapta_ecran "play field, name AB" "$(camp_de_joc AB)" "$CUB_W" "$CUB_H" || return 1
   # Held until the player stands at the field's left edge.
-  xdo keydown Left
-  asteapta_ecran "play field, Left held to the edge" \
-    "$(compune joc-54 joc player 54 500 pauza 0 0 "text: Ai prins 00 cuburi," 400 10 text:AB 710 10)" \
-    "$cub_w" "$cub_h" || return 1
-  xdo keyup Left
-  apasa Escape
-  asteapta_ecran "pause menu by Escape" "$(ecran_pauza 54 500 AB)" "$cub_w" "$cub_h" || return 1
-  apasa Down
-  asteapta_ecran "pause menu, Down" "$(ecran_pauza 54 500 AB meniu)" "$cub_w" "$cub_h" || return 1
-  cp "$CAZ/ecran.ppm" "$CAZ/pauza-focus.ppm"
-  apasa Escape
-  asteapta_ecran "play again after Escape" \
-    "$(compune joc-54 joc player 54 500 pauza 0 0 "text: Ai prins 00 cuburi," 400 10 text:AB 710 10)" \
-    "$cub_w" "$cub_h" || return 1
-  apasa Escape
-  apasa Up
-  apasa Up
-  asteapta_ecran "pause menu, Up x2" "$(ecran_pauza 54 500 AB iesire)" "$cub_w" "$cub_h" || return 1
-  apasa Return
+  xdo keydown Left || return 1
+  asteapta_ecran "play field, Left held to the edge" "$(camp_la 54 500 AB)" "$CUB_W" "$CUB_H" || return 1
+  xdo keyup Left || return 1
+  xdo key Escape || return 1
+  asteapta_ecran "pause menu by Escape" "$(ecran_pauza 54 500 AB)" "$CUB_W" "$CUB_H" || return 1
+  xdo key Down || return 1
+  asteapta_ecran "pause menu, Down" "$(ecran_pauza 54 500 AB meniu)" "$CUB_W" "$CUB_H" || return 1
+  xdo key Escape || return 1
+  asteapta_ecran "play again after Escape" "$(camp_la 54 500 AB)" "$CUB_W" "$CUB_H" || return 1
+  xdo key Escape || return 1
+  asteapta_ecran "pause menu by Escape again" "$(ecran_pauza 54 500 AB)" "$CUB_W" "$CUB_H" || return 1
+  xdo key Up || return 1
+  asteapta_ecran "pause menu, Up" "$(ecran_pauza 54 500 AB inapoi)" "$CUB_W" "$CUB_H" || return 1
+  xdo key Up || return 1
+  asteapta_ecran "pause menu, Up x2" "$(ecran_pauza 54 500 AB iesire)" "$CUB_W" "$CUB_H" || return 1
+  xdo key Return || return 1
   asteapta_iesirea "Exit by Enter on the pause menu" || return 1
   [ "$COD" = 0 ] || { esec "Exit: exit status $COD, expected 0"; return 1; }
-  [ "$(od -An -c "$(RECORD)" 2>/dev/null | tr -d ' ')" = '\n' ] ||
-    { esec "the record file holds $(od -An -c "$(RECORD)" 2>&1), expected just a newline"; return 1; }
+  record_este "" "Exit on the pause menu"
 }
 
-# The virtual pad (pad_virtual.cpp, preloaded into the game alone), told
-# what to do through its FIFO.
+# ---------------------------------------------------------------------------
+# The pad
+# ---------------------------------------------------------------------------
+
+# pad COMMAND...: one command to the virtual pad (pad_virtual.cpp, preloaded
+# into the game alone), waited for until its journal says it was carried out.
 pad() {
+  local jurnal=$CAZ/pad.jurnal inainte rand pana=$((SECONDS + 15))
+  inainte=$(wc -l <"$jurnal") || { esec "no journal of the virtual pad"; return 1; }
   timeout 5 bash -c 'printf "%s\n" "$1" >"$2"' _ "$*" "$CAZ/pad" ||
     { esec "the virtual pad took no command: $*"; return 1; }
+  while :; do
+    rand=$(sed -n "$((inainte + 1))p" "$jurnal")
+    if [ -n "$rand" ]; then
+      [ "${rand%% *}" = gata ] && return 0
+      esec "the virtual pad: $rand"
+      return 1
+    fi
+    ((SECONDS > pana)) && { esec "the virtual pad did not carry out: $*"; return 1; }
+    sleep 0.02
+  done
 }
-pad_apasa() { pad buton "$1" 1 && sleep "$TINE" && pad buton "$1" 0; }
 
-# The game by pad alone, the pad plugged in once the menu shows: the focus
-# moved and Start pressed, a name spelled and confirmed, the stick at 20 %
-# moving nothing, the player steered by the stick and the D-pad, Start to
-# pause and to resume, and the pad pulled out pausing play.
-caz_pad() {
-  local cub_w cub_h
+# The game with the virtual pad preloaded, its FIFO and journal in the case.
+porneste_joc_cu_pad() {
   if [ -z "${ECRAN_PAD_VIRTUAL:-}" ] || [ ! -e "$ECRAN_PAD_VIRTUAL" ]; then
     esec "no virtual pad library (it needs libsdl2-dev: tools/setup test)"
     return 1
   fi
-  read -r cub_w cub_h < <(identify -format '%w %h\n' "$POZE/tinta.png")
-  mkfifo "$CAZ/pad"
+  mkfifo "$CAZ/pad" && : >"$CAZ/pad.jurnal" || { esec "cannot make the pad's FIFO"; return 1; }
   JOC_MEDIU=(LD_PRELOAD="$ECRAN_PAD_VIRTUAL" PAD_VIRTUAL_COMENZI="$CAZ/pad" SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS=1)
   porneste_x && porneste_joc || return 1
-  asteapta_ecran "menu" "$(meniu)" || return 1
-  pad ataseaza || return 1
-  # The menu looks for pads every 2 s.
-  sleep 3
-  pad_apasa 12 || return 1
+  asteapta_ecran "menu" "$(meniu)"
+}
+
+# gaseste_padul: plugs the pad in on the menu and holds its button 0
+# until the game answers: the menu looks for pads every 2 s, and A on a menu
+# with no focus shown presses Start. On the name entry, with no letter
+# offered, A does nothing.
+gaseste_padul() {
+  pad ataseaza && pad buton 0 1 || return 1
+  asteapta_ecran "name entry by button 0, once the game found the pad" "$(ecran_nume _NUME)" || return 1
+  pad buton 0 0
+}
+
+# The game by pad alone, the pad plugged in once the menu shows: found, Back
+# leaves the name entry, the focus moved and Start pressed, a name spelled
+# and confirmed, the stick at 20 % moving nothing, the player steered by the
+# stick and the D-pad, Start to pause and to resume, and the pad pulled out
+# pausing play.
+caz_pad() {
+  marime_cub || return 1
+  porneste_joc_cu_pad || return 1
+  gaseste_padul || return 1
+  pad apasa buton 4 || return 1
+  asteapta_ecran "menu by Back" "$(meniu)" || return 1
+  pad apasa buton 12 || return 1
   asteapta_ecran "menu, D-pad down" "$(meniu start)" || return 1
-  pad_apasa 0 || return 1
+  pad apasa buton 0 || return 1
   asteapta_ecran "name entry by A" "$(ecran_nume _NUME)" || return 1
-  pad_apasa 11 && pad_apasa 0 || return 1
+  pad apasa buton 11 && pad apasa buton 0 || return 1
   asteapta_ecran "name entry, A taken" "$(ecran_nume A_UME)" || return 1
-  pad_apasa 6 || return 1
-  asteapta_ecran "play field by Start" "$(camp_de_joc A)" "$cub_w" "$cub_h" || return 1
-  # A second at 20 %: below the dead zone the player stays where it is
-  # (it would have gone some 120 px otherwise).
-  pad axa 0 6554 && pad axa 1 6554 && sleep 1 || return 1
-  asteapta_ecran "play field, the stick at 20 %" "$(camp_de_joc A)" "$cub_w" "$cub_h" || return 1
+  pad apasa buton 6 || return 1
+  asteapta_ecran "play field by Start" "$(camp_de_joc A)" "$CUB_W" "$CUB_H" || return 1
+  # The stick at 20 %, below the dead zone, for thirty of the game's reads of
+  # the pad: the player stays where it is (one frame past the dead zone would
+  # move it).
+  pad axa 0 6554 && pad axa 1 6554 && pad citiri 30 || return 1
+  asteapta_ecran "play field, the stick at 20 %" "$(camp_de_joc A)" "$CUB_W" "$CUB_H" || return 1
   # The stick, then the D-pad, each held until the player stands at the
   # field's edge.
   pad axa 1 0 && pad axa 0 -32768 || return 1
-  asteapta_ecran "play field, the stick held left to the edge" \
-    "$(compune joc-54-500 joc player 54 500 pauza 0 0 "text: Ai prins 00 cuburi," 400 10 text:A 710 10)" \
-    "$cub_w" "$cub_h" || return 1
+  asteapta_ecran "play field, the stick held left to the edge" "$(camp_la 54 500 A)" "$CUB_W" "$CUB_H" || return 1
   pad axa 0 0 && pad buton 12 1 || return 1
-  asteapta_ecran "play field, the D-pad held down to 54,677" \
-    "$(compune joc-54-677 joc player 54 677 pauza 0 0 "text: Ai prins 00 cuburi," 400 10 text:A 710 10)" \
-    "$cub_w" "$cub_h" || return 1
+  asteapta_ecran "play field, the D-pad held down to 54,677" "$(camp_la 54 677 A)" "$CUB_W" "$CUB_H" || return 1
   pad buton 12 0 || return 1
-  pad_apasa 6 || return 1
-  asteapta_ecran "pause menu by Start" "$(ecran_pauza 54 677 A)" "$cub_w" "$cub_h" || return 1
-  pad_apasa 6 || return 1
-  asteapta_ecran "play again by Start" "$(compune joc-54-677 joc)" "$cub_w" "$cub_h" || return 1
+  pad apasa buton 6 || return 1
+  asteapta_ecran "pause menu by Start" "$(ecran_pauza 54 677 A)" "$CUB_W" "$CUB_H" || return 1
+  pad apasa buton 6 || return 1
+  asteapta_ecran "play again by Start" "$(camp_la 54 677 A)" "$CUB_W" "$CUB_H" || return 1
   pad scoate || return 1
-  asteapta_ecran "pause menu once the pad is out" "$(ecran_pauza 54 677 A)" "$cub_w" "$cub_h" || return 1
-  apasa Alt_L F4
-  asteapta_iesirea "left Alt+F4" || return 1
+  asteapta_ecran "pause menu once the pad is out" "$(ecran_pauza 54 677 A)" "$CUB_W" "$CUB_H" || return 1
+  alt_f4 "left Alt+F4"
 }
 
 # caz_instalat: GAME is an installed copy (DATA its installed data folder),
@@ -711,13 +792,12 @@ caz_instalat() {
   echo "$JOC_PID" >>"$PIDURI"
   for ((i = 0; i < T_PORNIRE * 10; i++)); do
     viu "$JOC_PID" || { esec "the installed game ended at start-up: $(tail -n 3 "$CAZ/joc.log" | tr '\n' ' ')"; return 1; }
-    xdo search --onlyvisible --pid "$JOC_PID" >/dev/null 2>&1 && break
+    xdo_intreaba search --onlyvisible --pid "$JOC_PID" >/dev/null && break
     sleep 0.1
   done
   asteapta_ecran "menu" "$(meniu)" || return 1
   intra_in_joc AB a b || return 1
-  apasa Alt_L F4
-  asteapta_iesirea "left Alt+F4 in play" || return 1
+  alt_f4 "left Alt+F4 in play" || return 1
   [ "$COD" = 0 ] || { esec "left Alt+F4 in play: exit status $COD, expected 0"; return 1; }
   [ -f "$record" ] || { esec "no record at $record (home holds: $(find "$acasa" -mindepth 1 -printf '%P ')"; return 1; }
   [ "$(od -An -c "$record" | tr -d ' ')" = '\n' ] ||
@@ -727,15 +807,43 @@ caz_instalat() {
     { esec "the game changed its installed data folder $DATE"; return 1; }
 }
 
-# The play field paused: the pause menu over it, no Pause button.
-camp_in_pauza() {
-  compune "pauza-$1" joc player 200 500 b_meniu 312 437 iesire 312 531 inapoi 625 687 \
-    "text: Ai prins 00 cuburi," 400 10 "text:$1" 710 10
-}
+# ---------------------------------------------------------------------------
+# The window under a window manager
+# ---------------------------------------------------------------------------
+
+# The play field paused: the pause menu over it, no Pause button; with
+# "inapoi", Back under the pointer.
+camp_in_pauza() { ecran_pauza 200 500 "$1" "${2:-}"; }
 
 # The game's window, and the one with the keyboard's focus.
-fereastra_jocului() { xdo search --onlyvisible --pid "$JOC_PID" | head -n 1; }
-focus() { xdo getwindowfocus; }
+fereastra_jocului() { xdo_intreaba search --onlyvisible --pid "$JOC_PID" | head -n 1; }
+focus() { xdo_intreaba getwindowfocus; }
+
+# asteapta_focus WHAT pe|departe WINDOW: waits until the keyboard's focus is
+# on the window (pe), or on another one (departe).
+asteapta_focus() {
+  local pana=$((SECONDS + T_ECRAN)) f
+  while :; do
+    f=$(focus) || f=
+    if [ "$2" = pe ] && [ "$f" = "$3" ]; then return 0; fi
+    if [ "$2" = departe ] && [ -n "$f" ] && [ "$f" != "$3" ]; then return 0; fi
+    ((SECONDS > pana)) && break
+    sleep 0.05
+  done
+  esec "$1: the focus is on window ${f:-none}, ${T_ECRAN}s on (the game's is $3)"
+}
+
+# Waits until the window manager has minimised the window (ICCCM's Iconic).
+asteapta_minimizata() {
+  local pana=$((SECONDS + T_ECRAN)) stare
+  while :; do
+    stare=$(timeout 5 xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: *//p')
+    [ "$stare" = Iconic ] && return 0
+    ((SECONDS > pana)) && break
+    sleep 0.05
+  done
+  esec "the game's window was not minimised within ${T_ECRAN}s (state: ${stare:-none})"
+}
 
 # Another program's window, which takes the focus as it opens; its pid in
 # ALTA_PID.
@@ -745,95 +853,112 @@ deschide_alta() {
   xmessage -geometry 300x80+20+600 "alta fereastra" 2>/dev/null &
   ALTA_PID=$!
   echo "$ALTA_PID" >>"$PIDURI"
-  for ((i = 0; i < 50; i++)); do
-    xdo search --onlyvisible --classname xmessage >/dev/null 2>&1 && return 0
+  for ((i = 0; i < T_ECRAN * 10; i++)); do
+    xdo_intreaba search --onlyvisible --classname xmessage >/dev/null && return 0
     sleep 0.1
   done
   esec "xmessage showed no window"
 }
 
-# After the player looked away (WAY) and came back: the pause menu shows and
-# is still there a second later; the pause menu's Back resumes the game.
+# After the player looked away (WAY) and came back, the focus on the game
+# window JOC again: the pause menu shows, and stays while the pointer goes
+# onto its Back (frames run with the focus back); the pause menu's Back
+# resumes the game.
 pauza_pana_la_inapoi() {
-  local cub_w cub_h
-  read -r cub_w cub_h < <(identify -format '%w %h\n' "$POZE/tinta.png")
-  asteapta_ecran "$1: pause menu" "$(camp_in_pauza C)" "$cub_w" "$cub_h" || return 1
-  sleep 1
-  asteapta_ecran "$1: pause menu a second later" "$(camp_in_pauza C)" "$cub_w" "$cub_h" || return 1
-  clic 800 718
+  asteapta_focus "$1: the focus back" pe "$2" || return 1
+  asteapta_ecran "$1: pause menu" "$(camp_in_pauza C)" "$CUB_W" "$CUB_H" || return 1
+  xdo mousemove 800 718 || return 1
+  asteapta_ecran "$1: still the pause menu, Back under the pointer" "$(camp_in_pauza C inapoi)" "$CUB_W" "$CUB_H" || return 1
+  clic 800 718 "$1: play after Back" "$(camp_de_joc C)" "$CUB_W" "$CUB_H" || return 1
   xdo mousemove 990 20
-  asteapta_ecran "$1: play after Back" "$(camp_de_joc C)" "$cub_w" "$cub_h"
 }
+
+# Alt+Tab under openbox: Tab pressed while left Alt is held, then Alt let go.
+alt_tab() { xdo keydown Alt_L key Tab keyup Alt_L; }
 
 # A game in play under a window manager, left three ways: another window
 # takes the focus (and goes), the window is minimised and brought back, and
 # Alt+Tab to another window and back. Each time the game waits in its pause
 # menu until the player's Back.
 caz_privire_in_alta_parte() {
-  local joc cub_w cub_h
-  read -r cub_w cub_h < <(identify -format '%w %h\n' "$POZE/tinta.png")
+  local joc
   porneste_x_cu_ferestre && porneste_joc || return 1
   asteapta_ecran "menu" "$(meniu)" || return 1
   intra_in_joc C c || return 1
-  xdo mousemove 990 20
+  xdo mousemove 990 20 || return 1
   joc=$(fereastra_jocului)
+  [ -n "$joc" ] || { esec "no window of the game"; return 1; }
+  asteapta_focus "the game in play" pe "$joc" || return 1
 
   deschide_alta || return 1
-  sleep 0.5
-  [ "$(focus)" != "$joc" ] || { esec "the other window did not take the focus"; return 1; }
-  kill "$ALTA_PID"
-  pauza_pana_la_inapoi "another window took the focus" || return 1
+  asteapta_focus "another window opened" departe "$joc" || return 1
+  kill "$ALTA_PID" || { esec "cannot end xmessage"; return 1; }
+  pauza_pana_la_inapoi "another window took the focus" "$joc" || return 1
 
-  xdo windowminimize "$joc"
-  sleep 0.5
-  xdo windowactivate "$joc"
-  pauza_pana_la_inapoi "minimised and restored" || return 1
+  xdo windowminimize "$joc" || return 1
+  asteapta_minimizata "$joc" || return 1
+  xdo windowactivate "$joc" || return 1
+  pauza_pana_la_inapoi "minimised and restored" "$joc" || return 1
 
   deschide_alta || return 1
-  xdo windowactivate "$joc"
-  sleep 0.3
-  asteapta_ecran "the game raised again" "$(camp_in_pauza C)" "$cub_w" "$cub_h" || return 1
-  clic 800 718
-  xdo mousemove 990 20
-  sleep 0.3
-  xdo keydown Alt_L key Tab
-  sleep 0.3
-  xdo keyup Alt_L
-  sleep 0.5
-  [ "$(focus)" != "$joc" ] || { esec "Alt+Tab left the focus on the game"; return 1; }
-  xdo keydown Alt_L key Tab
-  sleep 0.3
-  xdo keyup Alt_L
-  pauza_pana_la_inapoi "Alt+Tab and back"
+  asteapta_focus "another window opened again" departe "$joc" || return 1
+  xdo windowactivate "$joc" || return 1
+  asteapta_focus "the game raised again" pe "$joc" || return 1
+  asteapta_ecran "the game raised again" "$(camp_in_pauza C)" "$CUB_W" "$CUB_H" || return 1
+  clic 800 718 "play after Back" "$(camp_de_joc C)" "$CUB_W" "$CUB_H" || return 1
+  xdo mousemove 990 20 || return 1
+  alt_tab || return 1
+  asteapta_focus "Alt+Tab" departe "$joc" || return 1
+  alt_tab || return 1
+  pauza_pana_la_inapoi "Alt+Tab and back" "$joc"
 }
 
-# The root mean square of the game's sound over a second, as SDL's disk
-# audio driver writes it (16-bit samples).
-rms_sunet() {
-  /usr/bin/python3 - "$SUNET" <<'PY'
+# ---------------------------------------------------------------------------
+# The sound
+# ---------------------------------------------------------------------------
+
+# nivel_sunet tare|liniste|acum: the root mean square of the next half
+# second of sound SDL's disk audio driver writes (16-bit samples, 22050 Hz,
+# stereo), once the newest 8 kB it wrote after this call are music (tare:
+# RMS over 300) or silence (liniste: every sample 0); acum: at once. Fails
+# when that does not come within 10 s.
+nivel_sunet() {
+  /usr/bin/python3 - "$SUNET" "$1" <<'PY'
 import array, math, os, sys, time
-f = sys.argv[1]
-a = os.path.getsize(f)
-time.sleep(1)
-b = os.path.getsize(f)
-with open(f, 'rb') as h:
-    h.seek(a - a % 4)
-    d = h.read(b - a)
-x = array.array('h')
-x.frombytes(d[:len(d) // 4 * 4])
-print(round(math.sqrt(sum(v * v for v in x) / len(x)), 1) if x else -1)
-PY
-}
+cale, mod = sys.argv[1], sys.argv[2]
+BLOC, MASURA = 8192, 44100
+pana = time.monotonic() + 10
 
-# The music's RMS over a second, then again once M is pressed, half a
-# second after each for the sound to settle.
-rms_in_jurul_lui_m() {
-  local inainte
-  sleep 0.5
-  inainte=$(rms_sunet)
-  apasa m
-  sleep 0.5
-  echo "$inainte $(rms_sunet)"
+def marime():
+    try:
+        return os.path.getsize(cale) // 4 * 4
+    except OSError:
+        return 0
+
+def rms(de_la, cat):
+    with open(cale, 'rb') as f:
+        f.seek(de_la)
+        x = array.array('h')
+        x.frombytes(f.read(cat) [:cat // 2 * 2])
+    return math.sqrt(sum(v * v for v in x) / len(x)) if x else -1.0
+
+inceput = marime()
+while mod != 'acum':
+    m = marime()
+    if m >= inceput + BLOC:
+        r = rms(m - BLOC, BLOC)
+        if (mod == 'tare' and r > 300) or (mod == 'liniste' and r == 0):
+            inceput = m
+            break
+    if time.monotonic() > pana:
+        sys.exit('the newest sound was never %s: RMS %.1f' % ('loud' if mod == 'tare' else 'silent', rms(max(0, m - BLOC), BLOC)))
+    time.sleep(0.02)
+while marime() < inceput + MASURA:
+    if time.monotonic() > pana:
+        sys.exit('the sound file stopped growing')
+    time.sleep(0.02)
+print(round(rms(inceput, MASURA), 1))
+PY
 }
 
 # M silences the music on the menu, and the silence is remembered: the game
@@ -844,37 +969,42 @@ caz_sunet_m() {
   SUNET=$CAZ/sunet.raw
   porneste_x && porneste_joc || return 1
   asteapta_ecran "menu" "$(meniu)" || return 1
-  read -r inainte dupa < <(rms_in_jurul_lui_m)
-  apasa Alt_L F4
-  asteapta_iesirea "left Alt+F4 after M" || return 1
+  inainte=$(nivel_sunet tare 2>>"$CAZ/sunet.log") || { esec "before M: $(tail -n 1 "$CAZ/sunet.log")"; return 1; }
+  xdo key m || return 1
+  dupa=$(nivel_sunet liniste 2>>"$CAZ/sunet.log") || { esec "after M: $(tail -n 1 "$CAZ/sunet.log")"; return 1; }
+  alt_f4 "left Alt+F4 after M" || return 1
   grep -qx 'sunet=0' "$CAZ/joc/resources/setari.cfg" 2>/dev/null ||
     { esec "the settings file holds: $(cat "$CAZ/joc/resources/setari.cfg" 2>&1)"; return 1; }
   rm -f "$SUNET"
   porneste_joc || return 1
   asteapta_ecran "menu, started again" "$(meniu)" || return 1
-  read -r repornit pornit < <(rms_in_jurul_lui_m)
+  repornit=$(nivel_sunet acum 2>>"$CAZ/sunet.log") || { esec "after a restart: $(tail -n 1 "$CAZ/sunet.log")"; return 1; }
+  xdo key m || return 1
+  pornit=$(nivel_sunet tare 2>>"$CAZ/sunet.log") || { esec "after M again: $(tail -n 1 "$CAZ/sunet.log")"; return 1; }
   echo "sunet_m: RMS of the music: $inainte before M, $dupa after M, $repornit after a restart, $pornit after M again"
   awk -v a="$inainte" -v b="$dupa" -v c="$repornit" -v d="$pornit" \
     'BEGIN { exit !(a > 300 && b == 0 && c == 0 && d > 300) }' ||
     { esec "RMS $inainte before M, $dupa after, $repornit after a restart, $pornit after M again: expected loud, 0, 0, loud"; return 1; }
 }
 
+# ---------------------------------------------------------------------------
+# Full screen
+# ---------------------------------------------------------------------------
+
 # On a screen larger than the game, full screen covers it whole, the
 # picture scaled to its height in the middle; F11 makes a 1000 x 750 window,
 # which the next start remembers; Alt+Enter goes back to full screen.
 caz_ecran_complet() {
-  local joc
   porneste_x_cu_ferestre 1280x1024 && porneste_joc || return 1
   asteapta_scalat "full screen at start" || return 1
-  apasa F11
+  xdo key F11 || return 1
   asteapta_fereastra "after F11" || return 1
-  apasa Alt_L F4
-  asteapta_iesirea "left Alt+F4 in a window" || return 1
+  alt_f4 "left Alt+F4 in a window" || return 1
   grep -qx 'ecran_complet=0' "$CAZ/joc/resources/setari.cfg" 2>/dev/null ||
     { esec "the settings file holds: $(cat "$CAZ/joc/resources/setari.cfg" 2>&1)"; return 1; }
   porneste_joc || return 1
   asteapta_fereastra "started again" || return 1
-  apasa Alt_L Return
+  xdo key alt+Return || return 1
   asteapta_scalat "after Alt+Enter" || return 1
   grep -qx 'ecran_complet=1' "$CAZ/joc/resources/setari.cfg" ||
     { esec "the settings file holds: $(cat "$CAZ/joc/resources/setari.cfg" 2>&1)"; return 1; }
@@ -886,7 +1016,7 @@ asteapta_scalat() {
   local pana=$((SECONDS + T_ECRAN)) geom rmse exp
   exp=$(meniu)
   while :; do
-    geom=$(xdo getwindowgeometry "$(fereastra_jocului)" 2>/dev/null | awk '/Geometry/ { print $2 }')
+    geom=$(xdo_intreaba getwindowgeometry "$(fereastra_jocului)" | awk '/Geometry/ { print $2 }')
     if [ "$geom" = 1280x1024 ] && captura "$CAZ/ecran.ppm"; then
       convert "$CAZ/ecran.ppm" -crop 1280x960+0+32 +repage -resize '1000x750!' "$CAZ/scalat.ppm"
       rmse=$(compare -metric RMSE "$CAZ/scalat.ppm" "$exp" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
@@ -908,7 +1038,7 @@ asteapta_fereastra() {
   local pana=$((SECONDS + T_ECRAN)) joc geom
   while :; do
     joc=$(fereastra_jocului)
-    geom=$(xdo getwindowgeometry "$joc" 2>/dev/null | awk '/Geometry/ { print $2 }')
+    geom=$(xdo_intreaba getwindowgeometry "$joc" | awk '/Geometry/ { print $2 }')
     if [ "$geom" = 1000x750 ] && timeout 10 import -window "$joc" "$CAZ/ecran.ppm" 2>>"$CAZ/import.log" &&
       potriveste "$CAZ/ecran.ppm" "$(meniu)"; then
       return 0
@@ -938,8 +1068,8 @@ declare -A CAZURI=(
   [ecran_complet]="caz_ecran_complet"
 )
 ORDINE=(meniu alt_f4_meniu inchidere_fereastra inchidere_sigterm inchidere_in_joc
-  alt_dreapta_f4 buton_iesire joc_scurt ecrane_laterale ecrane_laterale_fara_record tastatura pad
-  privire_in_alta_parte sunet_m ecran_complet)
+  alt_dreapta_f4 buton_iesire joc_scurt ecrane_laterale ecrane_laterale_fara_record tastatura
+  pad privire_in_alta_parte sunet_m ecran_complet)
 
 [ $# -gt 0 ] && ORDINE=("$@")
 esuate=0
@@ -954,6 +1084,8 @@ for nume in "${ORDINE[@]}"; do
   rm -f "$ESECURI/$nume"-*
   inceput=$(date +%s%N)
   # Each case in a subshell of its own: its X server and game go with it.
+  # The shell's -e does not act there (the subshell is the if's condition):
+  # every step's status is checked by the case itself.
   if (
     trap curata_cazul EXIT
     eval "${CAZURI[$nume]}"
