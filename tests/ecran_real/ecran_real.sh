@@ -13,7 +13,9 @@
 #   TEXT_HELPER   randeaza_text: renders text with the game's font as a mask
 #   FAIL_DIR      where a failed case leaves its screenshots and logs
 #   CASE          the cases to run (default: all)
-# ECRAN_PAD_VIRTUAL names the virtual pad's library, for the pad case.
+# ECRAN_CAUTA names cauta_pe_ecran, which finds the sprites on the screen for
+# the case that plays a whole game (default: beside TEXT_HELPER);
+# ECRAN_PAD_VIRTUAL the virtual pad's library, for the pad cases.
 # ECRAN_PASTREAZA=1 keeps the work folder (last screens, logs, expected
 # pictures) and prints where it is.
 # Prints one PASS/FAIL line per case. Exit: 0 all passed, 1 a case failed,
@@ -29,6 +31,7 @@ JOC=$(readlink -f "$1") DATE=$(readlink -f "$2") INCHIDE=$(readlink -f "$3")
 TEXT=$(readlink -f "$4") ESECURI=$(readlink -m "$5")
 shift 5
 POZE=$DATE/resources/poze
+CAUTA=$(readlink -m "${ECRAN_CAUTA:-$(dirname "$TEXT")/cauta_pe_ecran}")
 
 for unealta in Xvfb xdotool; do
   if ! command -v "$unealta" >/dev/null; then
@@ -74,6 +77,7 @@ FUZZ=2%
 T_PORNIRE=30    # seconds for the game's window to show
 T_ECRAN=10      # seconds for any later screen to show
 T_IESIRE=5      # seconds for the program to end once asked
+T_JOC=60        # seconds for a play phase: steering to the cube, a ghost's touch
 
 LUCRU=$(mktemp -d "${TMPDIR:-/tmp}/ecran-real.XXXXXX")
 PIDURI=$LUCRU/piduri   # every Xvfb and game started, for the final clean-up
@@ -181,6 +185,13 @@ scoruri() {
   local text=()
   [ -n "$1" ] && text=("text:$1" 350 260)
   compune "scoruri-$1" wallpaper inapoi 625 687 "${text[@]}"
+}
+
+# The game-over screen: the score line with the two score characters SCORE,
+# and NAME.
+game_over() {
+  compune "gameover-$1-$2" gameover b_meniu 312 437 restart 312 531 \
+    "text: Ai prins $1 cuburi," 350 260 "text:$2" 660 260
 }
 
 # ---------------------------------------------------------------------------
@@ -686,6 +697,280 @@ caz_tastatura() {
   record_este "" "Exit on the pause menu"
 }
 
+# Letters typed fast, 60 ms apart (several of them within one of the 175 ms
+# the name entry waits after each letter it takes), are all taken, in order;
+# a space typed inside a name types nothing and confirms nothing; Enter does.
+caz_tastare_rapida() {
+  marime_cub || return 1
+  porneste_x && porneste_joc || return 1
+  asteapta_ecran "menu" "$(meniu)" || return 1
+  xdo key Return || return 1
+  asteapta_ecran "name entry by Enter" "$(ecran_nume _NUME)" || return 1
+  xdo type --delay 60 mariana || return 1
+  asteapta_ecran "name entry, mariana typed" "$(ecran_nume MARIANA_)" || return 1
+  xdo key Return || return 1
+  asteapta_ecran "play field, name MARIANA" "$(camp_de_joc MARIANA)" "$CUB_W" "$CUB_H" || return 1
+  # Back to the menu through the pause menu, and a new game's name entry
+  # offers the name again.
+  xdo key Escape || return 1
+  asteapta_ecran "pause menu by Escape" "$(ecran_pauza 200 500 MARIANA)" "$CUB_W" "$CUB_H" || return 1
+  xdo key Down || return 1
+  asteapta_ecran "pause menu, Down" "$(ecran_pauza 200 500 MARIANA meniu)" "$CUB_W" "$CUB_H" || return 1
+  xdo key Return || return 1
+  asteapta_ecran "menu by the pause menu's Back to menu" "$(meniu)" || return 1
+  xdo key Return || return 1
+  asteapta_ecran "name entry again" "$(ecran_nume MARIANA_)" || return 1
+  xdo type --delay 60 ' x' || return 1
+  asteapta_ecran "name entry, a space and x typed" "$(ecran_nume MARIANAX_)" || return 1
+  xdo key Return || return 1
+  asteapta_ecran "play field, name MARIANAX" "$(camp_de_joc MARIANAX)" "$CUB_W" "$CUB_H"
+}
+
+# Instant clicks (press and release both between two frames, as a
+# touchpad's tap, the pointer still): six on Start, each to open the name
+# entry, and six on the instructions' Back, each to go back to the menu. A
+# click lost shows as its screen not coming within the usual deadline. The
+# counts are printed.
+caz_clic_scurt() {
+  local i start=0 inapoi=0
+  porneste_x && porneste_joc || return 1
+  asteapta_ecran "menu" "$(meniu)" || return 1
+  for ((i = 1; i <= 6; i++)); do
+    xdo mousemove 500 281 || return 1
+    asteapta_ecran "menu, Start under the pointer" "$(meniu start)" || return 1
+    xdo click 1 || return 1
+    if asteapta_ecran "name entry by instant click $i on Start" "$(ecran_nume _NUME)"; then
+      start=$((start + 1))
+      xdo key Escape || return 1
+      asteapta_ecran "menu after the name entry's Escape" "$(meniu start)" || return 1
+    fi
+  done
+  clic 500 374 "instructions" "$(instructiuni)" || return 1
+  for ((i = 1; i <= 6; i++)); do
+    xdo mousemove 800 718 || return 1
+    asteapta_ecran "instructions, Back under the pointer" "$(instructiuni sub)" || return 1
+    xdo click 1 || return 1
+    if asteapta_ecran "menu by instant click $i on the instructions' Back" "$(meniu)"; then
+      inapoi=$((inapoi + 1))
+      clic 500 374 "instructions" "$(instructiuni)" || return 1
+    fi
+  done
+  echo "clic_scurt: $start/6 instant clicks on Start opened the name entry, $inapoi/6 on the instructions' Back went back to the menu"
+  [ "$start" = 6 ] && [ "$inapoi" = 6 ] ||
+    esec "instant clicks: $start/6 on Start opened the name entry, $inapoi/6 on the instructions' Back went back to the menu"
+}
+
+# ---------------------------------------------------------------------------
+# A whole game, played from what the screen shows
+# ---------------------------------------------------------------------------
+
+# What the play field shows now, from one capture (kept in $CAZ/ecran.ppm):
+# JUCATOR and CUB the player's and the cube's corner ("X Y"; empty while
+# hidden), FANTOME every ghost's ("X Y X Y ..."), SCOR the score line's two
+# characters, 00 to 09 (empty unless exactly one of those scores shows all
+# of its glyphs: the text is drawn over every sprite).
+JUCATOR='' CUB='' FANTOME='' SCOR=''
+citeste_jocul() {
+  local args=(sprite jucator "$POZE/player.png" sprite cub "$POZE/tinta.png" sprite fantome "$POZE/fantoma.png")
+  local k m cheie rest scoruri=()
+  for k in 0 1 2 3 4 5 6 7 8 9; do
+    m=$(masca_text " Ai prins 0$k cuburi,") || { esec "cannot render the score line"; return 1; }
+    args+=(text "0$k" "$m" 400 10)
+  done
+  "$CAUTA" x salveaza "$CAZ/ecran.ppm" "${args[@]}" >"$CAZ/citire" 2>>"$CAZ/cauta.log" ||
+    { esec "cauta_pe_ecran could not read the screen: $(tail -n 1 "$CAZ/cauta.log")"; return 1; }
+  JUCATOR='' CUB='' FANTOME='' SCOR=''
+  while read -r cheie rest; do
+    case $cheie in
+      jucator) JUCATOR=$rest ;;
+      cub) CUB=$rest ;;
+      fantome) FANTOME=$rest ;;
+      0?) if [ "$rest" = 1 ]; then scoruri+=("$cheie"); fi ;;
+    esac
+  done <"$CAZ/citire"
+  if [ ${#scoruri[@]} = 1 ]; then SCOR=${scoruri[0]}; fi
+}
+
+# tine_sagetile [ARROW]...: exactly these arrow keys held from now on.
+TINUTE=()
+tine_sagetile() {
+  local k sus=() jos=()
+  for k in "${TINUTE[@]}"; do [[ " $* " == *" $k "* ]] || sus+=("$k"); done
+  for k in "$@"; do [[ " ${TINUTE[*]} " == *" $k "* ]] || jos+=("$k"); done
+  TINUTE=("$@")
+  if [ ${#sus[@]} -gt 0 ]; then xdo keyup "${sus[@]}" || return 1; fi
+  if [ ${#jos[@]} -gt 0 ]; then xdo keydown "${jos[@]}" || return 1; fi
+}
+
+# Steers the player to the cube with held arrows, from what each capture
+# shows, until the score line reads a catch; no ghost may show before it.
+prinde_cubul() {
+  local pana=$((SECONDS + T_JOC)) px py cx cy vrute
+  while :; do
+    citeste_jocul || return 1
+    if [ -n "$SCOR" ] && [ "$SCOR" != 00 ]; then break; fi
+    if [ "$SCOR" = 00 ] && [ -n "$FANTOME" ]; then
+      tine_sagetile
+      esec "a ghost at $FANTOME before any catch (see $(dovezi "a ghost before a catch")-ecran.png)"
+      return 1
+    fi
+    if ((SECONDS > pana)); then
+      tine_sagetile
+      esec "no catch within ${T_JOC}s: player at ${JUCATOR:-?}, cube at ${CUB:-?}, score ${SCOR:-unread} (see $(dovezi "no catch")-ecran.png)"
+      return 1
+    fi
+    # Hidden under the cube as it nears it, the player goes on as it went.
+    if [ -n "$JUCATOR" ] && [ -n "$CUB" ]; then
+      read -r px py _ <<<"$JUCATOR"
+      read -r cx cy _ <<<"$CUB"
+      vrute=()
+      if ((cx - px > 16)); then vrute+=(Right); elif ((cx - px < -16)); then vrute+=(Left); fi
+      if ((cy - py > 16)); then vrute+=(Down); elif ((cy - py < -16)); then vrute+=(Up); fi
+      tine_sagetile "${vrute[@]}" || return 1
+    fi
+  done
+  tine_sagetile
+}
+
+# After the catch, the arrows let go: waits for a ghost on the field and the
+# player standing still (two captures alike); SCOR then holds the game's count.
+asteapta_fantoma() {
+  local pana=$((SECONDS + T_ECRAN)) inainte=
+  while :; do
+    citeste_jocul || return 1
+    if [ -n "$FANTOME" ] && [ -n "$SCOR" ] && [ -n "$JUCATOR" ] && [ "$JUCATOR $SCOR" = "$inainte" ]; then return 0; fi
+    inainte="$JUCATOR $SCOR"
+    if ((SECONDS > pana)); then
+      esec "after the catch: no ghost, or the player did not stop (player ${JUCATOR:-hidden}, ghosts ${FANTOME:-none}, score ${SCOR:-unread}; see $(dovezi "after the catch")-ecran.png)"
+      return 1
+    fi
+    sleep 0.05
+  done
+}
+
+# departe_de_cub X Y ARROW: whether the player, going from X Y that way for
+# 64 px (within the field), keeps more than 50 px from the cube (at CX CY) in
+# one axis all along: more than the 40 of a touch, with room for the frames
+# between two captures.
+departe_de_cub() {
+  local x=$1 y=$2 dx=0 dy=0 pas
+  case $3 in Left) dx=-4 ;; Right) dx=4 ;; Up) dy=-4 ;; Down) dy=4 ;; esac
+  for ((pas = 1; pas <= 16; pas++)); do
+    x=$((x + dx)) y=$((y + dy))
+    ((x < 54)) && x=54
+    ((x > 910)) && x=910
+    ((y < 36)) && y=36
+    ((y > 677)) && y=677
+    if ((x - cx <= 50 && cx - x <= 50 && y - cy <= 50 && cy - y <= 50)); then return 1; fi
+  done
+  return 0
+}
+
+# Gets the player touched by a ghost: which way the ghost goes, from two
+# captures (a ghost never changes axis); the player moved across into its
+# line, one arrow at a time and never within reach of the cube (so the score
+# stays as it is), then along the line towards the ghost while that is clear
+# too, or standing there: the ghost sweeps its whole line. Returns once the
+# play field is gone.
+atinge_o_fantoma() {
+  local pana=$((SECONDS + T_JOC)) gx='' gy='' axa='' px py cx cy x y d dist cea poz vrute spre peste
+  while :; do
+    citeste_jocul || return 1
+    if [ -z "$JUCATOR" ] && [ -z "$CUB" ]; then
+      tine_sagetile
+      return
+    fi
+    if ((SECONDS > pana)); then
+      tine_sagetile
+      esec "no ghost's touch within ${T_JOC}s: player at ${JUCATOR:-?}, ghosts at ${FANTOME:-?}, cube at ${CUB:-?} (see $(dovezi "no touch")-ecran.png)"
+      return 1
+    fi
+    # Hidden (a sprite drawn over it), the ghost or the player is read again.
+    if [ -z "$FANTOME" ] || [ -z "$JUCATOR" ] || [ -z "$CUB" ]; then continue; fi
+    read -r px py _ <<<"$JUCATOR"
+    read -r cx cy _ <<<"$CUB"
+    # The ghost followed: the one nearest where it was.
+    read -ra poz <<<"$FANTOME"
+    cea=
+    for ((d = 0; d + 1 < ${#poz[@]}; d += 2)); do
+      x=${poz[d]} y=${poz[d + 1]}
+      if [ -z "$gx" ]; then cea="$x $y" && break; fi
+      dist=$(((x > gx ? x - gx : gx - x) + (y > gy ? y - gy : gy - y)))
+      if [ -z "$cea" ] || ((dist < ${cea##* })); then cea="$x $y $dist"; fi
+    done
+    read -r x y _ <<<"$cea"
+    if [ -z "$axa" ] && [ -n "$gx" ]; then
+      if ((x == gx && y != gy)); then axa=v; elif ((y == gy && x != gx)); then axa=h; fi
+    fi
+    gx=$x gy=$y
+    vrute=()
+    if [ "$axa" = v ]; then
+      # Up or down the column gx: across to it, then along it.
+      if ((px - gx > 12 || gx - px > 12)); then
+        spre=Left
+        ((gx > px)) && spre=Right
+        peste=(Down Up)
+        ((cy > py)) && peste=(Up Down)
+        for d in "$spre" "${peste[@]}"; do
+          if departe_de_cub "$px" "$py" "$d"; then vrute=("$d") && break; fi
+        done
+      else
+        spre=Up
+        ((gy > py)) && spre=Down
+        departe_de_cub "$px" "$py" "$spre" && vrute=("$spre")
+      fi
+    elif [ "$axa" = h ]; then
+      if ((py - gy > 12 || gy - py > 12)); then
+        spre=Up
+        ((gy > py)) && spre=Down
+        peste=(Right Left)
+        ((cx > px)) && peste=(Left Right)
+        for d in "$spre" "${peste[@]}"; do
+          if departe_de_cub "$px" "$py" "$d"; then vrute=("$d") && break; fi
+        done
+      else
+        spre=Left
+        ((gx > px)) && spre=Right
+        departe_de_cub "$px" "$py" "$spre" && vrute=("$spre")
+      fi
+    fi
+    tine_sagetile "${vrute[@]}" || return 1
+  done
+}
+
+# A whole game on the real program, with a record of 00 before it: a name
+# typed, the cube found on each capture and steered to with held arrows
+# until the score line reads a catch, a ghost seen to appear, the player
+# steered into the ghost's way until it touches; the game-over screen shows
+# the score and the name, and the record file was raised to that score's two
+# characters and a newline on entering it. Restart then shows a new game's
+# name entry, the name typed so far offered again, and left Alt+F4 there
+# writes nothing more.
+caz_partida() {
+  [ -x "$CAUTA" ] || { esec "$CAUTA is not an executable (cauta_pe_ecran, built with the tests)"; return 1; }
+  local scor inainte dupa
+  porneste_x && porneste_joc $'00\n' || return 1
+  asteapta_ecran "menu" "$(meniu)" || return 1
+  # ION over the placeholder " NUME": I_UME, IO_ME, ION_E.
+  intra_in_joc ION i o n || return 1
+  xdo mousemove 990 20 || return 1
+  prinde_cubul || return 1
+  asteapta_fantoma || return 1
+  scor=$SCOR
+  echo "partida: caught the cube (score $scor), a ghost at $FANTOME, the player at $JUCATOR"
+  atinge_o_fantoma || return 1
+  asteapta_ecran "game over, score $scor, name ION" "$(game_over "$scor" ION)" || return 1
+  record_este "$scor" "on the game-over screen" || return 1
+  inainte=$(stat -c '%i %y %s' "$(RECORD)") || { esec "cannot stat the record file"; return 1; }
+  clic 500 562 "a new game's name entry by Restart" "$(ecran_nume ION_E)" || return 1
+  alt_f4 "left Alt+F4 on the new game's name entry" || return 1
+  [ "$COD" = 0 ] || { esec "left Alt+F4 on the name entry: exit status $COD, expected 0"; return 1; }
+  dupa=$(stat -c '%i %y %s' "$(RECORD)" 2>/dev/null) || { esec "the record file is gone"; return 1; }
+  [ "$dupa" = "$inainte" ] ||
+    { esec "the record file was written again after the game-over screen (inode, time, size $inainte -> $dupa)"; return 1; }
+  record_este "$scor" "after left Alt+F4 on the name entry"
+}
+
 # ---------------------------------------------------------------------------
 # The pad
 # ---------------------------------------------------------------------------
@@ -721,12 +1006,12 @@ porneste_joc_cu_pad() {
   asteapta_ecran "menu" "$(meniu)"
 }
 
-# gaseste_padul: plugs the pad in on the menu and holds its button 0
+# gaseste_padul [maneta]: plugs the pad in on the menu and holds its button 0
 # until the game answers: the menu looks for pads every 2 s, and A on a menu
 # with no focus shown presses Start. On the name entry, with no letter
 # offered, A does nothing.
 gaseste_padul() {
-  pad ataseaza && pad buton 0 1 || return 1
+  pad ataseaza "$@" && pad buton 0 1 || return 1
   asteapta_ecran "name entry by button 0, once the game found the pad" "$(ecran_nume _NUME)" || return 1
   pad buton 0 0
 }
@@ -768,6 +1053,46 @@ caz_pad() {
   asteapta_ecran "play again by Start" "$(camp_la 54 677 A)" "$CUB_W" "$CUB_H" || return 1
   pad scoate || return 1
   asteapta_ecran "pause menu once the pad is out" "$(ecran_pauza 54 677 A)" "$CUB_W" "$CUB_H" || return 1
+  alt_f4 "left Alt+F4"
+}
+
+# A plain joystick, which SDL's controller database does not know, read as
+# one: its hat moves the menu's focus, button 0 presses the focused button,
+# button 1 goes back; on the name entry the hat offers a letter and button 0
+# takes it; in play the hat and the stick steer, and button 1 pauses and
+# resumes.
+caz_maneta() {
+  marime_cub || return 1
+  porneste_joc_cu_pad || return 1
+  gaseste_padul maneta || return 1
+  xdo key Escape || return 1
+  asteapta_ecran "menu after Escape" "$(meniu)" || return 1
+  pad apasa hat 0 4 || return 1
+  asteapta_ecran "menu, hat down" "$(meniu start)" || return 1
+  pad apasa hat 0 4 || return 1
+  asteapta_ecran "menu, hat down x2" "$(meniu instructiuni)" || return 1
+  pad apasa hat 0 1 || return 1
+  asteapta_ecran "menu, hat up" "$(meniu start)" || return 1
+  pad apasa hat 0 4 || return 1
+  asteapta_ecran "menu, hat down again" "$(meniu instructiuni)" || return 1
+  pad apasa buton 0 || return 1
+  asteapta_ecran "instructions by button 0" "$(instructiuni)" || return 1
+  pad apasa buton 1 || return 1
+  asteapta_ecran "menu by button 1" "$(meniu)" || return 1
+  pad apasa buton 0 || return 1
+  asteapta_ecran "name entry by button 0" "$(ecran_nume _NUME)" || return 1
+  pad apasa hat 0 1 && pad apasa buton 0 || return 1
+  asteapta_ecran "name entry, A taken" "$(ecran_nume A_UME)" || return 1
+  xdo key Return || return 1
+  asteapta_ecran "play field" "$(camp_de_joc A)" "$CUB_W" "$CUB_H" || return 1
+  pad hat 0 8 || return 1
+  asteapta_ecran "play field, the hat held left to the edge" "$(camp_la 54 500 A)" "$CUB_W" "$CUB_H" || return 1
+  pad hat 0 0 && pad axa 1 32767 || return 1
+  asteapta_ecran "play field, the stick held down to 54,677" "$(camp_la 54 677 A)" "$CUB_W" "$CUB_H" || return 1
+  pad axa 1 0 && pad apasa buton 1 || return 1
+  asteapta_ecran "pause menu by button 1" "$(ecran_pauza 54 677 A)" "$CUB_W" "$CUB_H" || return 1
+  pad apasa buton 1 || return 1
+  asteapta_ecran "play again by button 1" "$(camp_la 54 677 A)" "$CUB_W" "$CUB_H" || return 1
   alt_f4 "left Alt+F4"
 }
 
@@ -1062,14 +1387,18 @@ declare -A CAZURI=(
   [ecrane_laterale_fara_record]="caz_ecrane_laterale -"
   [instalat]="caz_instalat"
   [tastatura]="caz_tastatura"
+  [tastare_rapida]="caz_tastare_rapida"
+  [clic_scurt]="caz_clic_scurt"
+  [partida]="caz_partida"
   [pad]="caz_pad"
+  [maneta]="caz_maneta"
   [privire_in_alta_parte]="caz_privire_in_alta_parte"
   [sunet_m]="caz_sunet_m"
   [ecran_complet]="caz_ecran_complet"
 )
 ORDINE=(meniu alt_f4_meniu inchidere_fereastra inchidere_sigterm inchidere_in_joc
   alt_dreapta_f4 buton_iesire joc_scurt ecrane_laterale ecrane_laterale_fara_record tastatura
-  pad privire_in_alta_parte sunet_m ecran_complet)
+  tastare_rapida clic_scurt partida pad maneta privire_in_alta_parte sunet_m ecran_complet)
 
 [ $# -gt 0 ] && ORDINE=("$@")
 esuate=0
