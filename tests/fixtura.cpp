@@ -282,8 +282,9 @@ CopilPornit porneste_copil(const std::function<std::string()>& f)
 
 Copil asteapta_copil(const CopilPornit& p)
 {
-    if (p.pid < 0) return {-1, "pipe failed", ""};
+    if (p.pid < 0) return {-1, "pipe failed", "", -1};
     Copil c{};
+    c.pid = p.pid;
     c.date = citeste_pana_la_capat(p.date);
     c.err = citeste_pana_la_capat(p.err);
     waitpid(p.pid, &c.stare, 0);
@@ -305,7 +306,7 @@ Copil ruleaza_jocul(const std::string& program, const std::string& cwd, const st
                     const std::function<void()>& mediu)
 {
     int err[2];
-    if (pipe(err) != 0) return {-1, "pipe failed", ""};
+    if (pipe(err) != 0) return {-1, "pipe failed", "", -1};
     pid_t copil = fork();
     if (copil == 0) {
         alarm(60);
@@ -390,7 +391,7 @@ namespace {
 
 struct Esec {
     std::string apel, unde;
-    int eroare, cate;
+    int eroare, cate, sari;
 };
 std::vector<Esec> esecuri;
 bool armat = false;
@@ -412,6 +413,10 @@ int esec_pentru(const char* apel, const std::string& cale)
     for (Esec& e : esecuri) {
         if (e.apel != apel || e.cate == 0) continue;
         if (!e.unde.empty() && cale.find(e.unde) == std::string::npos) continue;
+        if (e.sari > 0) {
+            e.sari--;
+            return -1;
+        }
         if (e.cate > 0) e.cate--;
         return e.eroare;
     }
@@ -428,9 +433,9 @@ F urmator(const char* nume)
 
 }  // namespace
 
-void esueaza(const char* apel, const std::string& unde, int eroare, int cate)
+void esueaza(const char* apel, const std::string& unde, int eroare, int cate, int sari)
 {
-    esecuri.push_back({apel, unde, eroare, cate});
+    esecuri.push_back({apel, unde, eroare, cate, sari});
     armat = true;
 }
 

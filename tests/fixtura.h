@@ -148,6 +148,7 @@ struct Copil {
     int stare;
     std::string err;
     std::string date;
+    pid_t pid;
 };
 
 // Runs f in a child with its standard error captured; what f returns is
@@ -203,10 +204,10 @@ std::vector<std::string> temporare();
 // would make it: apel (one of "read", "write", "fsync", "close", "fstat",
 // "ftruncate", "flock", "opendir", "gethostname") fails with errno eroare
 // on a file whose path holds unde (any file, for "" and for the calls that
-// name none), the next cate times (-1: every time) until fara_esecuri (each
-// test's set-up and end). A "write" with eroare 0 writes one byte less than
-// asked.
-void esueaza(const char* apel, const std::string& unde, int eroare, int cate = -1);
+// name none), the next cate times (-1: every time) after the first sari
+// such calls went through, until fara_esecuri (each test's set-up and end).
+// A "write" with eroare 0 writes one byte less than asked.
+void esueaza(const char* apel, const std::string& unde, int eroare, int cate = -1, int sari = 0);
 void fara_esecuri();
 
 #endif

@@ -436,6 +436,13 @@ TEST_F(RecordScrisTest, LinksModesFoldersAndFifos)
              EXPECT_EQ(chmod("resources", 0777), 0);
          },
          "42\n mode 644 group 65534", "", true, true},
+        // The writer's own group is kept.
+        {"another user's record of the writer's group, in a folder open to all",
+         [&] {
+             cu(r, "15\n", 0664, 65534);
+             EXPECT_EQ(chmod("resources", 0777), 0);
+         },
+         "42\n mode 664 group 65534", "", true, true},
         // ... but with the folder's sticky bit only its owner may replace
         // it: the old file stays.
         {"another user's record in a sticky folder",
@@ -456,6 +463,16 @@ TEST_F(RecordScrisTest, LinksModesFoldersAndFifos)
          },
          "42\n mode 644 group 65534",
          "prinde-cubul: warning: record not saved: cannot write resources/highscore.mal: Input/output error\n", true},
+        {"in place, the file not to be looked at",
+         [&] {
+             cu(r, "15\n", 0644, 65534);
+             EXPECT_EQ(chown(r, 65534, 65534), 0);
+             // Read at start-up and again before the write, then looked at
+             // once more to be written in place.
+             esueaza("fstat", "highscore.mal", EIO, -1, 2);
+         },
+         "15\n mode 644 group 65534",
+         "prinde-cubul: warning: record not saved: cannot create a file in resources: Permission denied\n", true},
         {"in place, its cut failing",
          [&] {
              cu(r, "15\n", 0644, 65534);

@@ -1,6 +1,7 @@
 // The record: its value, its reading, its raise and its safe write.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "fixtura.h"
+#include "setari.h"
 
 namespace {
 
@@ -341,6 +343,66 @@ TEST_F(RecordTest, ASystemCallThatFailsAtAnyStepLeavesTheOldFileOrTheNew)
             EXPECT_STREQ(high, std::string(c.fisier).substr(0, 2).c_str()) << c.cum;
         }
     }
+}
+
+// The top of the file system, where a player may write nothing: a warning
+// for the record and one for the settings, and nothing written.
+TEST_F(RecordTest, AtTheTopOfTheFileSystemNothingIsWrittenAndTheGameGoesOn)
+{
+    Copil r = in_copil([] {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            return std::string("cannot drop root");
+        if (access("/", W_OK) == 0) return std::string("/ is writable");
+        cale_record = "/prinde-cubul-test-record.mal";
+        cale_setari = "/prinde-cubul-test-setari.cfg";
+        std::strcpy(high, "42");
+        scrie_record();
+        setari.sunet = 0;
+        scrie_setari();
+        return std::string(access(cale_record, F_OK) == 0 || access(cale_setari, F_OK) == 0 ? "written" : "none");
+    });
+    EXPECT_TRUE(a_iesit_cu(r, 0)) << cum_s_a_terminat(r.stare);
+    EXPECT_EQ(r.date, "none");
+    EXPECT_EQ(r.err,
+              "prinde-cubul: warning: record not saved: cannot create a file in /: Permission denied\n"
+              "prinde-cubul: warning: settings not saved: cannot create /prinde-cubul-test-setari.cfg.tmp." +
+                  std::to_string(r.pid) + ": Permission denied\n");
+}
+
+// A hundred temporary names in a row taken already, all of this copy's own:
+// no new file can be made, and the record is written over the old one in
+// place, as in a folder that takes no new file.
+TEST_F(RecordTest, AHundredTemporaryNamesTakenWriteTheRecordInPlace)
+{
+    pune_fisier_record("15\n");
+    char gazda[256] = "";
+    ASSERT_EQ(gethostname(gazda, sizeof gazda - 1), 0);
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    const std::string jurnal = dosar + "/erori", timpi = dosar + "/timpi";
+    pid_t p = fork();
+    if (p == 0) {
+        int fd = open(jurnal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(fd, 2);
+        dup2(start[0], 0);
+        close(start[1]);
+        execl(SCRIITOR_RECORD, "scriitor_record", dosar.c_str(), "42", "1", timpi.c_str(), (char*)nullptr);
+        _exit(127);
+    }
+    close(start[0]);
+    // The copy waits on its standard input: its names are taken meanwhile.
+    for (int i = 0; i < 100; i++)
+        std::ofstream("resources/highscore.mal.tmp." + std::string(gazda) + "." + std::to_string(p) + "." +
+                      std::to_string(i))
+            << "half";
+    close(start[1]);
+    int stare = 0;
+    waitpid(p, &stare, 0);
+    EXPECT_TRUE(WIFEXITED(stare) && WEXITSTATUS(stare) == 0) << cum_s_a_terminat(stare);
+    EXPECT_EQ(fisier_record(), "42\n");
+    std::ifstream e(jurnal);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(e)), std::istreambuf_iterator<char>()), "");
+    EXPECT_EQ(temporare().size(), 100u);
 }
 
 // Another copy of the game holding the writers' lock: a child that has

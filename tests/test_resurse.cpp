@@ -138,6 +138,9 @@ TEST_F(ResurseTest, Mp3HeaderCheck)
         {"a bad bit rate", cadre_mp3(0xf3, 0xf0, 0x00, 208, 2), false, 0, 0},
         {"no frame sync", cadre_mp3(0x13, 0x80, 0x00, 208, 2), false, 0, 0},
         {"an APE tag's name and no more", "APETAGEX" + std::string(10, '\0'), false, 0, 0},
+        {"an APE tag reaching past the end", eticheta_ape(true).substr(0, 12) + std::string("\xff\xff\0\0", 4) +
+                                                 eticheta_ape(true).substr(16, 16) + bun,
+         false, 0, 0},
     };
     for (const auto& c : cazuri) {
         std::ofstream("proba.mp3", std::ios::binary) << c.date;
