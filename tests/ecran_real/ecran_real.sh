@@ -518,7 +518,7 @@ intra_in_joc() {
   shift
   marime_cub || return 1
   clic 500 281 "name entry, fresh" "$(ecran_nume _NUME)" || return 1
-  cp "$CAZ/ecran.ppm" "$CAZ/nume.ppm"
+  cp "$CAZ/ecran.ppm" "$CAZ/nume.ppm" || { esec "cannot keep the name entry's shot"; return 1; }
   for k in "$@"; do
     xdo key "$k" || return 1
     asteapta_schimbarea_numelui "$CAZ/nume.ppm" "after key $k" || return 1
@@ -620,7 +620,7 @@ caz_ecrane_laterale() {
     porneste_joc || return 1
   else
     porneste_joc "$1"$'\n' || return 1
-    inainte=$(stat -c '%i %Y %s' "$(RECORD)")
+    inainte=$(stat -c '%i %Y %s' "$(RECORD)") || { esec "cannot stat the record file"; return 1; }
     cuvant=$1
   fi
   asteapta_ecran "menu" "$(meniu)" || return 1
@@ -1103,7 +1103,7 @@ caz_maneta() {
 caz_instalat() {
   local acasa=$CAZ/acasa altundeva=$CAZ/altundeva i
   local record=$CAZ/acasa/.local/share/prinde-cubul/highscore.mal
-  mkdir -p "$acasa" "$altundeva"
+  mkdir -p "$acasa" "$altundeva" || { esec "cannot make the home and working folders"; return 1; }
   local inainte
   inainte=$(find "$DATE" -printf '%P %s %T@\n' | sort)
   porneste_x || return 1
