@@ -89,8 +89,10 @@ struct _stare_focus {
     const _buton* apasat;
     int inapoi;
     _nume_pad nume;
-    // Pressed during the drain under way, then as of the last drain.
+    // Pressed during the drain under way, then as of the last drain, and
+    // where the last of those presses was made.
     Uint8 mouse_in_golire, mouse_apasat;
+    int mx_in_golire, my_in_golire, mx_apasat, my_apasat;
     _taste_apasate taste_in_golire, taste_golite;
 } st;
 
@@ -120,6 +122,8 @@ void focus_eveniment(const SDL_Event& e)
     if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button != SDL_BUTTON_WHEELUP &&
         e.button.button != SDL_BUTTON_WHEELDOWN) {
         st.mouse_in_golire |= SDL_BUTTON(e.button.button);
+        st.mx_in_golire = e.button.x;
+        st.my_in_golire = e.button.y;
         return;
     }
     if (e.type != SDL_KEYDOWN) return;
@@ -154,6 +158,8 @@ void focus_dupa_golire()
     bool tab_invers = st.apasat_ev[t_tab] ? st.tab_invers : shift;
     std::memset(st.apasat_ev, 0, sizeof st.apasat_ev);
     st.mouse_apasat = st.mouse_in_golire;
+    st.mx_apasat = st.mx_in_golire;
+    st.my_apasat = st.my_in_golire;
     st.mouse_in_golire = 0;
     st.taste_golite = st.taste_in_golire;
     st.taste_in_golire.n = 0;
@@ -242,7 +248,17 @@ int focus_index(ecran e) { return st.aratat[e] ? st.focus[e] : -1; }
 
 int focus_inapoi() { return st.inapoi; }
 
-Uint8 mouse_jucator(int* x, int* y) { return plat_mouse(x, y) | st.mouse_apasat; }
+Uint8 mouse_jucator(int* x, int* y)
+{
+    Uint8 tinut = plat_mouse(x, y);
+    // A press let go within the drain counts where it was made, even if the
+    // pointer moved on before the drain's end.
+    if (st.mouse_apasat & ~tinut) {
+        if (x) *x = st.mx_apasat;
+        if (y) *y = st.my_apasat;
+    }
+    return tinut | st.mouse_apasat;
+}
 
 const _taste_apasate& taste_apasate() { return st.taste_golite; }
 

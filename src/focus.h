@@ -39,7 +39,8 @@ int focus_inapoi();
 // The mouse as the buttons read it: plat_mouse's pointer, and its button
 // mask with every button pressed during the last drain counted as held, so
 // a click whose press and release both came between two drains (a
-// touchpad's tap) still presses a button, once. The wheel clicks nothing.
+// touchpad's tap) still presses a button, once, where it was made. The
+// wheel clicks nothing.
 Uint8 mouse_jucator(int* x, int* y);
 
 // The letter keys (SDLK_a .. SDLK_z) and Backspace pressed during the last

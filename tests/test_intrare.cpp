@@ -48,13 +48,16 @@ TEST_F(IntrareTest, AButtonSeesAShortClickOnceAndAHeldOneOnEveryDrain)
     scenariu::script().clic_scurt(x, y, SDL_BUTTON_WHEELDOWN).cadre(1);
     scenariu::script().clic_scurt(x + 1, y).cadre(1);                // beside it
     scenariu::script().clic_scurt(x, y, SDL_BUTTON_RIGHT).cadre(1);  // any button
+    // A tap counts where it was made, wherever the pointer is by the drain.
+    scenariu::script().clic_scurt(x, y).pointer(liber_x, liber_y).cadre(1);
+    scenariu::script().clic_scurt(liber_x, liber_y).pointer(x, y).cadre(1);
     std::vector<int> clicuri;
     while (scenariu::ramase() > 0) {
         goleste_evenimente();
         clicuri.push_back(iesire.click());
     }
-    EXPECT_EQ(clicuri, (std::vector<int>{1, 0, 1, 1, 1, 0, 0, 0, 1}));
-    EXPECT_EQ(scenariu::sunete, 5);
+    EXPECT_EQ(clicuri, (std::vector<int>{1, 0, 1, 1, 1, 0, 0, 0, 1, 1, 0}));
+    EXPECT_EQ(scenariu::sunete, 6);
 }
 
 TEST_F(IntrareTest, TapsPressTheMenusButtonsLikeHeldClicks)
