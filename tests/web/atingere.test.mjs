@@ -114,7 +114,7 @@ for (const [nume, latime, inaltime] of dispozitive) {
 
       // A tap confirms; the field lets the focus go.
       await atinge_jocul(page, 500, 370);
-      await asteapta(page, () => !prindeCubul.stare().tastare, null, 'play to begin');
+      await asteapta(page, () => prindeCubul.stare().ecran === 4, null, 'play to begin');
       await asteapta(page, () => document.activeElement.id !== 'tastatura', null, 'the field to lose the focus');
       assert.equal((await stare(page)).nume, 'ION');
 

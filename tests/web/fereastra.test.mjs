@@ -3,10 +3,12 @@
 // page's sound button turn the sound off and on, remembered across a reload,
 // and M is a letter on the name entry.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
 import { test } from 'node:test';
 
 import {
-  asteapta, asteapta_imaginea, clic, deschide, doarme, imagine_la, la_joc, muta, pagina_noua, pentru_fisier,
+  PAGINA, asteapta, asteapta_imaginea, cadre, clic, deschide, imagine_la, la_joc, muta, pagina_noua, pentru_fisier,
   stare, tine_pana, treci_de_poarta,
 } from './pagina.mjs';
 
@@ -35,10 +37,11 @@ test('in play, a window blur or a hidden tab opens the pause menu, which stays u
     await pleaca();
     await revino();
     await asteapta_imaginea(page, 'inapoi.png', 625, 687, `the pause menu after ${ce}`);
-    // Still paused: an arrow pressed now moves nothing.
+    // Still paused: an arrow held over thirty frames moves nothing.
     const x = (await stare(page)).jucator[0];
     await page.keyboard.down('ArrowRight');
-    await doarme(500);
+    const c = await cadre(page);
+    await asteapta(page, (c) => prindeCubul.cadre() >= c + 30, c, `thirty frames paused after ${ce}`);
     await page.keyboard.up('ArrowRight');
     assert.equal((await stare(page)).jucator[0], x, `the player moved while paused after ${ce}`);
     assert.ok(await imagine_la(page, 'inapoi.png', 625, 687), `the pause menu still on show after ${ce}`);
@@ -74,14 +77,29 @@ test('M and the sound button turn the sound off and on, remembered across a relo
   await tine_pana(page, 'm', () => prindeCubul.stare().nume.includes('M'), null, 'M typed');
   assert.deepEqual(await buton(), oprit);
 
-  // Silent from the start after a reload, until the button turns it on.
+  // Silent from the start after a reload, until the button turns it on:
+  // every media element's play() counted.
+  await page.evaluateOnNewDocument(() => {
+    window.redari = 0;
+    const play = HTMLMediaElement.prototype.play;
+    HTMLMediaElement.prototype.play = function () {
+      window.redari++;
+      return play.call(this);
+    };
+  });
   await page.reload();
   await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the gate after the reload');
   await treci_de_poarta(page);
   await asteapta(page, () => !document.getElementById('sunet').hidden, null, 'the sound button');
   assert.deepEqual(await buton(), oprit);
-  await doarme(1000);
-  assert.equal(await page.evaluate(() => !!SDL.music.audio && !SDL.music.audio.paused), false, 'music while off');
+  // The whole music arrives in the game's place, and thirty frames on
+  // nothing has played.
+  const muzica = fs.statSync(path.join(PAGINA, 'music.mp3')).size;
+  await asteapta(page, (n) => FS.stat('/resources/sounds/music.mp3').size === n, muzica, 'the whole music to arrive');
+  const c = await cadre(page);
+  await asteapta(page, (c) => prindeCubul.cadre() >= c + 30, c, 'thirty frames with the music here');
+  assert.deepEqual(await page.evaluate(() => [window.redari, !SDL.music.audio || SDL.music.audio.paused]), [0, true],
+    'music while off');
   await page.click('#sunet');
   await asteapta(page, () => SDL.music.audio && !SDL.music.audio.paused, null, 'the button to start the music');
   assert.deepEqual(await buton(), pornit);

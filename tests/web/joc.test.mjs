@@ -23,7 +23,7 @@ async function incepe_jocul(page, nume) {
   for (let i = 0; i < nume.length; i++) await tasteaza(page, inceput + nume.slice(0, i + 1));
   assert.ok((await stare(page)).nume.endsWith(nume), (await stare(page)).nume);
   await clic(page, 500, 370);  // Start, moved under the name
-  await asteapta(page, () => !prindeCubul.stare().tastare, null, 'play to begin');
+  await asteapta(page, () => prindeCubul.stare().ecran === 4, null, 'play to begin');
 }
 
 // Walks the player to the cube until it is caught.
@@ -137,8 +137,7 @@ test('a whole game: name, moves, the first cube, a catch, a ghost, the record ke
 
   await prinde_cubul(page);
   assert.equal((await stare(page)).nimerit, ' Ai prins 01 cuburi,');
-  await doarme(100);
-  const joc = await cadru_afisat(page);
+  const joc = await cadru_dupa(page);
   assert.ok(pixeli_albi(joc, [400, 10, 700, 60]) > 200, 'the score line drawn');
   assert.ok(pixeli_albi(joc, [710, 10, 900, 60]) > 100, 'the name drawn');
 
@@ -224,6 +223,7 @@ test('the texts are the desktop\'s, pixel for pixel: the record, the name typed,
   await treci_de_poarta(page);
 
   await clic(page, 500, 465);
+  await asteapta(page, () => prindeCubul.stare().ecran === 2, null, 'the high-scores screen');
   await muta(page, 100, 600);  // the native frame shows Back without its hover image
   await asteapta_imaginea(page, 'inapoi.png', 625, 687, 'the high-scores screen');
   ca_nativ(await cadru_dupa(page), captura_nativa('scoruri'), 'the record "27"');
@@ -238,7 +238,7 @@ test('the texts are the desktop\'s, pixel for pixel: the record, the name typed,
   ca_nativ(await cadru_dupa(page), captura_nativa('nume'), 'the name entry with "ANA"');
 
   await clic(page, 500, 370);
-  await asteapta(page, () => !prindeCubul.stare().tastare, null, 'play to begin');
+  await asteapta(page, () => prindeCubul.stare().ecran === 4, null, 'play to begin');
   await prinde_cubul(page);
   await muta(page, 990, 300);
   // The rows above the play field, which no sprite enters: the score line
@@ -314,7 +314,7 @@ test('pause, resume, back to menu, restart and exit do what a player expects', a
   // Exit from the pause menu: the game stops, and the page says the player
   // left, in the game's look, with a button that plays again.
   await clic(page, 500, 370);
-  await asteapta(page, () => !prindeCubul.stare().tastare, null, 'play to begin');
+  await asteapta(page, () => prindeCubul.stare().ecran === 4, null, 'play to begin');
   await clic(page, 100, 30);
   await asteapta_imaginea(page, 'iesire.png', 312, 531, 'the pause menu');
   await clic(page, 500, 560);

@@ -191,12 +191,21 @@ export async function muta(page, x, y) {
   await page.mouse.move(px, py);
 }
 
-// A click at game pixel (x, y), the button held over a few frames: the game
-// acts on the state each event drain sees.
+// Waits until the game has run a whole frame (its event drain and its
+// present) after this call, or has ended: what was pressed before the call
+// has been seen.
+export async function un_cadru(page) {
+  const c = await cadre(page);
+  await asteapta(page, (c) => prindeCubul.cadre() >= c + 2 || document.body.dataset.stare !== 'joc', c,
+    'a whole frame of the game');
+}
+
+// A click at game pixel (x, y), pressed and let go at once: the game takes
+// a press made and let go between two of its frames. (A button held on
+// into the next screen would click what lies under it there too.)
 export async function clic(page, x, y) {
   await muta(page, x, y);
   await page.mouse.down();
-  await doarme(120);
   await page.mouse.up();
 }
 
@@ -308,22 +317,16 @@ export async function tine_pana(page, tasta, f, arg, ce) {
   }
 }
 
-// Brings the typed name to dorit, one short key press at a time: a press
-// that falls between two event drains is missed and tried again, and a
-// letter taken twice (the key still down after the game's 175 ms pause on a
-// busy machine) is taken back with Backspace.
+// Brings the typed name to dorit, one key press at a time, each once the
+// name has taken the one before.
 export async function tasteaza(page, dorit) {
-  for (let incercare = 0; incercare < 20; incercare++) {
+  for (;;) {
     const acum = (await stare(page)).nume;
     if (acum === dorit) return;
     const tasta = dorit.startsWith(acum) ? `Key${dorit[acum.length]}` : 'Backspace';
-    await page.keyboard.down(tasta);
-    await doarme(40);
-    await page.keyboard.up(tasta);
-    await doarme(250);
+    await page.keyboard.press(tasta);
+    await asteapta(page, (a) => prindeCubul.stare().nume !== a, acum, `the name "${acum}" to take ${tasta}`);
   }
-  const acum = (await stare(page)).nume;
-  if (acum !== dorit) throw new Error(`the name typed is "${acum}", not "${dorit}"`);
 }
 
 // From the menu to play, by taps or clicks: Start, the name entry with the
@@ -332,7 +335,7 @@ export async function la_joc(page) {
   await clic(page, 500, 280);
   await asteapta(page, () => prindeCubul.stare().tastare, null, 'the name entry');
   await clic(page, 500, 370);
-  await asteapta(page, () => !prindeCubul.stare().tastare, null, 'play to begin');
+  await asteapta(page, () => prindeCubul.stare().ecran === 4, null, 'play to begin');
 }
 
 // Presents and animation frames per second over the same stretch of the
