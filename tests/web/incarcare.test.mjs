@@ -106,7 +106,8 @@ test('a music file the server lacks ends the game with an error after the menu s
 test('the page\'s font is cut down, renamed, and holds every character the game and the page draw', () => {
   const font = path.join(PAGINA, 'cmake', 'date', 'calibrib.ttf');
   const text = 'abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 :.,!?-'
-    + 'ăâîșțĂÂÎȘȚ' + 'Click pentru a juca' + 'Se încarcă…';
+    + 'ăâîșțĂÂÎȘȚ' + 'Click pentru a juca' + 'Se încarcă…'
+    + 'Ai ieșit din joc' + 'Te așteptăm înapoi oricând.' + 'Joacă din nou' + 'Detaliile sunt în consola paginii.';
   const r = JSON.parse(execFileSync('/usr/bin/python3', ['-c', `
 import json, sys
 from fontTools.ttLib import TTFont
@@ -120,4 +121,24 @@ print(json.dumps({"lipsa": [c for c in sys.argv[2] if ord(c) not in cmap],
   const marime = fs.statSync(font).size;
   assert.ok(marime < 100000, `${marime} bytes`);
   assert.ok(fs.statSync(path.join(radacina, 'calibrib.ttf')).size > 500000, 'the desktop keeps the whole font');
+});
+
+test('every sound of resources/sounds is in the first download, byte for byte', async () => {
+  const { server, adresa } = await porneste_server();
+  const page = await pagina_noua(suita.browser);
+  try {
+    await deschide(page, adresa);
+    const dosar = path.join(radacina, 'resources/sounds');
+    const dorite = fs.readdirSync(dosar).filter((f) => f.endsWith('.wav')).sort();
+    assert.ok(dorite.includes('button.wav'), `the sounds: ${dorite}`);
+    const incarcate = await page.evaluate(() => FS.readdir('/resources/sounds').filter((f) => f.endsWith('.wav')).sort()
+      .map((f) => [f, Array.from(FS.readFile('/resources/sounds/' + f))]));
+    assert.deepEqual(incarcate.map(([f]) => f), dorite);
+    for (const [f, octeti] of incarcate) {
+      assert.ok(Buffer.from(octeti).equals(fs.readFileSync(path.join(dosar, f))), `${f} differs from its file`);
+    }
+  } finally {
+    await page.close();
+    server.close();
+  }
 });
