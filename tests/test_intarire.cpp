@@ -297,6 +297,7 @@ TEST_F(RecordStresTest, TwoCopiesWritingAtOnceLeaveTheFileWholeAndTheHigherRecor
         std::string timpi[2];
         for (int k = 0; k < 2; k++) {
             timpi[k] = dosar + "/timpi" + std::to_string(k);
+            fs::remove(timpi[k]);
             copii[k] = fork();
             if (copii[k] == 0) {
                 int fd = open(jurnal.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
@@ -309,7 +310,10 @@ TEST_F(RecordStresTest, TwoCopiesWritingAtOnceLeaveTheFileWholeAndTheHigherRecor
                 _exit(127);
             }
         }
+        // Both are ready once each has made its file of times; then they
+        // are let go at once.
         close(start[0]);
+        for (int i = 0; i < 6000 && !(fs::exists(timpi[0]) && fs::exists(timpi[1])); i++) usleep(1000);
         close(start[1]);
         int ramasi = 2, cel_mai_bun = 10;
         while (ramasi > 0) {

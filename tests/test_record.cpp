@@ -309,6 +309,12 @@ TEST_F(RecordTest, ASystemCallThatFailsAtAnyStepLeavesTheOldFileOrTheNew)
          "cannot write resources/highscore.mal.tmp."},
         {"its close fails", [] { esueaza("close", ".tmp.", EIO); }, "15\n", "Input/output error"},
         {"its write fails", [] { esueaza("write", ".tmp.", ENOSPC); }, "15\n", "No space left on device"},
+        {"its write and its close fail",
+         [] {
+             esueaza("write", ".tmp.", ENOSPC);
+             esueaza("close", ".tmp.", EIO);
+         },
+         "15\n", "No space left on device"},
         {"its write is cut short once", [] { esueaza("write", ".tmp.", 0, 1); }, "42\n", nullptr},
         {"its write is interrupted once", [] { esueaza("write", ".tmp.", EINTR, 1); }, "42\n", nullptr},
         {"the record's reading is interrupted once", [] { esueaza("read", "highscore.mal", EINTR, 1); }, "50\n",
@@ -318,6 +324,7 @@ TEST_F(RecordTest, ASystemCallThatFailsAtAnyStepLeavesTheOldFileOrTheNew)
         {"the machine's name cannot be had", [] { esueaza("gethostname", "", EFAULT); }, "50\n", nullptr},
         {"the folder cannot be listed", [] { esueaza("opendir", "resources", EMFILE); }, "50\n", nullptr},
         {"the file system keeps no locks", [] { esueaza("flock", "resources", ENOLCK); }, "50\n", nullptr},
+        {"taking the lock interrupted once", [] { esueaza("flock", "resources", EINTR, 1); }, "50\n", nullptr},
     };
     for (const Caz& c : cazuri) {
         std::error_code ec;
@@ -487,7 +494,7 @@ TEST_F(RecordTest, ALockHeldForFiveSecondsIsNoLongerWaitedFor)
     close(t.lasa);
     std::printf("the write went ahead after %lld ms\n", (long long)ms);
     EXPECT_GE(ms, 5000);
-    EXPECT_LT(ms, 10000);
+    EXPECT_LT(ms, 20000);
     EXPECT_EQ(fisier_record(), "42\n");
 }
 

@@ -88,6 +88,7 @@ TEST_F(TastaturaTest, KeysAndThePadMoveOneFocusThroughEachScreenWrapping)
              pas().tine(SDLK_LSHIFT).tasta(SDLK_TAB).cadre(1).tasta(SDLK_TAB).cadre(1);
          },
          &highscores},
+        {"menu, Down held with Alt", ec_meniu, [] { pas().tine(SDLK_LALT).tine(SDLK_DOWN).cadre(1); }, &start},
         {"menu, right Shift held with Tab", ec_meniu, [] { pas().tine(SDLK_RSHIFT).tine(SDLK_TAB).cadre(1); }, &iesire},
         {"menu, pad Down then D-pad Up x2", ec_meniu,
          [] { pad_apasa(pad_jos); pad_apasa(pad_sus); pad_apasa(pad_sus); }, &highscores},
@@ -170,6 +171,7 @@ TEST_F(TastaturaTest, EnterSpaceEscapeAndThePadActOnEachScreen)
         {"menu: Up, Enter is Exit", [] { tasta(SDLK_UP); tasta(SDLK_RETURN); }, ec_meniu, true, 1},
         {"name entry: Escape goes back to the menu", [=] { la_nume(); tasta(SDLK_ESCAPE); }, ec_meniu, false, 1},
         {"name entry: Enter confirms", in_joc, ec_joc, false, 2},
+        {"name entry: Space confirms nothing", [=] { la_nume(); tasta(SDLK_SPACE); }, ec_nume, false, 1},
         {"play: Escape opens the pause menu", in_pauza, ec_pauza, false, 3},
         {"play: the pad's Start pauses", [=] { in_joc(); pad_apasa(pad_start); }, ec_pauza, false, 3},
         {"play: Enter does not pause", [=] { in_joc(); tasta(SDLK_RETURN); }, ec_joc, false, 2},
