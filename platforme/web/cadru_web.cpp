@@ -284,19 +284,19 @@ bool al_literelor(TTF_Font* font) { return web_font_al_literelor(font, litere_jo
 // TTF_RenderText_Solid's line: NULL for a text of no width, as SDL_ttf.
 SDL_Surface* text_desktop(const char* text, SDL_Color culoare)
 {
-    const int latime = latime_text(litere_joc, text), inaltime = litere_joc.inaltime;
-    if (latime == 0) {
+    const int w = latime_text(litere_joc, text), h = litere_joc.inaltime;
+    if (w == 0) {
         SDL_SetError("Text has zero width");
         return NULL;
     }
-    const int pas = pas_text(latime);
-    std::vector<unsigned char> linie((size_t)pas * inaltime, 0);
+    const int pas = pas_text(w);
+    std::vector<unsigned char> linie((size_t)pas * h, 0);
     compune_text(litere_joc, text, linie.data());
-    SDL_Surface* sup = web_text_nou(latime, inaltime);
+    SDL_Surface* sup = web_text_nou(w, h);
     Uint32* pixeli = (Uint32*)sup->pixels;
     const Uint32 plin = rgb(culoare) | 0xff000000u;
-    for (int y = 0; y < inaltime; y++)
-        for (int x = 0; x < latime; x++) pixeli[y * latime + x] = linie[(size_t)y * pas + x] ? plin : 0;
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) pixeli[y * w + x] = linie[(size_t)y * pas + x] ? plin : 0;
     web_text_gata(sup);
     return sup;
 }
