@@ -252,8 +252,12 @@ int ritm(const std::string& ce, double secunde)
     static long cadre_ = 0, cadre0 = 0;
     static double durata = secunde * 1e9;
     static std::string nume_ = ce;
+    static bool joc_ = ce == "joc";
     desktop::dupa_prezentare = [] {
         cadre_++;
+        // The player steps 2 px to and fro: every play frame differs from the
+        // one before, as in play, so every one reaches the screen.
+        if (joc_) player.x ^= 2;
         double t = acum_ns();
         if (t0 == 0 && t - inceput >= 1e9) {
             t0 = t;

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platforma.h"
 #include "ritm.h"
@@ -152,10 +153,51 @@ void plat_cauta_pad()
 
 Uint32 plat_ceas() { return SDL_GetTicks(); }
 
+// ---- the present ----
+//
+// A still screen costs next to nothing: a frame identical to the one on show
+// is not flipped again (sdl12-compat's flip converts and uploads the whole
+// frame), while the game's pace goes on as if it were. The frame is shown
+// anew whenever the window may have lost it (the window uncovered, its focus
+// or state changed, full screen switched) and at least every
+// reafisare_ms, and nothing is flipped while the window is minimised.
+namespace {
+
+std::vector<Uint8> pe_ecran;  // the frame on show, row by row
+bool reafiseaza = true;       // show the next frame whatever it holds
+Uint32 ultima_afisare;
+const Uint32 reafisare_ms = 500;
+
+// Whether the frame differs from the one on show, or must be shown anyway;
+// keeps it as the one on show when it is to be flipped.
+bool de_afisat(SDL_Surface* ecran)
+{
+    Uint32 acum = SDL_GetTicks();
+    size_t rand = (size_t)ecran->w * ecran->format->BytesPerPixel;
+    size_t marime = rand * (size_t)ecran->h;
+    bool afiseaza = reafiseaza || pe_ecran.size() != marime || acum - ultima_afisare >= reafisare_ms;
+    if (SDL_MUSTLOCK(ecran) && SDL_LockSurface(ecran) < 0) return true;
+    const Uint8* pixeli = (const Uint8*)ecran->pixels;
+    for (int y = 0; !afiseaza && y < ecran->h; y++)
+        afiseaza = std::memcmp(pixeli + (size_t)y * ecran->pitch, pe_ecran.data() + y * rand, rand) != 0;
+    if (afiseaza) {
+        pe_ecran.resize(marime);
+        for (int y = 0; y < ecran->h; y++) std::memcpy(pe_ecran.data() + y * rand, pixeli + (size_t)y * ecran->pitch, rand);
+        reafiseaza = false;
+        ultima_afisare = acum;
+    }
+    if (SDL_MUSTLOCK(ecran)) SDL_UnlockSurface(ecran);
+    return afiseaza;
+}
+
+}  // namespace
+
 int plat_eveniment(SDL_Event* e)
 {
     int are = SDL_PollEvent(e);
     if (!are) pad_la_sfarsitul_golirii();
+    else if (e->type == SDL_VIDEOEXPOSE || e->type == SDL_ACTIVEEVENT || e->type == SDL_VIDEORESIZE)
+        reafiseaza = true;
     return are;
 }
 
@@ -177,12 +219,14 @@ void plat_asteapta(Uint32 ms)
 
 // The present waits for the display's refresh (SDL12COMPAT_SYNC_TO_VBLANK),
 // and then, on a display faster than 60 Hz or one whose refresh is not waited
-// for, until the game's next frame is due.
+// for, until the game's next frame is due; a frame not flipped (the same as
+// the one on show, or the window minimised) waits for that alone.
 void plat_prezinta(SDL_Surface* ecran)
 {
     static _ritm ritm;
     if (desktop::prezinta) {
-        SDL_Flip(ecran);
+        bool minimizata = (SDL_GetAppState() & SDL_APPACTIVE) == 0;
+        if (!minimizata && de_afisat(ecran)) SDL_Flip(ecran);
         asteapta_randul(ritm);
     }
     sondeaza_pad();
@@ -209,6 +253,7 @@ int plat_ecran_complet(int complet)
     SDL_Surface* ecran = SDL_GetVideoSurface();
     if (ecran == NULL) return 0;
     if (((ecran->flags & SDL_FULLSCREEN) != 0) == (complet != 0)) return 1;
+    reafiseaza = true;
     return SDL_WM_ToggleFullScreen(ecran);
 }
 
