@@ -29,8 +29,10 @@
 //                             the display's format: the same one handed out
 //   SDL_UpperBlit (what SDL_BlitSurface calls)  the frame drawn in the
 //                             program's own memory and shown in one piece
-//   TTF_RenderText_Solid      a text rendered once and kept while it stays
-//                             the same
+//   TTF_RenderText_Solid, TTF_SizeText  the desktop's own glyphs (drawn by
+//                             SDL_ttf at build time), laid out as SDL_ttf
+//                             2.0 lays out a line, a text kept while it
+//                             stays the same
 // Game code may rely on these doing what the library documents, no more.
 #ifndef PLATFORMA_H
 #define PLATFORMA_H
