@@ -8,6 +8,8 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include "joc.h"
+
 // The play field: the rectangle in which sprites' top-left corners live,
 // edges included. Random placement draws inside it, the player is clamped to
 // it, and roaming sprites turn back at its edges.
@@ -89,11 +91,8 @@ public:
 };
 
 // The game's own random numbers, 0 .. 2^31 - 1: the same sequence on every
-// platform. aleator_de_la_inceput starts it over from its first number;
-// aleator_samanta starts the sequence of another seed (for the tests).
+// platform; aleator_de_la_inceput and aleator_samanta (joc.h) start it over.
 int aleator();
-void aleator_de_la_inceput();
-void aleator_samanta(unsigned samanta);
 
 // Pixels per frame that every roaming sprite moves: 2, or 1 while slowed.
 extern int MISCARE;

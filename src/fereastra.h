@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 
+#include "joc.h"
+
 struct _fereastra {
     int fara_focus = 0;      // the keyboard's focus is elsewhere
     int ascunsa = 0;         // minimised, or the page hidden
@@ -39,9 +41,8 @@ int a_privit_in_alta_parte();
 // held when the player looked away, until they are let go.
 Uint8* taste_jucator();
 
-// Sound on or off (M, and the browser page's sound button); saved. The
-// sound's sign then shows for a second.
-void comuta_sunetul();
+// comuta_sunetul (joc.h) switches the sound: M, and the browser page's
+// sound button; saved. The sound's sign then shows for a second.
 
 // Draws the sound's sign over the finished frame while it shows: the frame
 // service that presents calls it.

@@ -2,6 +2,8 @@
 #ifndef FISIERE_H
 #define FISIERE_H
 
+#include "joc.h"
+
 // A data file must be a regular file that may be read: anything else ends
 // the program as a missing file does. Never blocks.
 void fisier_de_date(const char* cale);
@@ -15,8 +17,6 @@ const char* png_intreg(const char* cale);
 // wrong.
 const char* font_intreg(const char* cale);
 
-// The sample rate and channel count an MP3 file's layer III frames share (0
-// and 0 when they change partway); NULL for such a file, else what is wrong.
-const char* antet_mp3(const char* cale, int* frecventa, int* canale);
+// antet_mp3, the MP3 check, is in joc.h: the platforms call it too.
 
 #endif

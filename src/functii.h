@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "joc.h"
+
 // Loads a picture in the display's format; a file that cannot be loaded ends
 // the program. The display must already be open.
 SDL_Surface* load_image(const char* filename);
@@ -23,8 +25,8 @@ void prezinta();
 // Plays a sound once, while the sound is on; nothing without an audio
 // device (sunet NULL).
 void suna(Mix_Chunk* sunet);
-// Ends the program with status 1 over what it cannot do without.
-[[noreturn]] void eroare(const char* ce, const char* motiv);
+// eroare, the end over what the game cannot do without, is the platforms'
+// to call too (joc.h).
 // Ends the program with status 0, the display closed.
 [[noreturn]] void inchide();
 

@@ -3,6 +3,8 @@
 // fresh game. A new global goes here and into reseteaza_globale.
 #include "globale.h"
 
+#include "joc.h"
+
 #include <cstring>
 #include <initializer_list>
 
@@ -85,6 +87,12 @@ void reseteaza_globale()
 
     aleator_de_la_inceput();
     reseteaza_focus();
+}
+
+void joc_fisiere(const char* fisier_record, const char* fisier_setari)
+{
+    cale_record = fisier_record;
+    cale_setari = fisier_setari;
 }
 
 // The first values, before main.

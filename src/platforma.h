@@ -11,7 +11,25 @@
 //                         emulation and the page's script
 //   platforme/scriptata/  the tests: input replayed frame by frame, sleeps
 //                         recorded instead of slept, the end thrown back
-// The game calls SDL_main (main.h) from the platform's own entry point.
+// The other side of the seam, what a platform may call in the game (its
+// entry SDL_main, the files' paths, ...), is joc.h.
+//
+// The game makes these library calls itself, the same on every platform,
+// because they are the game's own work, not the world's:
+//   start-up (main.cpp): SDL_Init and SDL_InitSubSystem, SDL_SetVideoMode,
+//     TTF_Init and TTF_OpenFont, Mix_OpenAudio, Mix_QuerySpec
+//   pictures and text (functii.cpp, start.cpp): IMG_Load,
+//     SDL_DisplayFormat(Alpha), SDL_BlitSurface, SDL_FreeSurface,
+//     TTF_RenderText_Solid, TTF_SizeText; SDL_Quit at the end
+//   sounds (initializare.cpp, fereastra.cpp): SDL_RWFromFile,
+//     Mix_LoadWAV_RW, Mix_LoadMUS, Mix_PlayMusic, Mix_PauseMusic and
+//     Mix_ResumeMusic (the music's policy is the game's), and setenv of
+//     SDL_WAVE_TRUNCATION before the first WAV is read
+//   files (record.cpp, setari.cpp, fisiere.cpp): the C library and POSIX
+//     calls that read the data's headers and write the record and the
+//     settings whole (open, fsync, rename, mkdir, unlink), the writers'
+//     lock (flock, nanosleep between tries) and the temporary files of
+//     dead copies (gethostname, opendir, kill(pid, 0))
 //
 // Every other library call the game makes is the library's own on the
 // desktop and in the tests. The browser platform alone also replaces some

@@ -13,10 +13,7 @@
 #include <string>
 
 #include "dosare.h"
-#include "functii.h"
-#include "main.h"
-#include "record.h"
-#include "setari.h"
+#include "joc.h"
 
 static bool are_date(const std::string& dosar)
 {
@@ -116,8 +113,7 @@ int main(int argc, char** argv)
     // An installed game's data folder is the system's (read-only, or root's
     // alone): the record goes to the player's own data folder instead.
     static const std::string record = cale_record_pentru(".", instalat);
-    cale_record = record.c_str();
     static const std::string fisier_setari = cale_setari_pentru(".", instalat);
-    cale_setari = fisier_setari.c_str();
+    joc_fisiere(record.c_str(), fisier_setari.c_str());
     return SDL_main(argc, argv);
 }

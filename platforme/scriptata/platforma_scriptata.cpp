@@ -7,7 +7,7 @@
 #include <deque>
 #include <filesystem>
 
-#include "clase.h"
+#include "joc.h"
 #include "platforma.h"
 #include "scenariu.h"
 

@@ -1,0 +1,43 @@
+// The game's side of the seam: everything a platform (platforme/) may call
+// in the game. platforma.h is the other side, what the game asks of the
+// platform. The desktop's and the tests' platforms include only these two
+// of the game's headers; the browser's also reads what its page shows and
+// its tests inspect (platforma_web.cpp names those).
+#ifndef JOC_H
+#define JOC_H
+
+// Where the library declares SDL_main (emscripten's SDL does, with C
+// linkage), the declaration below follows its.
+#include <SDL.h>
+
+// Where the record and the settings files live, handed over once by the
+// platform's entry point before SDL_main: each a path that lasts as long as
+// the program (without it, resources/highscore.mal and resources/setari.cfg
+// in the working directory).
+void joc_fisiere(const char* fisier_record, const char* fisier_setari);
+
+// The game's entry: start-up, then the main menu for good. The platform's
+// own entry point calls it.
+int SDL_main(int argc, char** args);
+
+// Ends the program with status 1 over a file or device it cannot do
+// without: one line on standard error, "prinde-cubul: CE: MOTIV".
+[[noreturn]] void eroare(const char* ce, const char* motiv);
+
+// Sound on or off, as M switches it; saved, the sign shown (the browser
+// page's sound button).
+void comuta_sunetul();
+
+// The sample rate and channel count an MP3 file's layer III frames share (0
+// and 0 when they change partway); NULL for such a file, else what is wrong
+// (the browser checks the music it fetched with it).
+const char* antet_mp3(const char* cale, int* frecventa, int* canale);
+
+// The game's random numbers (clase.h's aleator) from their first number
+// again, or as the sequence of another seed: the tests' platform starts
+// every scripted run from the first, and seeds it where a test seeds the C
+// library's generator.
+void aleator_de_la_inceput();
+void aleator_samanta(unsigned samanta);
+
+#endif
