@@ -33,8 +33,10 @@ mergeInto(LibraryManager.library, {
     primulCadru: null,  // performance.now() at the first frame shown
     // For the figures: milliseconds the game spent drawing its frames (from
     // its resumption to its present) and copying them to the canvas on
-    // show; for the tests, the frames it put on show from its memory.
-    timpi: { joc: 0, copie: 0, dinMemorie: 0 },
+    // show, and the frames copied there (a frame that is the one on show
+    // already is not); for the tests, the frames it put on show from its
+    // memory.
+    timpi: { joc: 0, copie: 0, copiate: 0, dinMemorie: 0 },
     reluat: null,       // performance.now() when the game last resumed
 
     // The pace: the first animation frame whose time is at or after dupa
@@ -58,6 +60,7 @@ mergeInto(LibraryManager.library, {
   $emulatia__postset: 'emulatia.pregateste();',
   $emulatia: {
     oprite: null,  // what the hidden page stopped: { melodie, context }
+    mouseVenit: false,  // the pointer has moved over the game, pressed or touched it
     opritaDeJoc: false,  // the game has paused the music (Mix_PauseMusic)
 
     // The emulation's switches, set as the script loads. The sound's context
@@ -72,6 +75,12 @@ mergeInto(LibraryManager.library, {
       SDL.defaults.discardOnLock = true;
       SDL.defaults.opaqueFrontBuffer = false;
       prindeCubul.emulatia = emulatia;
+      ['mousemove', 'mousedown', 'touchstart'].forEach(function (tip) {
+        Module.canvas.addEventListener(tip, function venit() {
+          emulatia.mouseVenit = true;
+          Module.canvas.removeEventListener(tip, venit, true);
+        }, true);
+      });
     },
 
     // The page is hidden: the music and the sounds stop.
@@ -190,15 +199,19 @@ mergeInto(LibraryManager.library, {
     prindeCubul.atingere.taste().forEach(function (cod) { HEAPU8[taste + cod] = 1; });
   },
 
-  // Shows the finished frame, unless it is on show already (aratat). The
-  // first one shown brings the files that come after it.
+  // Shows the finished frame (cum: cadru_web.h's cadru_pe_panza: copied
+  // from the game's canvas; cadru_din_memorie: put on show already;
+  // cadru_neschimbat: the frame on show is this one; cadru_ascuns: the page
+  // is hidden, nothing shows). The first one shown brings the files that
+  // come after it.
   web_prezinta__deps: ['$afisare'],
-  web_prezinta: function (aratat) {
+  web_prezinta: function (cum) {
     var t = performance.now();
     var timpi = afisare.timpi;
     if (afisare.reluat !== null) timpi.joc += t - afisare.reluat;
-    if (aratat) timpi.dinMemorie++;
-    else prindeCubul.afisaj.drawImage(Module.canvas, 0, 0);
+    if (cum === 1 || cum === 2) timpi.dinMemorie++;
+    if (cum === 0) prindeCubul.afisaj.drawImage(Module.canvas, 0, 0);
+    if (cum === 0 || cum === 1) timpi.copiate++;
     timpi.copie += performance.now() - t;
     afisare.cadre++;
     if (afisare.primulCadru === null) {
@@ -207,6 +220,17 @@ mergeInto(LibraryManager.library, {
       prindeCubul.dupa.adu();
       prindeCubul.sunetul.arata();
     }
+  },
+
+  web_ascunsa: function () {
+    return document.hidden ? 1 : 0;
+  },
+
+  // Whether the pointer has moved over the game (or pressed or touched it)
+  // since the page loaded.
+  web_mouse_venit__deps: ['$emulatia'],
+  web_mouse_venit: function () {
+    return emulatia.mouseVenit ? 1 : 0;
   },
 
   // The pad as of the game's event drain (pagina/pad.js).

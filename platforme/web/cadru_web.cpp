@@ -13,7 +13,17 @@
 // the place of the one under it and a transparent one leaves it be, on a
 // canvas as here.
 //
+// A still screen (the menu waiting for a key) draws the same frame sixty
+// times a second. A frame drawn here by the same blits, from the same
+// pixels, as the one on show is that frame again: it is not copied to the
+// canvas anew. Each blit's source, its pixels' place and its rectangles go
+// into a signature of the frame; a picture's pixels read again or a text
+// made since the last present make the frame new whatever its signature. The
+// frame is copied again at least once a second all the same, and nothing
+// is copied while the page is hidden.
+//
 // The calls into the page (web_*) are in biblioteca.js, beside this file.
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -51,6 +61,24 @@ struct peste {
 peste texte_peste[16];
 int nr_peste;
 
+// The signature of the blits made in memory since the last present (FNV-1a
+// over their fields), and of the frame on show when it came from here.
+const std::uint64_t semnatura_goala = 14695981039346656037ull;
+std::uint64_t semnatura = semnatura_goala;
+std::uint64_t semnatura_aratata;
+bool aratata_din_memorie = false;  // the frame on show is the one signed so
+bool pixeli_noi = false;           // a source's pixels changed since the last present
+int nearatate = 0;                 // presents in a row that copied nothing
+const int cel_mult_nearatate = 59; // the frame is copied anew once a second
+
+void semneaza(std::uint64_t v)
+{
+    for (int i = 0; i < 8; i++) {
+        semnatura ^= (v >> (8 * i)) & 0xff;
+        semnatura *= 1099511628211ull;
+    }
+}
+
 }  // namespace
 
 // How src can be blitted onto dst here: -1 dst is not the screen; -2 only
@@ -87,6 +115,7 @@ static int clasifica(SDL_Surface* poza)
 // it.
 static int citeste_poza(SDL_Surface* poza)
 {
+    pixeli_noi = true;
     web_pixelii(poza);
     return clasifica(poza);
 }
@@ -198,12 +227,16 @@ extern "C" int SDL_UpperBlit(SDL_Surface* src, const SDL_Rect* srcrect, SDL_Surf
         // nothing of the screen's picture is left: it is in memory from now on
         elibereaza_textele();
         ecranul = adevar::memorie;
+        semnatura = semnatura_goala;  // nothing drawn before it shows
     }
     if (ecranul == adevar::memorie) {
         bool sub_text = false;
         for (int i = 0; i < nr_peste; i++) sub_text = sub_text || se_suprapun(b, texte_peste[i].b);
         if (poza > 0 && !sub_text) {
             blit_in_memorie(src, b, poza == 2);
+            semneaza((std::uint64_t)(std::uintptr_t)src << 32 | (std::uint64_t)(std::uintptr_t)src->pixels);
+            semneaza((std::uint64_t)(Uint16)b.sx << 48 | (std::uint64_t)(Uint16)b.sy << 32 | (Uint32)(b.dx << 16 | b.dy));
+            semneaza((std::uint64_t)(Uint32)b.w << 32 | (Uint32)(b.h << 2 | poza));
             return 0;
         }
         if (poza == 0 && nr_peste < (int)(sizeof texte_peste / sizeof texte_peste[0])) {
@@ -216,14 +249,38 @@ extern "C" int SDL_UpperBlit(SDL_Surface* src, const SDL_Rect* srcrect, SDL_Surf
     return web_blit_panza(src, srcrect, dst, dstrect);
 }
 
-bool cadru_web_arata()
+// Whether the page is hidden: it shows nothing then.
+extern "C" int web_ascunsa(void);
+
+int cadru_web_arata()
 {
-    if (ecranul == adevar::panza) return false;
+    const std::uint64_t semnat = semnatura;
+    const bool noi = pixeli_noi;
+    semnatura = semnatura_goala;
+    pixeli_noi = false;
+    if (web_ascunsa()) {
+        aratata_din_memorie = false;  // shown anew once the page shows
+        return cadru_ascuns;
+    }
+    if (ecranul == adevar::panza) {
+        aratata_din_memorie = false;
+        return cadru_pe_panza;
+    }
     if (ecranul == adevar::memorie) {
+        if (aratata_din_memorie && !noi && nr_peste == 0 && semnat == semnatura_aratata && nearatate < cel_mult_nearatate) {
+            nearatate++;
+            ecranul = adevar::afisaj;
+            return cadru_neschimbat;
+        }
+        aratata_din_memorie = nr_peste == 0;
+        semnatura_aratata = semnat;
+        nearatate = 0;
         deseneaza_memoria(1);
         ecranul = adevar::afisaj;
+        return cadru_din_memorie;
     }
-    return true;
+    // what is on show is the frame already (nothing was drawn since)
+    return cadru_neschimbat;
 }
 
 // ---- pictures ----
@@ -298,6 +355,7 @@ SDL_Surface* text_desktop(const char* text, SDL_Color culoare)
     for (int y = 0; y < h; y++)
         for (int x = 0; x < w; x++) pixeli[y * w + x] = linie[(size_t)y * pas + x] ? plin : 0;
     web_text_gata(sup);
+    pixeli_noi = true;
     return sup;
 }
 

@@ -89,7 +89,21 @@ Uint8* plat_taste()
     return taste;
 }
 
-Uint8 plat_mouse(int* x, int* y) { return SDL_GetMouseState(x, y); }
+// Where the pointer is. The emulation reports (0, 0), on the Pause button,
+// until the pointer first moves over the game: until then (a player on the
+// keyboard or a pad) the pointer is off the screen, and no button is lit
+// that nothing points at.
+extern "C" int web_mouse_venit(void);
+
+Uint8 plat_mouse(int* x, int* y)
+{
+    Uint8 butoane = SDL_GetMouseState(x, y);
+    if (!web_mouse_venit()) {
+        if (x != NULL) *x = -1;
+        if (y != NULL) *y = -1;
+    }
+    return butoane;
+}
 
 void plat_asteapta(Uint32 ms) { emscripten_sleep(ms); }
 
@@ -98,8 +112,9 @@ Uint32 plat_ceas() { return SDL_GetTicks(); }
 // The game draws in memory (cadru_web.cpp) or on the emulation's canvas,
 // which the page keeps covered: a sleep in the middle of a frame would
 // otherwise show it half drawn. The finished frame goes to the canvas on
-// show; aratat: it is there already.
-extern "C" void web_prezinta(int aratat);
+// show; cum is cadru_web_arata's answer: whether it is there already, is
+// still the frame on show, or the page is hidden.
+extern "C" void web_prezinta(int cum);
 
 // ---- the pace ----
 
@@ -264,14 +279,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* prinde_cubul_stare()
 // phone's keyboard a field to type into meanwhile.
 extern "C" EMSCRIPTEN_KEEPALIVE int prinde_cubul_tastare() { return nume[dimnume] == '_'; }
 
+// The page's program; the benchmark's scene (web/bench) brings its own.
+#ifndef PRINDE_FARA_MAIN
 // The record lives in the folder the page loads from the browser's storage
 // before the game starts; the settings in a file the page puts in place
 // from its own storage.
 static const char* const record_web = "/salvari/highscore.mal";
 static const char* const setari_web = "/setari/setari.cfg";
 
-// The page's program; the benchmark's scene (web/bench) brings its own.
-#ifndef PRINDE_FARA_MAIN
 int main(int argc, char** argv)
 {
     // The emulation numbers its file handles from 1 but hands out 0, which

@@ -6,8 +6,8 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import {
-  PAGINA, asteapta, asteapta_imaginea, cadru_afisat, clic, deschide, diferente, muta, pagina_noua, pentru_fisier,
-  porneste_server, treci_de_poarta,
+  PAGINA, asteapta, asteapta_imaginea, cadru_afisat, clic, deschide, diferente, imagine_la, muta, pagina_noua,
+  pentru_fisier, porneste_server, treci_de_poarta,
 } from './pagina.mjs';
 
 const suita = pentru_fisier();
@@ -78,5 +78,49 @@ test('the menu, the instructions, the high scores, the name entry and the pause 
   await asteapta_imaginea(page, 'inapoi.png', 625, 687, 'the pause menu');
   await muta(page, 990, 10);
   await la_fel(page, 'the pause menu');
+  await page.close();
+});
+
+// A still screen draws the same frame each time: it goes onto the canvas
+// on show at most once a second, while every frame that changes shows at
+// its present; a hidden page shows nothing, and shows the frame again once
+// it is seen.
+test('a still menu is copied at most once a second, a change at once, nothing while hidden', async () => {
+  const page = await pagina_noua(suita.browser, 1000, 790);
+  await deschide(page, suita.adresa);
+  await treci_de_poarta(page);
+  await asteapta(page, () => document.body.dataset.pozeSosite === '3', null, 'the backgrounds to arrive');
+  await muta(page, 990, 740);
+  await asteapta_imaginea(page, 'start.png', 312, 250, 'the menu');
+
+  const t0 = await numara(page);
+  await asteapta(page, (c) => prindeCubul.cadre() >= c + 150, t0.cadre, '150 presents of the still menu', 30000);
+  const t1 = await numara(page);
+  const prezentari = t1.cadre - t0.cadre;
+  assert.ok(t1.copiate - t0.copiate <= Math.ceil(prezentari / 60) + 1,
+    `${t1.copiate - t0.copiate} frames copied in ${prezentari} presents of a still menu`);
+  assert.ok(t1.dinMemorie - t0.dinMemorie >= prezentari - 1, 'the still frames are the memory\'s');
+
+  // The pointer onto Start: Start lights at the next presents.
+  await muta(page, 500, 280);
+  await asteapta(page, () => prindeCubul.stare().focus === 0, null, 'the focus on Start');
+  const t2 = await numara(page);
+  await asteapta(page, (c) => prindeCubul.cadre() >= c + 2, t2.cadre, 'two presents');
+  assert.equal(await imagine_la(page, 'Tstart.png', 312, 250), true, 'Start lit under the pointer');
+
+  // Hidden, off Start: the game goes on, nothing new shows.
+  await page.evaluate(() => Object.defineProperty(document, 'hidden', { configurable: true, get: () => true }));
+  const t3 = await numara(page);
+  await muta(page, 990, 740);
+  await asteapta(page, () => prindeCubul.stare().focus === -1, null, 'the pointer off Start');
+  const t3b = await numara(page);
+  await asteapta(page, (c) => prindeCubul.cadre() >= c + 30, t3b.cadre, '30 presents while hidden');
+  const t4 = await numara(page);
+  assert.equal(t4.copiate, t3.copiate, 'frames copied while hidden');
+  assert.equal(await imagine_la(page, 'Tstart.png', 312, 250), true, 'the last frame shown stays');
+
+  // Seen again: the frame of now shows.
+  await page.evaluate(() => { delete document.hidden; });
+  await asteapta_imaginea(page, 'start.png', 312, 250, 'Start unlit once seen');
   await page.close();
 });

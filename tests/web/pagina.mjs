@@ -361,21 +361,22 @@ export async function prezentari_pe_secunda(page, ms = 3000) {
 }
 
 // Holds a key down while the player moves for the given time: returns the
-// frames shown, the pixels moved and the time, from the first move on, and
+// frames shown, those copied onto the canvas on show, the pixels moved and
+// the time, from the first move on, and
 // the browser's animation frames a second over the same stretch (counted
 // once prezentari_pe_secunda has run on the page; otherwise null).
 export async function viteza_cu_tasta(page, apasa, lasa, ms = 1500) {
   const x0 = (await stare(page)).jucator[0];
   const citeste = () => page.evaluate(() => [prindeCubul.cadre(), prindeCubul.stare().jucator[0], performance.now(),
-    window.animatiiNumarate]);
+    window.animatiiNumarate, prindeCubul.timpi().copiate]);
   await apasa();
   try {
     await asteapta(page, (x) => prindeCubul.stare().jucator[0] !== x, x0, 'the player to move');
-    const [c1, x1, t1, a1] = await citeste();
+    const [c1, x1, t1, a1, k1] = await citeste();
     await asteapta(page, (t) => performance.now() >= t, t1 + ms, `${ms} ms of moving`, ms + 20000);
-    const [c2, x2, t2, a2] = await citeste();
+    const [c2, x2, t2, a2, k2] = await citeste();
     return {
-      cadre: c2 - c1, pixeli: x2 - x1, secunde: (t2 - t1) / 1000,
+      cadre: c2 - c1, copiate: k2 - k1, pixeli: x2 - x1, secunde: (t2 - t1) / 1000,
       animatie: a1 === undefined ? null : (a2 - a1) * 1000 / (t2 - t1),
     };
   } finally {

@@ -30,7 +30,7 @@ for (const [nume, argumente, preferinte] of cazuri) {
         const v = await viteza_cu_tasta(page, () => page.keyboard.down('ArrowRight'), () => page.keyboard.up('ArrowRight'));
         const pxs = v.pixeli / v.secunde;
         console.log(`# ${BROWSER}, ${nume}: animation frames ${animatie.toFixed(1)}/s; presents ${prezentari.toFixed(1)}/s; `
-          + `player ${v.pixeli} px in ${v.cadre} frames, ${pxs.toFixed(1)} px/s, `
+          + `player ${v.pixeli} px in ${v.cadre} frames (${v.copiate} copied), ${pxs.toFixed(1)} px/s, `
           + `animation frames meanwhile ${v.animatie.toFixed(1)}/s`);
         // 60 a second, or every refresh where a busy browser calls its
         // animation frames less often than that: never more, and no
@@ -40,6 +40,9 @@ for (const [nume, argumente, preferinte] of cazuri) {
         assert.ok(prezentari >= jos(animatie) && prezentari <= 62,
           `${prezentari.toFixed(1)} presents a second, with ${animatie.toFixed(1)} animation frames`);
         assert.equal(v.pixeli, 2 * v.cadre, `${v.pixeli} px in ${v.cadre} frames`);
+        // The player moves every frame: each of those presents is a new
+        // frame, copied onto the canvas on show, not a still one let be.
+        assert.equal(v.copiate, v.cadre, `${v.copiate} frames copied of ${v.cadre} presented while the player moves`);
         assert.ok(pxs >= 2 * jos(v.animatie) - 4 && pxs <= 128,
           `${pxs.toFixed(1)} px a second, with ${v.animatie.toFixed(1)} animation frames`);
         assert.deepEqual(page.consola, []);

@@ -7,8 +7,8 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-  asteapta, asteapta_animatii, cadru_afisat, cadre, deschide, pagini_tacute, pe_pagina, pentru_fisier, pixeli_albi,
-  stare, tasteaza, treci_de_poarta, un_cadru,
+  asteapta, asteapta_animatii, asteapta_imaginea, cadru_afisat, cadre, deschide, imagine_la, muta, pagini_tacute,
+  pe_pagina, pentru_fisier, pixeli_albi, stare, tasteaza, treci_de_poarta, un_cadru,
 } from './pagina.mjs';
 
 const suita = pentru_fisier();
@@ -26,6 +26,32 @@ async function pe_ecran(page, ecran, focus) {
     return s.ecran === a.ecran && (a.focus === undefined || s.focus === a.focus);
   }, { ecran, focus }, `screen ${ecran}${focus === undefined ? '' : `, focus ${focus}`}`);
 }
+
+// Until the pointer first moves over the game, the emulation puts it at
+// (0, 0), on the Pause button: a keyboard player's play would show Pause
+// lit. No button lights before the pointer has come; once it moves over
+// Pause, Pause lights.
+test('no button lit before the pointer has moved over the game', async () => {
+  const page = await pagina();
+  await page.goto(suita.adresa);
+  await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the gate');
+  await apasa(page, 'Enter');
+  await asteapta(page, () => prindeCubul.cadre() > 0, null, 'the first frame');
+  await pe_ecran(page, MENIU, -1);
+  await apasa(page, 'Enter');
+  await pe_ecran(page, NUME);
+  await tasteaza(page, 'Q');
+  await apasa(page, 'Enter');
+  await pe_ecran(page, JOC);
+  await asteapta_animatii(page, 10);
+  await un_cadru(page);
+  assert.equal((await stare(page)).focus, -1, 'the focus in play');
+  assert.equal(await imagine_la(page, 'pauza.png', 0, 0), true, 'Pause on show unlit');
+  assert.equal(await imagine_la(page, 'Tpauza.png', 0, 0), false, 'Pause on show lit');
+
+  await muta(page, 20, 20);
+  await asteapta_imaginea(page, 'Tpauza.png', 0, 0, 'Pause lit under the pointer');
+});
 
 test('every screen by keyboard alone', async () => {
   const page = await pagina();

@@ -12,8 +12,10 @@
 //   primulCadru()   performance.now() at the first frame shown, or null
 //   timpi()         frames shown, and the milliseconds the game spent
 //                   drawing them (from its resumption to its present) and
-//                   copying them to the canvas on show; dinMemorie: the
-//                   frames it put on show from its memory
+//                   copying them to the canvas on show; copiate: the
+//                   frames copied there (not one that is the frame on show
+//                   already); dinMemorie: the frames it put on show from
+//                   its memory, or found there already
 //   stare()         where the player, the cube and the first ghost stand,
 //                   the score line, the record, the screen and its focused
 //                   button (src/focus.h; -1: none shows); nume: the name
@@ -25,7 +27,7 @@
   p.primulCadru = function () { return p.afisare.primulCadru; };
   p.timpi = function () {
     var t = p.afisare.timpi;
-    return { cadre: p.afisare.cadre, joc: t.joc, copie: t.copie, dinMemorie: t.dinMemorie };
+    return { cadre: p.afisare.cadre, joc: t.joc, copie: t.copie, copiate: t.copiate, dinMemorie: t.dinMemorie };
   };
   p.stare = function () {
     var s = JSON.parse(UTF8ToString(_prinde_cubul_stare()));
