@@ -187,7 +187,13 @@ TEST_F(RecordScrisTest, AFolderItMayNotWriteKeepsTheOldFile)
 {
     fs::permissions(dosar, fs::perms::owner_all | fs::perms::others_exec);
     Copil r = scrie_sub([] {
-        if (geteuid() == 0 && !renunta_la_root()) return std::string("cannot drop root");
+        // Root plays as "nobody"; a plain user takes its own rights away,
+        // to the folder and to the file (which it might write in place).
+        if (geteuid() == 0) {
+            if (!renunta_la_root()) return std::string("cannot drop root");
+        } else if (chmod("resources/highscore.mal", 0444) != 0 || chmod("resources", 0555) != 0) {
+            return std::string("cannot take the rights away");
+        }
         if (access("resources", W_OK) == 0) return std::string("the folder stays writable");
         return std::string();
     });
@@ -395,10 +401,15 @@ TEST_F(RecordScrisTest, LinksModesFoldersAndFifos)
     // Each case: the record file (or a data file) made so, the game started
     // and, with a record of 42, the record written once.
     const char* r = "resources/highscore.mal";
-    auto cu = [](const char* cale, const char* text, int mod, int grup) {
+    // Played by a plain user, the cases of root's files give the user's own
+    // group for root's group 0, and those of other users' files and groups
+    // are left out: only root may make them.
+    const bool root = geteuid() == 0;
+    const std::string grupul_meu = " group " + std::to_string(getegid());
+    auto cu = [root](const char* cale, const char* text, int mod, int grup) {
         std::ofstream(cale) << text;
         EXPECT_EQ(chmod(cale, (mode_t)mod), 0);
-        EXPECT_EQ(chown(cale, (uid_t)-1, (gid_t)grup), 0);
+        EXPECT_EQ(chown(cale, (uid_t)-1, root ? (gid_t)grup : getegid()), 0);
     };
     const char* nu_e_fisier = "prinde-cubul: warning: resources/highscore.mal is not a regular file: no record read\n"
                               "prinde-cubul: warning: record not saved: resources/highscore.mal is not a regular file\n";
@@ -409,10 +420,12 @@ TEST_F(RecordScrisTest, LinksModesFoldersAndFifos)
         std::string err = "";
         bool fara_root = false;  // played as "nobody"
         bool deschis = false;    // ... in a resources/ it may write in
+        bool doar_root = false;  // other users' groups: root's alone
     };
     const std::vector<Caz> cazuri = {
         {"a plain file", [&] { cu(r, "15\n", 0644, 0); }, "42\n mode 644 group 0"},
-        {"a file's mode and group are kept", [&] { cu(r, "15\n", 0640, 100); }, "42\n mode 640 group 100"},
+        {"a file's mode and group are kept", [&] { cu(r, "15\n", 0640, 100); }, "42\n mode 640 group 100", "", false,
+         false, true},
         {"a link is written through to its target",
          [&] {
              fs::create_directory("resources/salvat");
@@ -509,6 +522,10 @@ TEST_F(RecordScrisTest, LinksModesFoldersAndFifos)
          "exit 1", "prinde-cubul: resources/sounds/music.mp3: not a regular file\n"},
     };
     for (const Caz& c : cazuri) {
+        if (!root && (c.fara_root || c.doar_root)) continue;
+        std::string asteptat = c.asteptat;
+        for (size_t i; !root && (i = asteptat.find(" group 0")) != std::string::npos;)
+            asteptat.replace(i, 8, grupul_meu);
         // A folder of the case's own; "nobody" must reach it and its data,
         // and not write in its resources/.
         std::string d = dosar_de_joc(dosar_date(), "prinde-cubul-caz");
@@ -531,7 +548,7 @@ TEST_F(RecordScrisTest, LinksModesFoldersAndFifos)
             return ce_este(r);
         });
         EXPECT_TRUE(WIFEXITED(rez.stare) && WEXITSTATUS(rez.stare) == 0) << c.cum << ": " << cum_s_a_terminat(rez.stare);
-        EXPECT_EQ(rez.date, c.asteptat) << c.cum;
+        EXPECT_EQ(rez.date, asteptat) << c.cum;
         EXPECT_EQ(rez.err, c.err) << c.cum;
         fs::current_path(dosar);
         fs::remove_all(d);
