@@ -49,14 +49,18 @@ test('the backgrounds the menu does not show arrive after the first frame, pixel
     await deschide(page, adresa);
     await treci_de_poarta(page);
     await asteapta(page, () => document.body.dataset.pozeSosite === '3', null, 'the three backgrounds');
-    const r = await page.evaluate(async () => {
+    const originale = Object.fromEntries(['joc', 'gameover', 'text_instructiuni'].map((nume) =>
+      [nume, fs.readFileSync(path.join(radacina, 'resources/poze', `${nume}.png`)).toString('base64')]));
+    const r = await page.evaluate(async (originale) => {
       const primul = prindeCubul.primulCadru();
       const rezultat = {};
       for (const [care, nume] of ['joc', 'gameover', 'text_instructiuni'].entries()) {
-        const cerut = performance.getEntriesByType('resource').find((e) => e.name.endsWith(`/poze/${nume}.png`));
+        const cerut = performance.getEntriesByType('resource').find((e) => e.name.endsWith(`/poze/${nume}.webp`));
         const sup = SDL.surfaces[_prinde_cubul_fundal(care)];
         const joc = sup.ctx.getImageData(0, 0, sup.width, sup.height).data;
-        const poza = await createImageBitmap(new Blob([FS.readFile(`/resources/poze/${nume}.png`)], { type: 'image/png' }));
+        // The game's own PNG, decoded here: its pixels are the game's copy's.
+        const png = Uint8Array.from(atob(originale[nume]), (c) => c.charCodeAt(0));
+        const poza = await createImageBitmap(new Blob([png], { type: 'image/png' }));
         const c = new OffscreenCanvas(poza.width, poza.height);
         const ctx = c.getContext('2d');
         ctx.drawImage(poza, 0, 0);
@@ -67,16 +71,16 @@ test('the backgrounds the menu does not show arrive after the first frame, pixel
         const culori = new Set();
         for (let i = 0; i < joc.length; i += 4 * 997) culori.add((joc[i] << 16) | (joc[i + 1] << 8) | joc[i + 2]);
         rezultat[nume] = { dupa: cerut.startTime >= primul, marime: `${sup.width}x${sup.height}`, diferite,
-          culori: culori.size, octeti: FS.stat(`/resources/poze/${nume}.png`).size };
+          culori: culori.size, octeti: cerut.decodedBodySize, png: png.length };
       }
       return rezultat;
-    });
+    }, originale);
     for (const [nume, v] of Object.entries(r)) {
       assert.equal(v.dupa, true, `${nume} asked for after the first frame`);
       assert.equal(v.marime, '1000x750', nume);
-      assert.equal(v.diferite, 0, `${nume}: bytes differing from the file's pixels`);
+      assert.equal(v.diferite, 0, `${nume}: bytes differing from the game's PNG's pixels`);
       assert.ok(v.culori > 20, `${nume}: ${v.culori} colours`);
-      assert.equal(v.octeti, fs.statSync(path.join(radacina, 'resources/poze', `${nume}.png`)).size, nume);
+      assert.ok(v.octeti < v.png, `${nume}: ${v.octeti} bytes fetched, the PNG's ${v.png}`);
     }
   } finally {
     await page.close();
@@ -123,7 +127,9 @@ print(json.dumps({"lipsa": [c for c in sys.argv[2] if ord(c) not in cmap],
   assert.ok(fs.statSync(path.join(radacina, 'calibrib.ttf')).size > 500000, 'the desktop keeps the whole font');
 });
 
-test('every sound of resources/sounds is in the first download, byte for byte', async () => {
+// The sounds are in the page's own lossless form: decoded by the browser,
+// each gives the very samples of the game's WAV.
+test('every sound of resources/sounds is in the first download, its samples the WAV\'s', async () => {
   const { server, adresa } = await porneste_server();
   const page = await pagina_noua(suita.browser);
   try {
@@ -131,11 +137,31 @@ test('every sound of resources/sounds is in the first download, byte for byte', 
     const dosar = path.join(radacina, 'resources/sounds');
     const dorite = fs.readdirSync(dosar).filter((f) => f.endsWith('.wav')).sort();
     assert.ok(dorite.includes('button.wav'), `the sounds: ${dorite}`);
-    const incarcate = await page.evaluate(() => FS.readdir('/resources/sounds').filter((f) => f.endsWith('.wav')).sort()
-      .map((f) => [f, Array.from(FS.readFile('/resources/sounds/' + f))]));
-    assert.deepEqual(incarcate.map(([f]) => f), dorite);
-    for (const [f, octeti] of incarcate) {
-      assert.ok(Buffer.from(octeti).equals(fs.readFileSync(path.join(dosar, f))), `${f} differs from its file`);
+    const wav = Object.fromEntries(dorite.map((f) => [f, fs.readFileSync(path.join(dosar, f)).toString('base64')]));
+    const r = await page.evaluate(async (wav) => {
+      const rezultat = {};
+      const decodeaza = (octeti, rata) => new OfflineAudioContext(2, 1, rata).decodeAudioData(octeti.slice().buffer);
+      for (const f of FS.readdir('/resources/sounds').filter((f) => f.endsWith('.wav')).sort()) {
+        const pagina = FS.readFile('/resources/sounds/' + f);
+        const original = Uint8Array.from(atob(wav[f] || ''), (c) => c.charCodeAt(0));
+        if (!original.length) { rezultat[f] = { strain: true }; continue; }
+        // At the WAV's own rate, so that nothing is resampled.
+        const rata = new DataView(original.buffer).getUint32(24, true);
+        const [a, b] = await Promise.all([decodeaza(pagina, rata), decodeaza(original, rata)]);
+        let diferite = a.length === b.length && a.numberOfChannels === b.numberOfChannels ? 0 : -1;
+        for (let c = 0; diferite >= 0 && c < a.numberOfChannels; c++) {
+          const x = a.getChannelData(c), y = b.getChannelData(c);
+          for (let i = 0; i < x.length; i++) if (x[i] !== y[i]) diferite++;
+        }
+        rezultat[f] = { diferite, esantioane: b.length, octeti: pagina.length, wav: original.length };
+      }
+      return rezultat;
+    }, wav);
+    assert.deepEqual(Object.keys(r).sort(), dorite);
+    for (const [f, v] of Object.entries(r)) {
+      assert.ok(v.esantioane > 0, `${f}: no samples`);
+      assert.equal(v.diferite, 0, `${f}: samples differing from the WAV's`);
+      assert.ok(v.octeti < v.wav, `${f}: ${v.octeti} bytes in the page, the WAV's ${v.wav}`);
     }
   } finally {
     await page.close();

@@ -17,7 +17,7 @@ import {
 
 const radacina = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
 const tipuri = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.mp3': 'audio/mpeg' };
+  '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.webp': 'image/webp', '.mp3': 'audio/mpeg' };
 
 const suita = pentru_fisier({ server: false });
 
@@ -89,7 +89,7 @@ async function deschide_poarta(page, adresa) {
 }
 
 // The files the page fetches itself once its first frame shows.
-const DUPA = ['/music.mp3', '/poze/joc.png', '/poze/gameover.png', '/poze/text_instructiuni.png'];
+const DUPA = ['/music.mp3', '/poze/joc.webp', '/poze/gameover.webp', '/poze/text_instructiuni.webp'];
 
 // Waits until the offline copy holds the given files.
 async function asteapta_pastrate(page, dorite) {
@@ -238,6 +238,8 @@ test('the zip holds the page with index.html at its root and relative paths only
     assert.ok(lista.includes(f), `${f} in the zip: ${lista}`);
   }
   for (const f of lista) assert.ok(!f.startsWith('/') && !f.includes('..') && !f.startsWith('cmake/'), f);
+  // The compressed copies are the server's: a portal compresses for itself.
+  for (const f of lista) assert.doesNotMatch(f, /\.(br|gz)$/, `${f} in the zip`);
   // The page refers to its files by relative paths only.
   const index = fs.readFileSync(path.join(PAGINA, 'index.html'), 'utf8');
   for (const [, url] of index.matchAll(/(?:src|href)="([^"]+)"/g)) {

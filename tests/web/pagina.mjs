@@ -20,7 +20,7 @@ export const BROWSER = process.env.BROWSER_WEB || 'chromium';
 export const FIREFOX = process.env.FIREFOX || '/usr/bin/firefox-esr';
 
 const tipuri = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream' };
+  '.data': 'application/octet-stream', '.webp': 'image/webp' };
 
 export async function porneste_server(dosar = PAGINA) {
   const server = http.createServer((cerere, raspuns) => {
@@ -263,8 +263,8 @@ export function diferente(a, b, in_ = [0, 0, 1000, 750]) {
 // Whether the picture from resources/poze stands on show at (x, y): every
 // opaque pixel of it matches the frame on show (within the given tolerance).
 export const imagine_la = (page, fisier, x, y, toleranta = 0) => page.evaluate(async (fisier, x, y, toleranta) => {
-  const png = FS.readFile('/resources/poze/' + fisier);
-  const bmp = await createImageBitmap(new Blob([png], { type: 'image/png' }));
+  const date = FS.readFile('/resources/poze/' + fisier);
+  const bmp = await createImageBitmap(new Blob([date], { type: prindeCubul.tipPoza(date) }));
   const c = document.createElement('canvas');
   c.width = bmp.width;
   c.height = bmp.height;

@@ -1,7 +1,8 @@
 // The files that come after the first frame: the game's music and the
 // backgrounds the menu does not show. The page's first download holds
 // stand-ins (the music's first frame; one-colour pictures of the right
-// size); the page fetches the files themselves once the first frame shows,
+// size); the page fetches the files themselves (the pictures as lossless
+// WebP, the game's pixels) once the first frame shows,
 // hands each to the offline copy, and puts it in the game's place.
 //
 // A file the server does not have, music the game's own MP3 check refuses
@@ -72,16 +73,16 @@ prindeCubul.dupa = (function (p) {
   // when it arrives, and written in the stand-in's place in the file system.
   function aduPozele() {
     POZE.forEach(function (nume, care) {
-      var fisier = 'poze/' + nume + '.png';
+      var fisier = 'poze/' + nume + '.webp';
       fetch(fisier).then(function (raspuns) {
         if (!raspuns.ok) throw new Error(fisier + ': ' + raspuns.status + ' ' + raspuns.statusText);
         return raspuns.arrayBuffer();
       }).then(function (date) {
-        return createImageBitmap(new Blob([date], { type: 'image/png' })).then(function (poza) {
+        return createImageBitmap(new Blob([date], { type: 'image/webp' })).then(function (poza) {
           p.emulatia.fundal(care, poza, fisier);
           poza.close();
           FS.writeFile(p.DOSAR_POZE + nume + '.png', new Uint8Array(date));
-          p.offline.pastreaza(fisier, new Blob([date], { type: 'image/png' }));
+          p.offline.pastreaza(fisier, new Blob([date], { type: 'image/webp' }));
           document.body.dataset.pozeSosite = String(Number(document.body.dataset.pozeSosite || 0) + 1);
         }, function () {
           throw new Error(fisier + ': not a picture');

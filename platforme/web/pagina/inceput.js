@@ -17,6 +17,9 @@
 //   poze              the pictures decoded while the gate loads, path ->
 //                     ImageBitmap, each taken by the game as it loads it
 //   recordCitit       a promise, settled once the record folder is read
+//   tipPoza(octeti)   a picture file's type, by its first bytes: the page's
+//                     pictures are PNG or lossless WebP, under the game's
+//                     names for them (tools/web-date)
 //   motiv(eroare)     an error's message, for the console
 // The other parts add themselves under their own names: poarta and
 // sfarsit (poarta.js), atingere, pad, record, sunetul (sunet.js), offline,
@@ -46,6 +49,10 @@ var prindeCubul = (function () {
     recordCitit: null,
     motiv: function (eroare) {
       return eroare && eroare.message ? eroare.message : String(eroare);
+    },
+    tipPoza: function (octeti) {
+      var riff = octeti[0] === 0x52 && octeti[1] === 0x49 && octeti[2] === 0x46 && octeti[3] === 0x46;
+      return riff && String.fromCharCode(octeti[8], octeti[9], octeti[10], octeti[11]) === 'WEBP' ? 'image/webp' : 'image/png';
     },
   };
 
@@ -118,8 +125,8 @@ var prindeCubul = (function () {
     return Promise.all(FS.readdir(p.DOSAR_POZE).filter(function (nume) {
       return /\.png$/.test(nume);
     }).map(function (nume) {
-      var png = FS.readFile(p.DOSAR_POZE + nume);
-      return createImageBitmap(new Blob([png], { type: 'image/png' })).then(function (poza) {
+      var date = FS.readFile(p.DOSAR_POZE + nume);
+      return createImageBitmap(new Blob([date], { type: p.tipPoza(date) })).then(function (poza) {
         p.poze[p.DOSAR_POZE + nume] = poza;
       }, function () {});
     }));

@@ -144,7 +144,8 @@ prindeCubul.poarta = (function (p) {
       sfarsit.querySelector('.detalii').textContent = 'Detaliile sunt în consola paginii.';
     }
     try {
-      var fundal = URL.createObjectURL(new Blob([FS.readFile(p.DOSAR_POZE + 'wallpaper.png')], { type: 'image/png' }));
+      var tapet = FS.readFile(p.DOSAR_POZE + 'wallpaper.png');
+      var fundal = URL.createObjectURL(new Blob([tapet], { type: p.tipPoza(tapet) }));
       sfarsit.style.backgroundImage = 'linear-gradient(rgba(8, 6, 40, 0.45), rgba(8, 6, 40, 0.45)), url(' + fundal + ')';
     } catch (e) { /* the wallpaper's own colour stays */ }
     sfarsit.hidden = false;
