@@ -15,11 +15,14 @@
 //
 // A still screen (the menu waiting for a key) draws the same frame sixty
 // times a second. A frame drawn here by the same blits, from the same
-// pixels, as the one on show is that frame again: it is not copied to the
-// canvas anew. Each blit's source, its pixels' place and its rectangles go
-// into a signature of the frame; a picture's pixels read again or a text
-// made since the last present make the frame new whatever its signature. The
-// frame is copied again at least once a second all the same, and nothing
+// pixels, as the one on show is that frame again: it is neither drawn nor
+// copied to the canvas anew. So the blits in memory wait in a list, each
+// source held by one more reference, until the frame is to be drawn (at
+// its present, or before the emulation draws on the game's canvas); each
+// one's source, its pixels' place and its rectangles go into a signature
+// of the frame, and a picture's pixels read again or a text made since the
+// last present make the frame new whatever its signature. The frame is
+// drawn and copied again at least once a second all the same, and nothing
 // is copied while the page is hidden.
 //
 // The calls into the page (web_*) are in biblioteca.js, beside this file.
@@ -70,6 +73,15 @@ bool aratata_din_memorie = false;  // the frame on show is the one signed so
 bool pixeli_noi = false;           // a source's pixels changed since the last present
 int nearatate = 0;                 // presents in a row that copied nothing
 const int cel_mult_nearatate = 59; // the frame is copied anew once a second
+
+// The blits in memory not yet made, in order.
+struct in_asteptare {
+    SDL_Surface* src;
+    blit b;
+    bool opaca;
+};
+in_asteptare asteapta[256];
+int nr_asteapta;
 
 void semneaza(std::uint64_t v)
 {
@@ -153,9 +165,12 @@ static void deseneaza_memoria(int pe_afisaj)
 
 // The screen's picture goes to the game's canvas, for a blit only the
 // emulation can make.
+static void lasa_blit_urile(bool fa);
+
 static void pe_panza()
 {
     if (ecranul == adevar::memorie) {
+        lasa_blit_urile(true);
         deseneaza_memoria(0);
     } else if (ecranul == adevar::afisaj) {
         web_afisaj_pe_panza();
@@ -204,6 +219,16 @@ static void blit_in_memorie(SDL_Surface* src, const blit& b, bool opaca)
     }
 }
 
+// The blits waiting are made (fa) or let go unmade.
+static void lasa_blit_urile(bool fa)
+{
+    for (int i = 0; i < nr_asteapta; i++) {
+        if (fa) blit_in_memorie(asteapta[i].src, asteapta[i].b, asteapta[i].opaca);
+        SDL_FreeSurface(asteapta[i].src);
+    }
+    nr_asteapta = 0;
+}
+
 static bool se_suprapun(const blit& a, const blit& b)
 {
     return a.dx < b.dx + b.w && b.dx < a.dx + a.w && a.dy < b.dy + b.h && b.dy < a.dy + a.h;
@@ -226,6 +251,7 @@ extern "C" int SDL_UpperBlit(SDL_Surface* src, const SDL_Rect* srcrect, SDL_Surf
     if (poza == 2 && b.dx == 0 && b.dy == 0 && b.w == latime && b.h == inaltime) {
         // nothing of the screen's picture is left: it is in memory from now on
         elibereaza_textele();
+        lasa_blit_urile(false);
         ecranul = adevar::memorie;
         semnatura = semnatura_goala;  // nothing drawn before it shows
     }
@@ -233,7 +259,9 @@ extern "C" int SDL_UpperBlit(SDL_Surface* src, const SDL_Rect* srcrect, SDL_Surf
         bool sub_text = false;
         for (int i = 0; i < nr_peste; i++) sub_text = sub_text || se_suprapun(b, texte_peste[i].b);
         if (poza > 0 && !sub_text) {
-            blit_in_memorie(src, b, poza == 2);
+            if (nr_asteapta == (int)(sizeof asteapta / sizeof asteapta[0])) lasa_blit_urile(true);
+            src->refcount++;
+            asteapta[nr_asteapta++] = {src, b, poza == 2};
             semneaza((std::uint64_t)(std::uintptr_t)src << 32 | (std::uint64_t)(std::uintptr_t)src->pixels);
             semneaza((std::uint64_t)(Uint16)b.sx << 48 | (std::uint64_t)(Uint16)b.sy << 32 | (Uint32)(b.dx << 16 | b.dy));
             semneaza((std::uint64_t)(Uint32)b.w << 32 | (Uint32)(b.h << 2 | poza));
@@ -269,12 +297,14 @@ int cadru_web_arata()
     if (ecranul == adevar::memorie) {
         if (aratata_din_memorie && !noi && nr_peste == 0 && semnat == semnatura_aratata && nearatate < cel_mult_nearatate) {
             nearatate++;
+            lasa_blit_urile(false);
             ecranul = adevar::afisaj;
             return cadru_neschimbat;
         }
         aratata_din_memorie = nr_peste == 0;
         semnatura_aratata = semnat;
         nearatate = 0;
+        lasa_blit_urile(true);
         deseneaza_memoria(1);
         ecranul = adevar::afisaj;
         return cadru_din_memorie;
