@@ -64,7 +64,8 @@ async function lighthouse_o_data(config) {
       seo: scor('seo'), lcp: a['largest-contentful-paint'].numericValue, fcp: a['first-contentful-paint'].numericValue,
       tbt: a['total-blocking-time'].numericValue, octeti: a['total-byte-weight'].numericValue,
       js_nefolosit: a['unused-javascript'].score !== null && a['unused-javascript'].score < 1, picate: [...new Set(picate)],
-      element: a['largest-contentful-paint-element']?.details?.items?.[0]?.items?.[0]?.node?.snippet || 'none',
+      element: a['largest-contentful-paint-element']?.details?.items?.[0]?.items?.[0]?.node?.snippet
+        || 'not named: Lighthouse could not read it from this Chromium',
     };
   } finally {
     await chrome.kill();
