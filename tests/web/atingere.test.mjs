@@ -1,7 +1,7 @@
 // The page on a phone and a tablet held sideways, driven by touch alone:
 // taps act as clicks, the phone's own keyboard types the name into a text
-// field, the on-screen arrows steer (two at once for a diagonal), and the
-// page never scrolls or zooms. Small phones keep the bar on one line and
+// field, the on-screen arrows steer (two at once for a diagonal), and no
+// gesture scrolls or zooms the page. Small phones keep the bar on one line and
 // the game as large as their height allows. Held upright, it asks to be
 // turned, and play waits paused. A hardware keyboard types each letter once.
 import assert from 'node:assert/strict';
@@ -145,8 +145,9 @@ for (const [nume, latime, inaltime] of dispozitive) {
 
       // Drags and a double tap neither scroll nor zoom the page. (Headless
       // Chromium does not zoom on a pinch whatever the page says, so what
-      // would stop one is checked instead: the page may not be scaled, and
-      // no gesture of the browser's own is allowed anywhere on it.)
+      // would stop one is checked instead: no gesture of the browser's own
+      // is allowed anywhere on it. Its viewport, though, leaves a person
+      // free to zoom it by the browser's own means.)
       const [mx, my] = await pe_pagina(page, 500, 400);
       for (const [dx, dy] of [[0, -150], [-150, 0], [0, 150]]) {
         await degete(page, 'touchStart', { 0: [mx, my] });
@@ -159,8 +160,7 @@ for (const [nume, latime, inaltime] of dispozitive) {
       }
       assert.deepEqual(await vedere(page), { x: 0, y: 0, scara: 1, latime, inaltime }, 'the page scrolled or zoomed');
       const viewport = await page.$eval('meta[name=viewport]', (m) => m.content);
-      assert.match(viewport, /user-scalable=no/);
-      assert.match(viewport, /maximum-scale=1(\.0)?(,|$)/);
+      assert.doesNotMatch(viewport, /user-scalable\s*=\s*(no|0)|maximum-scale/, 'the viewport forbids zooming');
       const gesturi = await page.evaluate(([w, h]) => {
         const gasite = new Set();
         for (let x = 5; x < w; x += 40) {
