@@ -2,7 +2,7 @@
 // first menu frame over an emulated phone's link and on the loopback,
 // beside a bare page that only shows one frame, with the bytes downloaded
 // before it; frames per second and the time per frame in the heaviest play
-// frame (200 ghosts) with the CPU slowed 1, 4 and 6 times, beside a page
+// frame (200 ghosts, every frame a new one) with the CPU slowed 1, 4 and 6 times, beside a page
 // that only copies a frame; and the sizes of build-web/'s files. Needs
 // tools/web-build, then:
 //   cmake --build build-web/cmake --target gol scena && node tests/web/figuri.mjs [runs] [load|frames]
@@ -117,9 +117,9 @@ async function ritm(url, poarta, incetinire) {
   };
 }
 for (const incetinire of doar === 'load' ? [] : [1, 4, 6]) {
-  const r = await ritm(bench.adresa + 'scena.html', true, incetinire);
+  const r = await ritm(bench.adresa + 'scena.html#miscare', true, incetinire);
   const g = await ritm(bench.adresa + 'copie.html', false, incetinire);
-  console.log(`CPU ${incetinire}x: heaviest play frame (200 ghosts, 20 power-ups, 10 cooldowns) ${r.fps.toFixed(1)} frames/s, `
+  console.log(`CPU ${incetinire}x: heaviest play frame (200 ghosts, 20 power-ups, 10 cooldowns, the player stepping: each frame new) ${r.fps.toFixed(1)} frames/s, `
     + `${(r.joc + r.copie).toFixed(2)} ms a frame (drawing ${r.joc.toFixed(2)}, copy ${r.copie.toFixed(2)}), `
     + `browser processes ${r.cpu.toFixed(0)} % of one core; `
     + `bare copying page ${g.fps.toFixed(1)} frames/s, ${g.copie.toFixed(2)} ms a frame, ${g.cpu.toFixed(0)} %`);
