@@ -151,6 +151,7 @@ TEST_F(TastaturaTest, EnterSpaceEscapeAndThePadActOnEachScreen)
     } cazuri[] = {
         {"menu: Enter with no focus presses Start", la_nume, ec_nume, false, 1},
         {"menu: Space likewise", [] { tasta(SDLK_SPACE); }, ec_nume, false, 1},
+        {"menu: the keypad's Enter likewise", [] { tasta(SDLK_KP_ENTER); }, ec_nume, false, 1},
         {"menu: the pad's A likewise", [] { pad_apasa(pad_a); }, ec_nume, false, 1},
         {"menu: the pad's Start likewise", [] { pad_apasa(pad_start); }, ec_nume, false, 1},
         {"menu: Escape does nothing", [] { tasta(SDLK_ESCAPE); }, ec_meniu, false, 0},
