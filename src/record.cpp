@@ -40,7 +40,9 @@ void ridica_record(const char* scor)
 // first word, at most 12 bytes; the other cells zero. The file is opened
 // without waiting, so a FIFO or a device never blocks. Returns 1 when a
 // regular file was read, 0 when there is none that may be read (text
-// empty), -1 when the path names something other than a regular file.
+// empty), -1 when the path names something other than a regular file, -2
+// when a regular file's reading failed (text empty, errno says why): what
+// it holds is not known, and must not be taken for nothing.
 int citeste_record_din(const char* cale, char* text)
 {
     std::memset(text, 0, 13);
@@ -58,7 +60,14 @@ int citeste_record_din(const char* cale, char* text)
     while (!gata) {
         ssize_t n = read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n < 0) {
+            int cauza = errno;
+            close(fd);
+            std::memset(text, 0, 13);
+            errno = cauza;
+            return -2;
+        }
+        if (n == 0) break;
         for (ssize_t i = 0; i < n && !gata; i++) {
             if (!alb(buf[i]))
                 text[k++] = buf[i];
@@ -76,8 +85,12 @@ int citeste_record_din(const char* cale, char* text)
 // so does a folder, a FIFO or a device in its place, with a warning.
 void citeste_record()
 {
-    if (citeste_record_din(cale_record, high) < 0)
+    int citit = citeste_record_din(cale_record, high);
+    if (citit == -1)
         std::fprintf(stderr, "prinde-cubul: warning: %s is not a regular file: no record read\n", cale_record);
+    else if (citit == -2)
+        std::fprintf(stderr, "prinde-cubul: warning: cannot read %s: %s: no record read\n", cale_record,
+                     strerror(errno));
 }
 
 static int scrie_tot(int fd, const char* date, size_t n)
@@ -169,13 +182,14 @@ static void ia_lacatul(int dosar)
 }
 
 // The step at which a write failed.
-enum pas_esuat { niciunul, nu_e_fisier, creare, scriere, inlocuire };
+enum pas_esuat { niciunul, nu_e_fisier, citire, creare, scriere, inlocuire };
 
 // The warning's words for a failed step.
 static const char* spune(pas_esuat pas)
 {
     switch (pas) {
     case nu_e_fisier: return "is not a regular file";
+    case citire: return "cannot read";
     case creare: return "cannot create a file in";
     case scriere: return "cannot write";
     case inlocuire: return "cannot replace";
@@ -280,8 +294,11 @@ static void scrie_record_la_rand()
     int citit = citeste_record_din(tinta.c_str(), pe_disc);
     esec e = {niciunul, "", 0};
     bool bine = false;
-    if (citit < 0) {
+    if (citit == -1) {
         e = {nu_e_fisier, tinta, 0};
+    } else if (citit == -2) {
+        // A better record may stand there: it is never written over unread.
+        e = {citire, tinta, errno};
     } else {
         if (valoare_record(pe_disc) > valoare_record(high)) std::memcpy(high, pe_disc, sizeof high);
         char text[sizeof high + 1];

@@ -21,11 +21,12 @@ void ridica_record(const char* scor);
 // Reads a record file into text (13 cells): white space skipped, then the
 // first word, at most 12 bytes; the other cells zero. Never blocks. 1 when a
 // regular file was read, 0 when there is none that may be read (text empty),
-// -1 when the path names something other than a regular file.
+// -1 when the path names something other than a regular file, -2 when the
+// file's reading failed (text empty, errno says why).
 int citeste_record_din(const char* cale, char* text);
 
-// Reads the record file into high; anything but a regular file reads as no
-// record, with a warning.
+// Reads the record file into high; anything but a regular file, or a file
+// whose reading fails, reads as no record, with a warning.
 void citeste_record();
 
 // Writes the record and a newline, as one step that leaves the file whole.

@@ -80,6 +80,21 @@ TEST_F(RecordTest, ReadingTakesTheFirstWordAtMostTwelveCharacters)
     }
 }
 
+// A disk that fails the reading: no record, one warning, nothing half read.
+TEST_F(RecordTest, AReadingThatFailsGivesNoRecordAndAWarning)
+{
+    pune_fisier_record("15\n");
+    std::strcpy(high, "99");
+    esueaza("read", "highscore.mal", EIO);
+    CaptureStderr();
+    citeste_record();
+    std::string err = GetCapturedStderr();
+    fara_esecuri();
+    EXPECT_STREQ(high, "");
+    EXPECT_EQ(err, "prinde-cubul: warning: cannot read resources/highscore.mal: Input/output error: no record read\n");
+    EXPECT_EQ(fisier_record(), "15\n");
+}
+
 TEST_F(RecordTest, RaisedOnlyByAHigherScoreAndWrittenWithANewline)
 {
     const struct {
@@ -319,6 +334,8 @@ TEST_F(RecordTest, ASystemCallThatFailsAtAnyStepLeavesTheOldFileOrTheNew)
         {"its write is interrupted once", [] { esueaza("write", ".tmp.", EINTR, 1); }, "42\n", nullptr},
         {"the record's reading is interrupted once", [] { esueaza("read", "highscore.mal", EINTR, 1); }, "50\n",
          nullptr},
+        {"the record's reading fails: a better record there is not written over",
+         [] { esueaza("read", "highscore.mal", EIO); }, "50\n", "cannot read resources/highscore.mal: Input/output error"},
         {"the record cannot be looked at", [] { esueaza("fstat", "highscore.mal", EIO); }, "50\n",
          "resources/highscore.mal is not a regular file"},
         {"the machine's name cannot be had", [] { esueaza("gethostname", "", EFAULT); }, "50\n", nullptr},
