@@ -653,7 +653,10 @@ std::vector<CazDate> toate_stricaturile()
         "resources/poze/player.png", "resources/poze/tinta.png",
         "resources/poze/fantoma.png", "resources/poze/power_up.png",
         "resources/poze/cooldown.png",
+        "resources/poze/sunet_oprit.png", "resources/poze/sunet_pornit.png",
         "resources/sounds/music.mp3", "resources/sounds/button.wav",
+        "resources/sounds/prins.wav", "resources/sounds/stea.wav",
+        "resources/sounds/cristal.wav", "resources/sounds/atins.wav",
         "calibrib.ttf",
     };
     std::vector<CazDate> v;
