@@ -561,16 +561,27 @@ class ProgramTest : public JocTest {};
 
 TEST_F(ProgramTest, StartedFromAnotherFolderItFindsItsData)
 {
-    // dosar holds data of its own: start from a folder without any.
+    // dosar holds data of its own: start from a folder without any. A home
+    // of the test's own: a user who may not write the checkout keeps the
+    // record there (a user such as nobody has none that exists).
     fs::create_directory(dosar + "/altundeva");
+    fs::create_directory(dosar + "/acasa");
+    const std::string acasa = dosar + "/acasa";
     std::string unde;
     bool pornit = false;
-    Copil r = ruleaza_jocul(PROGRAM_JOC, dosar + "/altundeva", [&](pid_t pid) {
-        pornit = asteapta_pornirea(pid, PROGRAM_JOC);
-        std::error_code ec;
-        unde = fs::read_symlink("/proc/" + std::to_string(pid) + "/cwd", ec).string();
-        kill(pid, SIGTERM);  // SDL turns it into the quit event
-    });
+    Copil r = ruleaza_jocul(
+        PROGRAM_JOC, dosar + "/altundeva",
+        [&](pid_t pid) {
+            pornit = asteapta_pornirea(pid, PROGRAM_JOC);
+            std::error_code ec;
+            unde = fs::read_symlink("/proc/" + std::to_string(pid) + "/cwd", ec).string();
+            kill(pid, SIGTERM);  // SDL turns it into the quit event
+        },
+        [&] {
+            setenv("HOME", acasa.c_str(), 1);
+            unsetenv("XDG_DATA_HOME");
+            unsetenv("XDG_CONFIG_HOME");
+        });
     EXPECT_TRUE(pornit) << r.err;
     EXPECT_TRUE(a_iesit_cu(r, 0)) << cum_s_a_terminat(r.stare) << "\n" << r.err;
     EXPECT_EQ(r.err.find("prinde-cubul:"), std::string::npos) << r.err;
