@@ -11,10 +11,11 @@
 //                                 spawn to first presented menu frame, N runs,
 //                                 beside a bare SDL program (and PROG, another
 //                                 build of prinde-cubul-prim)
-//   prinde-bench ritm meniu|joc [S]
+//   prinde-bench ritm meniu|joc|gameover [S]
 //                                 CPU time per wall second over S seconds of
-//                                 the menu or the heaviest play frame, with
-//                                 real presents (needs DISPLAY)
+//                                 the menu, the heaviest play frame or the
+//                                 game-over screen, with real presents
+//                                 (needs DISPLAY)
 //
 // Runs in the folder holding resources/ and calibrib.ttf (PRINDE_DATE).
 #include <spawn.h>
@@ -275,6 +276,13 @@ int ritm(const std::string& ce, double secunde)
     if (ce == "meniu") {
         for (;;) cadru_meniu();
     }
+    if (ce == "gameover") {
+        // The game-over screen of a game lost at 7 catches by ANA.
+        nimerit[10] = '0';
+        nimerit[11] = '7';
+        std::snprintf(nume, sizeof nume, "%s", "ANA");
+        for (;;) verifica(cadru_gameover());
+    }
     _stare s;
     pune_scena_grea(s);
     for (;;) verifica(cadru_joc(s));
@@ -298,6 +306,6 @@ int main(int argc, char** argv)
     if (mod == "un-cadru") return un_cadru(argc > 2 ? std::atoi(argv[2]) : 20, argc > 3 && std::string(argv[3]) == "simplu");
     if (mod == "porniri") return porniri(argc > 2 ? std::atoi(argv[2]) : 21, bin, argc > 3 ? argv[3] : nullptr);
     if (mod == "ritm" && argc > 2) return ritm(argv[2], argc > 3 ? std::atof(argv[3]) : 5);
-    std::fprintf(stderr, "usage: prinde-bench cadre [N] | un-cadru N [simplu] | porniri [N] | ritm meniu|joc [S]\n");
+    std::fprintf(stderr, "usage: prinde-bench cadre [N] | un-cadru N [simplu] | porniri [N] | ritm meniu|joc|gameover [S]\n");
     return 2;
 }
