@@ -340,6 +340,15 @@ bool asteapta_pornirea(pid_t pid, const std::string& program)
             for (const auto& e : fs::directory_iterator(proc + "/fd", ec))
                 if (fs::read_symlink(e.path(), ec).filename() == "music.mp3") return true;
         }
+        // A program that has ended (gone, or a zombie its parent has not
+        // waited for yet) will never be done starting: no waiting on.
+        std::ifstream stat(proc + "/stat");
+        std::string linie;
+        if (!std::getline(stat, linie)) return false;
+        size_t paranteza = linie.rfind(')');
+        if (paranteza == std::string::npos || paranteza + 2 >= linie.size()) return false;
+        char stare = linie[paranteza + 2];
+        if (stare == 'Z' || stare == 'X') return false;
         usleep(50000);
     }
     return false;

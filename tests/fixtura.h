@@ -185,6 +185,7 @@ Copil ruleaza_jocul(const std::string& program, const std::string& cwd,
 // Waits up to 30 s for the program started as pid to be done starting up:
 // the executable it runs is program's (not the test's own copy before the
 // exec) and it holds its music open, which it does while the music plays.
+// False at once when the program has ended.
 bool asteapta_pornirea(pid_t pid, const std::string& program);
 
 // A mount namespace of the calling process's own, in which it may mount
