@@ -17,6 +17,7 @@
 #include "fereastra.h"
 #include "fisiere.h"
 #include "focus.h"
+#include "joc.h"
 #include "main.h"
 #include "platforma.h"
 #include "record.h"
@@ -294,8 +295,7 @@ int main(int argc, char** argv)
     // keeps the list from emptying.
     SDL_RWFromFile("calibrib.ttf", "rb");
 
-    cale_record = record_web;
-    cale_setari = setari_web;
+    joc_fisiere(record_web, setari_web);
     return SDL_main(argc, argv);
 }
 #endif
