@@ -218,8 +218,12 @@ function cutia_textului(cadru, [x0, y0, x1, y1]) {
 test('the texts are the desktop\'s, pixel for pixel: the record, the name typed, the score and the name in play and after', async () => {
   const page = await pagina(1000, 790);
   await deschide(page, suita.adresa);
-  // The record the native capture shows.
-  await page.evaluate(() => FS.writeFile('/salvari/highscore.mal', '27\n'));
+  // The record the native capture shows, written once the stored folder has
+  // been read in (reading it in replaces what the folder held).
+  await page.evaluate(async () => {
+    await prindeCubul.recordCitit;
+    FS.writeFile('/salvari/highscore.mal', '27\n');
+  });
   await treci_de_poarta(page);
 
   await clic(page, 500, 465);
