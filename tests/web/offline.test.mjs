@@ -207,8 +207,10 @@ test('a new build served after a visit is the one the next visit runs, the recor
     await deschide_poarta(page, server.adresa);
     await pastrata(page);
     assert.equal(await page.evaluate(() => document.querySelector('meta[name=build]').content), 'vechi');
-    // A record in the page's storage, as the game saves it.
-    await page.evaluate(() => {
+    // A record in the page's storage, as the game saves it, once the stored
+    // folder has been read in (reading it in replaces what the folder held).
+    await page.evaluate(async () => {
+      await prindeCubul.recordCitit;
       FS.writeFile('/salvari/highscore.mal', 'ana 7\n');
       prindeCubul.record.salveaza('/salvari/highscore.mal');
     });
