@@ -138,9 +138,7 @@ TEST_F(IntrareTest, EveryLetterTypedBetweenFramesIsTakenInOrder)
     };
     porneste();
     for (const auto& c : cazuri) {
-        std::strcpy(nume, " NUME");
-        std::memset(nume + 5, 0, sizeof nume - 5);
-        dimnume = 0;
+        nume_nou();
         scenariu::reseteaza();
         for (const PasNume& p : c.pasi) {
             Scenariu s = pas();

@@ -110,9 +110,7 @@ TEST_F(GameTest, NameEntryEditsTheBufferAndDrawsTheCursorInIt)
     };
     porneste();
     for (const CazNume& c : cazuri) {
-        std::strcpy(nume, " NUME");
-        std::memset(nume + 5, 0, sizeof nume - 5);
-        dimnume = 0;
+        nume_nou();
         scenariu::reseteaza();
         for (const auto& taste : c.cadre) {
             Scenariu s = scenariu::script();

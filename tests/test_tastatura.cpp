@@ -424,9 +424,7 @@ TEST_F(TastaturaTest, ThePadSpellsTheName)
     };
     porneste();
     for (const auto& c : cazuri) {
-        std::strcpy(nume, " NUME");
-        std::memset(nume + 5, 0, sizeof nume - 5);
-        dimnume = 0;
+        nume_nou();
         scenariu::reseteaza();
         reseteaza_focus();
         _stare s;
