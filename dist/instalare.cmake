@@ -35,24 +35,95 @@ endif()
 file(CREATE_LINK ${tinta_font} ${gen}/calibrib.ttf SYMBOLIC)
 install(FILES ${gen}/calibrib.ttf DESTINATION ${PRINDE_DATE_INSTALAT})
 
-install(FILES ${dist}/prinde-cubul.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The words the game draws at run time, each translated language's catalogue
+# (po/CMakeLists.txt builds them: PRINDE_MO, in PRINDE_LIMBI's order).
+list(LENGTH PRINDE_LIMBI numar_limbi)
+if(numar_limbi GREATER 0)
+  math(EXPR ultima "${numar_limbi} - 1")
+  foreach(i RANGE ${ultima})
+    list(GET PRINDE_LIMBI ${i} cod)
+    list(GET PRINDE_MO ${i} mo)
+    install(FILES ${mo} DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/${cod}/LC_MESSAGES)
+  endforeach()
+endif()
+
+# The desktop entry and the AppStream entry: Romanian in their masters, each
+# language of po/LINGUAS merged in from its po/CODE.po by msgfmt. The
+# metainfo's @...@ are filled first, outside the words msgfmt looks up.
+find_program(MSGFMT msgfmt REQUIRED)
+set(po ${PROJECT_SOURCE_DIR}/po)
+set(po_limbi ${po}/LINGUAS)
+foreach(cod ${PRINDE_LIMBI})
+  list(APPEND po_limbi ${po}/${cod}.po)
+endforeach()
+add_custom_command(OUTPUT ${gen}/prinde-cubul.desktop
+  COMMAND ${MSGFMT} --desktop --template ${dist}/prinde-cubul.desktop.in -d ${po} -o ${gen}/prinde-cubul.desktop
+  DEPENDS ${dist}/prinde-cubul.desktop.in ${po_limbi} VERBATIM)
+configure_file(${dist}/prinde-cubul.metainfo.xml.in ${gen}/${PRINDE_ID}.metainfo.xml.in @ONLY)
+add_custom_command(OUTPUT ${gen}/${PRINDE_ID}.metainfo.xml
+  COMMAND ${MSGFMT} --xml --template ${gen}/${PRINDE_ID}.metainfo.xml.in -d ${po} -o ${gen}/${PRINDE_ID}.metainfo.xml
+  DEPENDS ${gen}/${PRINDE_ID}.metainfo.xml.in ${po_limbi} VERBATIM)
+install(FILES ${gen}/prinde-cubul.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(marime 48 128 256)
   install(FILES ${dist}/icons/${marime}x${marime}/apps/prinde-cubul.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${marime}x${marime}/apps)
 endforeach()
-configure_file(${dist}/prinde-cubul.metainfo.xml.in ${gen}/${PRINDE_ID}.metainfo.xml @ONLY)
 install(FILES ${gen}/${PRINDE_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The manual page and the changelog, compressed the way Debian has them (no
+# The manual page: the Romanian one, dist/prinde-cubul.6, is the default
+# (man6/); each translated language with its po/man/CODE.po has its own
+# (CODE/man6/), made by po4a, which a system without it (tools/setup play)
+# goes without; the package's build (tools/package) requires it.
+option(PRINDE_CERE_PO4A "Fail, rather than install the Romanian manual page alone, when po4a is missing" OFF)
+find_program(PO4A po4a)
+set(limbi_manual)
+foreach(cod ${PRINDE_LIMBI})
+  if(EXISTS ${po}/man/${cod}.po)
+    list(APPEND limbi_manual ${cod})
+  endif()
+endforeach()
+if(limbi_manual AND NOT PO4A)
+  if(PRINDE_CERE_PO4A)
+    message(FATAL_ERROR "po4a is missing (Debian: po4a, in tools/setup native): it makes the manual page in ${limbi_manual}")
+  endif()
+  message(STATUS "po4a is missing: the manual page is installed in Romanian alone, not in ${limbi_manual}")
+  set(limbi_manual)
+endif()
+set(pagini_traduse)
+foreach(cod ${limbi_manual})
+  list(APPEND pagini_traduse ${gen}/man/${cod}/prinde-cubul.6)
+endforeach()
+if(pagini_traduse)
+  list(TRANSFORM limbi_manual PREPEND ${po}/man/ OUTPUT_VARIABLE po_manual)
+  list(TRANSFORM po_manual APPEND .po)
+  list(JOIN limbi_manual , limbi_argument)
+  add_custom_command(OUTPUT ${pagini_traduse}
+    COMMAND ${CMAKE_COMMAND} -DPO4A=${PO4A} -DSURSA=${PROJECT_SOURCE_DIR} -DDESTINATIE=${gen}
+      -DLIMBI=${limbi_argument} -P ${dist}/pagini_manual.cmake
+    DEPENDS ${dist}/prinde-cubul.6 ${po}/man/po4a.cfg ${po_manual} ${dist}/pagini_manual.cmake VERBATIM)
+endif()
+
+# The manual pages and the changelog, compressed the way Debian has them (no
 # name, no time stamp in the gzip header, so the package is reproducible).
 find_program(GZIP gzip REQUIRED)
+set(comprimate)
 foreach(fisier prinde-cubul.6 changelog)
   add_custom_command(OUTPUT ${gen}/${fisier}.gz
     COMMAND ${GZIP} -9n < ${dist}/${fisier} > ${gen}/${fisier}.gz
     DEPENDS ${dist}/${fisier} VERBATIM)
+  list(APPEND comprimate ${gen}/${fisier}.gz)
 endforeach()
-add_custom_target(documentatie ALL DEPENDS ${gen}/prinde-cubul.6.gz ${gen}/changelog.gz)
+foreach(pagina ${pagini_traduse})
+  add_custom_command(OUTPUT ${pagina}.gz
+    COMMAND ${GZIP} -9n < ${pagina} > ${pagina}.gz
+    DEPENDS ${pagina} VERBATIM)
+  list(APPEND comprimate ${pagina}.gz)
+endforeach()
+add_custom_target(documentatie ALL DEPENDS ${comprimate} ${gen}/prinde-cubul.desktop ${gen}/${PRINDE_ID}.metainfo.xml)
 install(FILES ${gen}/prinde-cubul.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+foreach(cod ${limbi_manual})
+  install(FILES ${gen}/man/${cod}/prinde-cubul.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${cod}/man6)
+endforeach()
 set(docdir ${CMAKE_INSTALL_DATADIR}/doc/prinde-cubul)
 install(FILES ${gen}/changelog.gz ${dist}/copyright DESTINATION ${docdir})
 
