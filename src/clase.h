@@ -114,6 +114,23 @@ extern SDL_Surface* message;
 // Screen objects.
 extern _fundal wallpaper, text_instructiuni, joc, gameover;
 extern _buton start, instructiuni, highscores, iesire, inapoi, pauza, meniu, restart;
+// The main menu's language button, in its bottom-right corner: it turns
+// every screen to the next language (limba.h).
+extern _buton limba_buton;
+// Above the corner that the instructions' and high scores' Back covers: a
+// click on Back, whose input the menu's frame goes on with, never presses it.
+const int limba_x = 784, limba_y = 620, limba_latime = 200, limba_inaltime = 56;
+// The language button was pressed at the menu's last frame (a held press
+// turns the language once).
+extern int limba_apasat;
+
+// The language in force: its index in limba.h's limbi (0, Romanian, until
+// the start-up chooses). Written by schimba_limba alone.
+extern int limba;
+// The folder of the translations' catalogues (CODE/LC_MESSAGES/*.mo):
+// "locale" in the working directory unless the platform hands another over
+// (joc_traduceri).
+extern const char* dosar_traduceri;
 extern _player player;
 extern _catch_me catch_me;
 extern _fantoma fantoma[200];

@@ -20,7 +20,7 @@
 namespace {
 
 struct _lista {
-    _buton* b[4];
+    _buton* b[5];
     int n;
     _buton* principal;  // Enter with no focus shown
     _buton* inapoi;     // Escape
@@ -30,7 +30,7 @@ _lista lista(ecran e)
 {
     switch (e) {
     case ec_meniu:
-        return {{&start, &instructiuni, &highscores, &iesire}, 4, &start, nullptr};
+        return {{&start, &instructiuni, &highscores, &iesire, &limba_buton}, 5, &start, nullptr};
     case ec_instructiuni:
     case ec_scoruri:
         return {{&inapoi}, 1, &inapoi, &inapoi};

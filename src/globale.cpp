@@ -28,6 +28,10 @@ SDL_Surface* message;
 
 _fundal wallpaper, text_instructiuni, joc, gameover;
 _buton start, instructiuni, highscores, iesire, inapoi, pauza, meniu, restart;
+_buton limba_buton;
+int limba;
+int limba_apasat;
+const char* dosar_traduceri;
 _player player;
 _catch_me catch_me;
 _fantoma fantoma[200];
@@ -60,7 +64,8 @@ void reseteaza_globale()
     message = NULL;
 
     for (_fundal* f : {&wallpaper, &text_instructiuni, &joc, &gameover}) *f = _fundal();
-    for (_buton* b : {&start, &instructiuni, &highscores, &iesire, &inapoi, &pauza, &meniu, &restart}) *b = _buton();
+    for (_buton* b : {&start, &instructiuni, &highscores, &iesire, &inapoi, &pauza, &meniu, &restart, &limba_buton})
+        *b = _buton();
     player = _player();
     catch_me = _catch_me();
     for (_fantoma& f : fantoma) f = _fantoma();
@@ -73,6 +78,10 @@ void reseteaza_globale()
     std::memset(nume, 0, sizeof nume);
     std::strcpy(nume, " NUME");
     dimnume = 0;
+    // Romanian until the start-up chooses; its catalogues beside the data.
+    limba = 0;
+    limba_apasat = 0;
+    dosar_traduceri = "locale";
 
     // No record until the file is read.
     std::memset(high, 0, sizeof high);
@@ -94,6 +103,8 @@ void joc_fisiere(const char* fisier_record, const char* fisier_setari)
     cale_record = fisier_record;
     cale_setari = fisier_setari;
 }
+
+void joc_traduceri(const char* dosar) { dosar_traduceri = dosar; }
 
 // The first values, before main.
 static const bool gata_la_pornire = (reseteaza_globale(), true);

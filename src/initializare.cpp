@@ -1,25 +1,17 @@
 // Loads and places every screen object, the music and the sounds.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "initializare.h"
 
 #include "clase.h"
 #include "fisiere.h"
 #include "functii.h"
+#include "limba.h"
 
-static void buton(_buton& b, const char* imagine, const char* imagine_hover, int x, int y)
-{
-    b.deschide(imagine);
-    b.deschide2(imagine_hover);
-    b.coordonate(x, y);
-}
-
-static void fundal(_fundal& f, const char* imagine)
-{
-    f.deschide(imagine);
-    f.coordonate(0, 0);
-}
+static void fundal(_fundal& f) { f.coordonate(0, 0); }
 
 // A short sound, whole, or the program ends naming it.
 static Mix_Chunk* incarca_wav(const char* cale)
@@ -70,21 +62,85 @@ static void incarca_sunetele()
     sunet_atins = incarca_wav("resources/sounds/atins.wav");
 }
 
+// The pictures with words, in every language: each button's two looks and
+// the backgrounds with text. Each language's are decoded once, when it is
+// first shown, and kept, as every picture is, until the program ends.
+namespace {
+
+struct _vorbe {
+    _buton* b;
+    const char* poza;   // its normal look; T-poza under the pointer
+};
+const _vorbe butoane_cu_vorbe[] = {
+    {&meniu, "b_meniu.png"},        {&start, "start.png"},         {&instructiuni, "instructiuni.png"},
+    {&iesire, "iesire.png"},        {&pauza, "pauza.png"},         {&highscores, "highscores.png"},
+    {&inapoi, "inapoi.png"},        {&restart, "restart.png"},     {&limba_buton, "limba.png"},
+};
+const int numar_butoane = (int)(sizeof butoane_cu_vorbe / sizeof butoane_cu_vorbe[0]);
+
+struct _fundal_cu_vorbe {
+    _fundal* f;
+    const char* poza;
+};
+const _fundal_cu_vorbe fundaluri_cu_vorbe[] = {
+    {&wallpaper, "wallpaper.png"},
+    {&gameover, "gameover.png"},
+    {&text_instructiuni, "text_instructiuni.png"},
+};
+const int numar_fundaluri = (int)(sizeof fundaluri_cu_vorbe / sizeof fundaluri_cu_vorbe[0]);
+
+// One language's pictures: the buttons' normal and hover looks, then the
+// backgrounds.
+struct _set {
+    bool incarcat = false;
+    SDL_Surface* normal[numar_butoane] = {};
+    SDL_Surface* sub_mouse[numar_butoane] = {};
+    SDL_Surface* fundal[numar_fundaluri] = {};
+};
+std::vector<_set> seturi;
+
+}  // namespace
+
+void incarca_vorbele()
+{
+    if ((int)seturi.size() != numar_limbi) seturi.assign(numar_limbi, _set());
+    _set& s = seturi[limba];
+    if (!s.incarcat) {
+        for (int i = 0; i < numar_butoane; i++) {
+            s.normal[i] = load_image(poza_cu_vorbe(butoane_cu_vorbe[i].poza).c_str());
+            s.sub_mouse[i] = load_image(poza_cu_vorbe((std::string("T") + butoane_cu_vorbe[i].poza).c_str()).c_str());
+        }
+        for (int i = 0; i < numar_fundaluri; i++)
+            s.fundal[i] = load_image(poza_cu_vorbe(fundaluri_cu_vorbe[i].poza).c_str());
+        s.incarcat = true;
+    }
+    for (int i = 0; i < numar_butoane; i++) {
+        butoane_cu_vorbe[i].b->sup = s.normal[i];
+        butoane_cu_vorbe[i].b->supt = s.sub_mouse[i];
+    }
+    for (int i = 0; i < numar_fundaluri; i++) fundaluri_cu_vorbe[i].f->sup = s.fundal[i];
+}
+
 void init()
 {
-    buton(meniu, "resources/poze/b_meniu.png", "resources/poze/Tb_meniu.png", 312, 437);
-    fundal(wallpaper, "resources/poze/wallpaper.png");
-    fundal(text_instructiuni, "resources/poze/text_instructiuni.png");
-    buton(start, "resources/poze/start.png", "resources/poze/Tstart.png", 312, 250);
-    buton(instructiuni, "resources/poze/instructiuni.png", "resources/poze/Tinstructiuni.png", 312, 343);
-    buton(iesire, "resources/poze/iesire.png", "resources/poze/Tiesire.png", 312, 531);
-    buton(pauza, "resources/poze/pauza.png", "resources/poze/Tpauza.png", 0, 0);
-    buton(highscores, "resources/poze/highscores.png", "resources/poze/Thighscores.png", 312, 437);
-    buton(inapoi, "resources/poze/inapoi.png", "resources/poze/Tinapoi.png", 625, 687);
-    fundal(gameover, "resources/poze/gameover.png");
-    buton(restart, "resources/poze/restart.png", "resources/poze/Trestart.png", 312, 531);
-    fundal(joc, "resources/poze/joc.png");
-
+    // A new display: no picture of an earlier one is kept.
+    seturi.clear();
+    incarca_vorbele();
+    meniu.coordonate(312, 437);
+    fundal(wallpaper);
+    fundal(text_instructiuni);
+    start.coordonate(312, 250);
+    instructiuni.coordonate(312, 343);
+    iesire.coordonate(312, 531);
+    pauza.coordonate(0, 0);
+    highscores.coordonate(312, 437);
+    inapoi.coordonate(625, 687);
+    fundal(gameover);
+    restart.coordonate(312, 531);
+    fundal(joc);
+    joc.deschide("resources/poze/joc.png");
+    limba_buton.coordonate(limba_x, limba_y);
+    limba_buton.dimensiuni(limba_latime, limba_inaltime);
     player.deschide("resources/poze/player.png");
     player.coordonate(200, 500);
     catch_me.deschide("resources/poze/tinta.png");

@@ -4,4 +4,9 @@
 
 void init();
 
+// Loads the pictures with words anew in the language in force (limba.h),
+// the ones they replace freed: init does it first, a change of language
+// again.
+void incarca_vorbele();
+
 #endif

@@ -16,6 +16,12 @@
 // in the working directory).
 void joc_fisiere(const char* fisier_record, const char* fisier_setari);
 
+// The folder that holds the translations' catalogues,
+// CODE/LC_MESSAGES/prinde-cubul.mo for each language, handed over by the
+// platform's entry point before SDL_main; a path that lasts as long as the
+// program (without it, "locale" in the working directory).
+void joc_traduceri(const char* dosar);
+
 // The game's entry: start-up, then the main menu for good. The platform's
 // own entry point calls it.
 int SDL_main(int argc, char** args);

@@ -10,6 +10,7 @@
 #include "functii.h"
 #include "initializare.h"
 #include "instructiuni.h"
+#include "limba.h"
 #include "platforma.h"
 #include "record.h"
 #include "setari.h"
@@ -36,8 +37,14 @@ void pornire()
     const char* defect = font_intreg("calibrib.ttf");
     if (defect != NULL) eroare("calibrib.ttf", defect);
 
+    // The words drawn at run time, from the catalogues in the language the
+    // player chose last time, or else the system's.
+    bindtextdomain("prinde-cubul", dosar_traduceri);
+    bind_textdomain_codeset("prinde-cubul", "UTF-8");
+    textdomain("prinde-cubul");
     // Full screen, or the window the player chose last time.
     citeste_setari();
+    schimba_limba(setari.limba.empty() ? limba_sistemului() : setari.limba.c_str());
     screen = SDL_SetVideoMode(1000, 750, 32, setari.ecran_complet ? SDL_FULLSCREEN : 0);
     if (screen == NULL)
         eroare(setari.ecran_complet ? "cannot set the 1000x750x32 full-screen video mode"
@@ -77,12 +84,14 @@ void cadru_meniu()
     instructiuni.miscare();
     highscores.miscare();
     iesire.miscare();
+    limba_buton.miscare();
 
     wallpaper.deseneaza();
     start.deseneaza();
     instructiuni.deseneaza();
     highscores.deseneaza();
     iesire.deseneaza();
+    limba_buton.deseneaza();
 
     goleste_evenimente();
 
@@ -91,6 +100,16 @@ void cadru_meniu()
     if (instructiuni.click()) instr();
     if (highscores.click()) scoruri();
     if (start.click()) incepe();
+    // The next language at once, on every screen, and kept above the
+    // system's from now on.
+    // A held button clicks every frame: the language turns once a press.
+    int apasat = limba_buton.click();
+    if (apasat && !limba_apasat) {
+        schimba_limba(limba_urmatoare());
+        setari.limba = limba_curenta();
+        scrie_setari();
+    }
+    limba_apasat = apasat;
 
     prezinta();
 }

@@ -122,6 +122,13 @@ void plat_record_dupa();
 // keeps its files elsewhere (a browser's storage) saves it there too.
 void plat_setari_salvate(const char* cale);
 
+// From now on the game speaks cod ("ro", or a code of po/LINGUAS): called
+// at start-up, once the language is chosen, and each time the player
+// changes it. gettext must answer in that language from here on (the C
+// libraries choose the catalogue differently); a platform with a page
+// around the game lets the page follow.
+void plat_limba(const char* cod);
+
 // Switches the display to full screen (1) or a 1000 x 750 window (0),
 // keeping the display surface and the game's pace. 1 when done; 0 when it
 // failed, or where the display's size is not the game's to choose (a

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "limba.h"
 #include "platforma.h"
 
 namespace {
@@ -31,6 +32,11 @@ bool ia_linia(const std::string& linie, _setari& s)
     if (egal == std::string::npos) return false;
     std::string cheie = spatii_taiate(linie.substr(0, egal));
     std::string valoare = spatii_taiate(linie.substr(egal + 1));
+    if (cheie == "limba") {
+        if (indice_limba(valoare) < 0) return false;
+        s.limba = valoare;
+        return true;
+    }
     if (valoare != "0" && valoare != "1") return false;
     int v = valoare == "1";
     if (cheie == "sunet")
@@ -114,6 +120,7 @@ std::string scrie_setari_in(const char* cale, const _setari& s)
 
     std::string text = "sunet=" + std::to_string(s.sunet ? 1 : 0) + "\n" +
                        "ecran_complet=" + std::to_string(s.ecran_complet ? 1 : 0) + "\n";
+    if (indice_limba(s.limba) >= 0) text += "limba=" + s.limba + "\n";
     // This copy's own temporary file: copies of the game writing at once
     // never share one, and the last to finish wins whole.
     std::string temporar = tinta + ".tmp." + std::to_string((long)getpid());

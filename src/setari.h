@@ -1,4 +1,5 @@
-// The player's settings: the sound on or off, full screen or a window. They
+// The player's settings: the sound on or off, full screen or a window, the
+// language. They
 // live in a small file of their own (never in the record's), read at
 // start-up and written whenever the player changes one.
 #ifndef SETARI_H
@@ -9,6 +10,8 @@
 struct _setari {
     int sunet = 1;          // 1: music and clicks play
     int ecran_complet = 1;  // 1: full screen; 0: a 1000 x 750 window
+    std::string limba;      // the language the player chose on the menu
+                            // (limba.h's codes); empty: the system's
 };
 
 // The settings in force. Defined, as every global, in globale.cpp.
@@ -22,7 +25,9 @@ extern int setari_nesalvate;
 // The settings file is text, one setting a line:
 //   sunet=1
 //   ecran_complet=1
-// 1 on, 0 off. Blank lines and lines starting with '#' are skipped; any
+//   limba=en
+// 1 on, 0 off; limba a language the game has, written once the player has
+// chosen one. Blank lines and lines starting with '#' are skipped; any
 // other line (an unknown name, a value other than 0 or 1, no '=') is
 // ignored, and a setting the file does not give keeps its value.
 

@@ -8,6 +8,7 @@
 #include "fereastra.h"
 #include "focus.h"
 #include "functii.h"
+#include "limba.h"
 #include "platforma.h"
 #include "record.h"
 #include "setari.h"
@@ -269,7 +270,7 @@ rezultat cadru_joc(_stare& s)
 
     nimerit[10] = (char)('0' + s.prins / 10);
     nimerit[11] = (char)('0' + s.prins % 10);
-    draw_text(nimerit, 400, 10);
+    draw_text(linia_scorului(), 400, 10);
     draw_text(nume, 710, 10);
     prezinta();
     return continua;
@@ -285,7 +286,7 @@ rezultat cadru_gameover()
     meniu.miscare();
     restart.deseneaza();
     restart.miscare();
-    draw_text(nimerit, 350, 260);
+    draw_text(linia_scorului(), 350, 260);
     draw_text(nume, 660, 260);
 
     goleste_evenimente();

@@ -1,5 +1,7 @@
 #include "fixtura.h"
 
+#include "instructiuni.h"
+
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -31,7 +33,7 @@ void copiaza_datele(const std::string& dosar)
 {
     const auto toti = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
     const auto dosare = toti | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
-    for (const char* d : {"resources/poze", "resources/sounds", "calibrib.ttf"}) {
+    for (const char* d : {"resources/poze", "resources/sounds", "calibrib.ttf", "locale"}) {
         fs::path p = fs::path(dosar) / d;
         if (!fs::is_symlink(p)) continue;
         fs::path tinta = fs::read_symlink(p);
@@ -566,3 +568,39 @@ int gethostname(char* gazda, size_t n) noexcept
 }
 
 }  // extern "C"
+
+void ruleaza_ecranul(ecran e)
+{
+    static _stare s;
+    try {
+        switch (e) {
+        case ec_meniu:
+            for (;;) cadru_meniu();
+        case ec_instructiuni:
+            instr();
+            break;
+        case ec_scoruri:
+            scoruri();
+            break;
+        case ec_nume:
+            while (cadru_nume() == 0) {
+            }
+            break;
+        case ec_joc:
+            pregateste(s);
+            catch_me.coordonate(800, 100);
+            for (;;) cadru_joc(s);
+        case ec_pauza:
+            pregateste(s);
+            catch_me.coordonate(800, 100);
+            s.pause = 1;
+            for (;;) cadru_joc(s);
+        case ec_gameover:
+            for (;;) cadru_gameover();
+        default:
+            break;
+        }
+    } catch (const ScenariuTerminat&) {
+    }
+}
+

@@ -15,6 +15,7 @@
 #include "clase.h"
 #include "fisiere.h"
 #include "functii.h"
+#include "focus.h"
 #include "globale.h"
 #include "main.h"
 #include "record.h"
@@ -92,6 +93,10 @@ protected:
     rezultat cadru();
     _stare s;
 };
+
+// Runs one screen's loop (the play screen's paused for ec_pauza) until the
+// script runs out.
+void ruleaza_ecranul(ecran e);
 
 // Where the pointer rests when it should touch nothing.
 const int liber_x = 990, liber_y = 300;

@@ -32,6 +32,7 @@ TEST_F(SetariTest, AnySettingsFileStartsTheGameWithWhatItsGoodLinesSay)
         std::function<void()> pune;  // puts it at cale_setari; nothing: no file
         int sunet, ecran_complet;
         const char* avertisment;  // in the one warning; nullptr: none
+        const char* limba = "";   // the language chosen; "": none
     };
     auto text = [](std::string t) { return [t] { std::ofstream(cale_setari, std::ios::binary) << t; }; };
     const Caz cazuri[] = {
@@ -47,6 +48,11 @@ TEST_F(SetariTest, AnySettingsFileStartsTheGameWithWhatItsGoodLinesSay)
         {"a folder", [] { fs::create_directory(cale_setari); }, 1, 1, "not a regular file"},
         {"a FIFO", [] { mkfifo(cale_setari, 0600); }, 1, 1, "not a regular file"},
         {"one bad line", text("sunet=0\necran_complet=x\n"), 0, 1, ": 1 line ignored"},
+        {"a language chosen", text("sunet=0\nlimba=en\n"), 0, 1, nullptr, "en"},
+        {"Romanian chosen", text("limba = ro\n"), 1, 1, nullptr, "ro"},
+        {"a language the game lacks", text("limba=fr\necran_complet=0\n"), 1, 0, ": 1 line ignored"},
+        {"a language's code in capitals", text("limba=EN\n"), 1, 1, ": 1 line ignored"},
+        {"no language", text("limba=\n"), 1, 1, ": 1 line ignored"},
         // A disk or a system that fails as the file is read.
         {"a read that fails",
          [&] {
@@ -74,12 +80,14 @@ TEST_F(SetariTest, AnySettingsFileStartsTheGameWithWhatItsGoodLinesSay)
         fs::remove_all(cale_setari, ec);
         c.pune();
         setari.sunet = setari.ecran_complet = 7;
+        setari.limba = "xx";
         CaptureStderr();
         citeste_setari();
         std::string err = GetCapturedStderr();
         fara_esecuri();
         EXPECT_EQ(setari.sunet, c.sunet) << c.nume;
         EXPECT_EQ(setari.ecran_complet, c.ecran_complet) << c.nume;
+        EXPECT_EQ(setari.limba, c.limba) << c.nume;
         EXPECT_EQ(linii(err), c.avertisment ? 1u : 0u) << c.nume << ": " << err;
         if (c.avertisment) {
             EXPECT_NE(err.find(c.avertisment), std::string::npos) << c.nume << ": " << err;

@@ -23,42 +23,10 @@ Scenariu pas() { return scenariu::script().elibereaza_tot(); }
 void tasta(SDLKey k) { pas().tasta(k).cadre(1); }
 void pad_apasa(buton_pad b) { pas().pad().pad_apasa(b).cadre(1); }
 
-// Runs one screen's loop with a fresh focus until the script runs out.
-void ruleaza_ecranul(ecran e)
-{
-    static _stare s;
-    try {
-        switch (e) {
-        case ec_meniu:
-            for (;;) cadru_meniu();
-        case ec_instructiuni:
-            instr();
-            break;
-        case ec_scoruri:
-            scoruri();
-            break;
-        case ec_nume:
-            while (cadru_nume() == 0) {
-            }
-            break;
-        case ec_pauza:
-            pregateste(s);
-            catch_me.coordonate(800, 100);
-            s.pause = 1;
-            for (;;) cadru_joc(s);
-        case ec_gameover:
-            for (;;) cadru_gameover();
-        default:
-            break;
-        }
-    } catch (const ScenariuTerminat&) {
-    }
-}
-
 std::vector<const _buton*> butoane(ecran e)
 {
     switch (e) {
-    case ec_meniu: return {&start, &instructiuni, &highscores, &iesire};
+    case ec_meniu: return {&start, &instructiuni, &highscores, &iesire, &limba_buton};
     case ec_instructiuni:
     case ec_scoruri: return {&inapoi};
     case ec_nume: return {&start};
@@ -78,20 +46,23 @@ TEST_F(TastaturaTest, KeysAndThePadMoveOneFocusThroughEachScreenWrapping)
     } cazuri[] = {
         {"menu, untouched", ec_meniu, [] {}, nullptr},
         {"menu, Down", ec_meniu, [] { tasta(SDLK_DOWN); }, &start},
-        {"menu, Up", ec_meniu, [] { tasta(SDLK_UP); }, &iesire},
+        {"menu, Up reaches the language button, the last", ec_meniu, [] { tasta(SDLK_UP); }, &limba_buton},
+        {"menu, Up x2", ec_meniu, [] { tasta(SDLK_UP); tasta(SDLK_UP); }, &iesire},
         {"menu, Down x2", ec_meniu, [] { tasta(SDLK_DOWN); tasta(SDLK_DOWN); }, &instructiuni},
-        {"menu, Down x5 wraps", ec_meniu, [] { for (int i = 0; i < 5; i++) tasta(SDLK_DOWN); }, &start},
+        {"menu, Down x5", ec_meniu, [] { for (int i = 0; i < 5; i++) tasta(SDLK_DOWN); }, &limba_buton},
+        {"menu, Down x6 wraps", ec_meniu, [] { for (int i = 0; i < 6; i++) tasta(SDLK_DOWN); }, &start},
         {"menu, Tab x3", ec_meniu, [] { for (int i = 0; i < 3; i++) tasta(SDLK_TAB); }, &highscores},
         {"menu, Tab then Shift+Tab x2 wraps", ec_meniu,
          [] {
              tasta(SDLK_TAB);
              pas().tine(SDLK_LSHIFT).tasta(SDLK_TAB).cadre(1).tasta(SDLK_TAB).cadre(1);
          },
-         &highscores},
+         &iesire},
         {"menu, Down held with Alt", ec_meniu, [] { pas().tine(SDLK_LALT).tine(SDLK_DOWN).cadre(1); }, &start},
-        {"menu, right Shift held with Tab", ec_meniu, [] { pas().tine(SDLK_RSHIFT).tine(SDLK_TAB).cadre(1); }, &iesire},
+        {"menu, right Shift held with Tab", ec_meniu, [] { pas().tine(SDLK_RSHIFT).tine(SDLK_TAB).cadre(1); },
+         &limba_buton},
         {"menu, pad Down then D-pad Up x2", ec_meniu,
-         [] { pad_apasa(pad_jos); pad_apasa(pad_sus); pad_apasa(pad_sus); }, &highscores},
+         [] { pad_apasa(pad_jos); pad_apasa(pad_sus); pad_apasa(pad_sus); }, &iesire},
         {"menu, stick down past the dead zone", ec_meniu, [] { pas().pad().pad_stick(0, 12000).cadre(1); }, &start},
         {"menu, the pointer onto High scores, then Down", ec_meniu,
          [] {
@@ -166,10 +137,10 @@ TEST_F(TastaturaTest, EnterSpaceEscapeAndThePadActOnEachScreen)
         {"instructions: Escape goes back",
          [] { tasta(SDLK_DOWN); tasta(SDLK_DOWN); tasta(SDLK_RETURN); tasta(SDLK_ESCAPE); }, ec_meniu, false, 2},
         {"high scores: Enter with no focus presses Back",
-         [] { tasta(SDLK_UP); tasta(SDLK_UP); tasta(SDLK_RETURN); tasta(SDLK_RETURN); }, ec_meniu, false, 2},
+         [] { for (SDLKey k : {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RETURN, SDLK_RETURN}) tasta(k); }, ec_meniu, false, 2},
         {"high scores: the pad's Back goes back",
-         [] { pad_apasa(pad_sus); pad_apasa(pad_sus); pad_apasa(pad_a); pad_apasa(pad_back); }, ec_meniu, false, 2},
-        {"menu: Up, Enter is Exit", [] { tasta(SDLK_UP); tasta(SDLK_RETURN); }, ec_meniu, true, 1},
+         [] { for (buton_pad b : {pad_sus, pad_sus, pad_sus, pad_a, pad_back}) pad_apasa(b); }, ec_meniu, false, 2},
+        {"menu: Up x2, Enter is Exit", [] { tasta(SDLK_UP); tasta(SDLK_UP); tasta(SDLK_RETURN); }, ec_meniu, true, 1},
         {"name entry: Escape goes back to the menu", [=] { la_nume(); tasta(SDLK_ESCAPE); }, ec_meniu, false, 1},
         {"name entry: Enter confirms", in_joc, ec_joc, false, 2},
         {"name entry: Space confirms nothing", [=] { la_nume(); tasta(SDLK_SPACE); }, ec_nume, false, 1},
@@ -361,7 +332,7 @@ TEST_F(TastaturaTest, TheSticksDeadZoneIsAQuarterOfItsRange)
         pe_ecran(ec_meniu);
         pas().pad().pad_stick(c.x, c.y).cadre(1);
         goleste_evenimente();
-        const int asteptat = c.pas == 0 ? -1 : c.pas > 0 ? 0 : 3;
+        const int asteptat = c.pas == 0 ? -1 : c.pas > 0 ? 0 : 4;
         EXPECT_EQ(focus_index(ec_meniu), asteptat) << c.x << ", " << c.y;
     }
 }

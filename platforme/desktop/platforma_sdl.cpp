@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "limba_glibc.h"
 #include "platforma.h"
 #include "ritm.h"
 
@@ -244,6 +245,8 @@ void plat_record_dupa() {}
 
 // The file system is the settings' only home here too.
 void plat_setari_salvate(const char* cale) { (void)cale; }
+
+void plat_limba(const char* cod) { limba_glibc(cod); }
 
 // sdl12-compat switches its window in place: the display surface stays the
 // same, and the full-screen picture is the game's 1000 x 750 scaled to the

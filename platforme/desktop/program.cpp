@@ -105,9 +105,31 @@ static void porneste_ecranul()
     }
 }
 
+// The translations' catalogues: "locale" beside the program (a build
+// folder's, po/CMakeLists.txt), else the system's locale folder,
+// DOSAR_TRADUCERI_INSTALAT relative to the installed executable. Found
+// before the program moves to its data.
+static std::string cauta_traducerile()
+{
+    char cale[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", cale, sizeof cale - 1);
+    if (n <= 0) return "locale";
+    cale[n] = '\0';
+    std::string dosar = dirname(cale);
+    struct stat st;
+    if (stat((dosar + "/locale").c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return dosar + "/locale";
+#ifdef DOSAR_TRADUCERI_INSTALAT
+    return dosar + "/" + DOSAR_TRADUCERI_INSTALAT;
+#else
+    return dosar + "/locale";
+#endif
+}
+
 // SDL 1.2 has no entry wrapper on Linux.
 int main(int argc, char** argv)
 {
+    static const std::string traduceri = cauta_traducerile();
+    joc_traduceri(traduceri.c_str());
     bool instalat = cauta_datele();
     porneste_ecranul();
     // An installed game's data folder is the system's (read-only, or root's

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "joc.h"
+#include "limba_glibc.h"
 #include "platforma.h"
 #include "scenariu.h"
 
@@ -283,6 +284,8 @@ void plat_record_dupa() {}
 
 void plat_setari_salvate(const char* cale) { (void)cale; }
 
+void plat_limba(const char* cod) { limba_glibc(cod); }
+
 int plat_ecran_complet(int complet)
 {
     if (!scenariu::ecran_schimbabil) return 0;
@@ -301,6 +304,9 @@ std::string dosar_de_joc(const std::string& date, const char* prefix)
     fs::create_directory_symlink(date + "/resources/poze", sablon + "/resources/poze");
     fs::create_directory_symlink(date + "/resources/sounds", sablon + "/resources/sounds");
     fs::create_symlink(date + "/calibrib.ttf", sablon + "/calibrib.ttf");
+    // The translations' catalogues the build made, where the game looks by
+    // default.
+    fs::create_directory_symlink(DOSAR_TRADUCERI, sablon + "/locale");
     return sablon;
 }
 
@@ -323,6 +329,9 @@ std::string intra_in_dosar_de_joc(const std::string& date, const char* prefix)
     inchide_sdl_la_sfarsit();
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The game's own language, Romanian, whatever the tester's locale: a
+    // test that wants another sets it.
+    for (const char* v : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(v);
     std::string dosar = dosar_de_joc(date, prefix);
     if (dosar.empty()) return "";
     std::filesystem::current_path(dosar);

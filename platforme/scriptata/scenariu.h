@@ -86,7 +86,8 @@ std::string dosar_de_joc(const std::string& date, const char* prefix);
 // audio thread must not outlive the library (platforma_scriptata.cpp).
 void inchide_sdl_la_sfarsit();
 
-// A scripted game's start: the dummy video and audio drivers, a fresh
+// A scripted game's start: the dummy video and audio drivers, the locale's
+// variables unset (the game speaks Romanian unless a test says), a fresh
 // folder (dosar_de_joc) made the working directory, the script reset, SDL
 // closed at the program's end. Returns the folder's path, or "" when it
 // could not be made.

@@ -1,0 +1,297 @@
+// The game's two languages: how the system's locale and the player's choice
+// pick one, the menu's language button, and every screen's words in each.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "fixtura.h"
+#include "limba.h"
+#include "setari.h"
+
+namespace {
+
+using ::testing::internal::CaptureStderr;
+using ::testing::internal::GetCapturedStderr;
+
+TEST(LimbaMediuTest, TheLocaleChoosesTheLanguageAsGettextDoes)
+{
+    const struct {
+        const char *language, *lc_all, *lc_messages, *lang;
+        const char* limba;
+    } cazuri[] = {
+        // No locale, or the C library's own: the words as written.
+        {nullptr, nullptr, nullptr, nullptr, "ro"},
+        {nullptr, nullptr, nullptr, "C", "ro"},
+        {nullptr, nullptr, nullptr, "POSIX", "ro"},
+        {nullptr, nullptr, nullptr, "C.UTF-8", "ro"},
+        {"", "", "", "", "ro"},
+        // A locale's language, with or without its country, charset and
+        // modifier; one the game lacks falls back on English.
+        {nullptr, nullptr, nullptr, "ro_RO.UTF-8", "ro"},
+        {nullptr, nullptr, nullptr, "ro_MD@latin", "ro"},
+        {nullptr, nullptr, nullptr, "en_US.UTF-8", "en"},
+        {nullptr, nullptr, nullptr, "en", "en"},
+        {nullptr, nullptr, nullptr, "fr_FR.UTF-8", "en"},
+        {nullptr, nullptr, nullptr, "rom", "en"},
+        // LC_ALL over LC_MESSAGES over LANG; an empty one counts as unset.
+        {nullptr, "en_GB.UTF-8", "ro_RO.UTF-8", "ro_RO.UTF-8", "en"},
+        {nullptr, nullptr, "ro_RO.UTF-8", "en_US.UTF-8", "ro"},
+        {nullptr, "", "en_US.UTF-8", "ro_RO.UTF-8", "en"},
+        // LANGUAGE's first language the game has, over the locale's ...
+        {"en", nullptr, nullptr, "ro_RO.UTF-8", "en"},
+        {"fr:ro:en", nullptr, nullptr, "en_US.UTF-8", "ro"},
+        {"en_GB:ro", nullptr, nullptr, "ro_RO.UTF-8", "en"},
+        {":ro", nullptr, nullptr, "en_US.UTF-8", "ro"},
+        {"en", nullptr, nullptr, "C.UTF-8", "en"},
+        // ... the locale's when it names none the game has ...
+        {"fr:de", nullptr, nullptr, "ro_RO.UTF-8", "ro"},
+        {"fr:de", nullptr, nullptr, "de_DE.UTF-8", "en"},
+        {"", nullptr, nullptr, "en_US.UTF-8", "en"},
+        // ... and none at all under the C locale, where gettext ignores it.
+        {"en", nullptr, nullptr, nullptr, "ro"},
+        {"en", "C", nullptr, "en_US.UTF-8", "ro"},
+        {"en", nullptr, nullptr, "POSIX", "ro"},
+    };
+    for (const auto& c : cazuri) {
+        auto arata = [](const char* v) { return v ? "\"" + std::string(v) + "\"" : std::string("unset"); };
+        EXPECT_STREQ(limba_din_mediu(c.language, c.lc_all, c.lc_messages, c.lang), c.limba)
+            << "LANGUAGE " << arata(c.language) << ", LC_ALL " << arata(c.lc_all) << ", LC_MESSAGES "
+            << arata(c.lc_messages) << ", LANG " << arata(c.lang);
+    }
+}
+
+class LimbaTest : public JocTest {
+protected:
+    // A picture of the data as the named language has it.
+    SDL_Surface* poza(const std::string& cod, const std::string& nume)
+    {
+        std::string cale = "resources/poze/" + (cod == "ro" ? "" : cod + "/") + nume;
+        SDL_Surface* s = load_image(cale.c_str());
+        incarcate.push_back(s);
+        return s;
+    }
+    void TearDown() override
+    {
+        for (SDL_Surface* s : incarcate) SDL_FreeSurface(s);
+        incarcate.clear();
+        JocTest::TearDown();
+    }
+    std::string fisier_setari()
+    {
+        std::ifstream f(cale_setari, std::ios::binary);
+        return f ? std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>()) : "<none>";
+    }
+    std::vector<SDL_Surface*> incarcate;
+    SDL_Surface* prezentat = nullptr;
+    // A surface the size of the screen, for the last frame presented.
+    SDL_Surface* prezentat_aici()
+    {
+        if (prezentat == nullptr) {
+            prezentat = SDL_CreateRGBSurface(SDL_SWSURFACE, screen->w, screen->h, 32, screen->format->Rmask,
+                                             screen->format->Gmask, screen->format->Bmask, 0);
+            incarcate.push_back(prezentat);
+        }
+        return prezentat;
+    }
+};
+
+// Where the menu's language button stands, by the layout, and its middle.
+const int limba_mijloc_x = 784 + 100, limba_mijloc_y = 620 + 28;
+
+// What a screen shows that tells its language: a picture (by file name) at
+// its place, or only the part of it inside a rectangle (a background under
+// its buttons).
+struct Parte {
+    const char* poza;
+    int x, y;
+    SDL_Rect doar;
+};
+const SDL_Rect tot = {0, 0, 1000, 750};
+
+bool aceleasi_culori(SDL_Surface* a, SDL_Surface* b)
+{
+    if (a->w != b->w || a->h != b->h) return false;
+    for (int y = 0; y < a->h; y++)
+        for (int x = 0; x < a->w; x++) {
+            Pixel p = pixel(a, x, y), q = pixel(b, x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a) return false;
+        }
+    return true;
+}
+
+TEST_F(LimbaTest, EveryScreenShowsTheWordsOfTheLanguageInForce)
+{
+    porneste();
+    prezentat_aici();
+    const struct {
+        ecran e;
+        const char* nume;
+        std::vector<Parte> parti;
+        const char* linie_la;  // the score line's place, "x,y"; nullptr: none
+    } ecrane_de_vazut[] = {
+        {ec_meniu, "menu",
+         {{"instructiuni.png", 312, 343, tot}, {"highscores.png", 312, 437, tot}, {"iesire.png", 312, 531, tot},
+          {"limba.png", 784, 620, tot}},
+         nullptr},
+        {ec_nume, "name entry", {{"start.png", 312, 343, tot}}, nullptr},
+        {ec_joc, "play", {{"pauza.png", 0, 0, tot}}, "400,10"},
+        {ec_pauza, "pause menu",
+         {{"b_meniu.png", 312, 437, tot}, {"iesire.png", 312, 531, tot}, {"inapoi.png", 625, 687, tot}},
+         nullptr},
+        {ec_gameover, "game over",
+         {{"gameover.png", 0, 0, {0, 0, 1000, 250}}, {"b_meniu.png", 312, 437, tot}, {"restart.png", 312, 531, tot}},
+         "350,260"},
+        {ec_instructiuni, "instructions", {{"text_instructiuni.png", 0, 0, {0, 0, 1000, 680}}, {"inapoi.png", 625, 687, tot}},
+         nullptr},
+        // The high scores show the wallpaper's caption, which the menu's
+        // buttons cover.
+        {ec_scoruri, "high scores", {{"wallpaper.png", 0, 0, {312, 343, 375, 63}}, {"inapoi.png", 625, 687, tot}},
+         nullptr},
+    };
+    for (const char* cod : {"ro", "en"}) {
+        schimba_limba(cod);
+        for (const auto& ec : ecrane_de_vazut) {
+            scenariu::reseteaza();
+            nimerit[10] = nimerit[11] = '0';
+            // The name entry's Start stands lower, where the game's set-up puts it.
+            if (ec.e == ec_nume) {
+                _stare s;
+                pregateste(s);
+            }
+            // Pointer off every button: the hovers follow it a frame late.
+            scenariu::script().pointer(liber_x, liber_y).cadre(3);
+            // The last frame presented, not the next one begun.
+            scenariu::la_prezentare = [this] { SDL_BlitSurface(screen, nullptr, prezentat, nullptr); };
+            ruleaza_ecranul(ec.e);
+            scenariu::la_prezentare = nullptr;
+            ASSERT_GT(scenariu::prezentari, 0) << ec.nume;
+            SDL_BlitSurface(prezentat, nullptr, screen, nullptr);
+            for (const Parte& p : ec.parti) {
+                SDL_Surface* a_ei = poza(cod, p.poza);
+                SDL_Surface* cealalta = poza(std::strcmp(cod, "ro") == 0 ? "en" : "ro", p.poza);
+                EXPECT_TRUE(desenat(a_ei, p.x, p.y, &p.doar)) << ec.nume << " in " << cod << ": " << p.poza;
+                // A word that is the same in both (Start) tells nothing.
+                if (!aceleasi_culori(a_ei, cealalta)) {
+                    EXPECT_FALSE(desenat(cealalta, p.x, p.y, &p.doar)) << ec.nume << " in " << cod << ": " << p.poza;
+                }
+            }
+            if (ec.linie_la) {
+                int x = 0, y = 0;
+                std::sscanf(ec.linie_la, "%d,%d", &x, &y);
+                const char* linie = std::strcmp(cod, "ro") == 0 ? " Ai prins 00 cuburi," : " Cubes caught: 00,";
+                EXPECT_TRUE(text_desenat(linie, x, y)) << ec.nume << " in " << cod;
+            }
+        }
+    }
+}
+
+// The menu's language button: a click, a tap, a held press or Enter on its
+// focus turns every screen to the other language once, and the choice is
+// written to the settings.
+TEST_F(LimbaTest, TheMenusButtonTurnsTheLanguageOnceAPressAndKeepsTheChoice)
+{
+    porneste();
+    ASSERT_STREQ(limba_curenta(), "ro");
+    SDL_Surface* instr_en = poza("en", "instructiuni.png");
+    SDL_Surface* instr_ro = poza("ro", "instructiuni.png");
+    const struct {
+        const char* cum;
+        std::function<void()> script;
+        const char* limba;  // in force after it
+    } pasi[] = {
+        {"a click", [] { scenariu::script().clic(limba_mijloc_x, limba_mijloc_y); }, "en"},
+        {"a press held for ten frames", [] {
+             scenariu::script().pointer(limba_mijloc_x, limba_mijloc_y).apasa().cadre(10).ridica();
+         }, "ro"},
+        {"a tap shorter than a frame",
+         [] { scenariu::script().clic_scurt(limba_mijloc_x, limba_mijloc_y).cadre(1); }, "en"},
+        {"Up from no focus, then Enter",
+         [] { scenariu::script().pointer(liber_x, liber_y).cadre(1).tasta(SDLK_UP).cadre(1).tasta(SDLK_RETURN).cadre(1); },
+         "ro"},
+        {"a click on its corner", [] { scenariu::script().clic(784, 620); }, "en"},
+        {"a click just beside it", [] { scenariu::script().clic(783, 640); }, "en"},
+    };
+    for (const auto& p : pasi) {
+        scenariu::reseteaza();
+        reseteaza_focus();
+        p.script();
+        scenariu::script().pointer(liber_x, liber_y).ridica().cadre(3);
+        scenariu::la_prezentare = [this] { SDL_BlitSurface(screen, nullptr, prezentat_aici(), nullptr); };
+        ruleaza_ecranul(ec_meniu);
+        scenariu::la_prezentare = nullptr;
+        SDL_BlitSurface(prezentat_aici(), nullptr, screen, nullptr);
+        EXPECT_STREQ(limba_curenta(), p.limba) << p.cum;
+        // The menu's last frame is in that language, and the file says so.
+        EXPECT_TRUE(desenat(std::strcmp(p.limba, "en") == 0 ? instr_en : instr_ro, 312, 343)) << p.cum;
+        EXPECT_EQ(fisier_setari(), std::string("sunet=1\necran_complet=1\nlimba=") + p.limba + "\n") << p.cum;
+        EXPECT_STREQ(nume + 1, std::strcmp(p.limba, "en") == 0 ? "NAME" : "NUME") << p.cum;
+    }
+}
+
+// At start-up: the player's choice in the settings, else the system's
+// locale; a choice the game cannot read gives the locale's, with a warning.
+TEST_F(LimbaTest, StartUpSpeaksTheChosenLanguageElseTheSystems)
+{
+    const struct {
+        const char* cum;
+        const char* setari;  // the settings file; nullptr: none
+        const char* lang;    // LANG; nullptr: unset
+        const char* limba;
+        bool avertisment;
+    } cazuri[] = {
+        {"no choice, no locale", nullptr, nullptr, "ro", false},
+        {"no choice, an English locale", nullptr, "en_US.UTF-8", "en", false},
+        {"no choice, a French locale", "sunet=1\n", "fr_FR.UTF-8", "en", false},
+        {"English chosen over a Romanian locale", "limba=en\n", "ro_RO.UTF-8", "en", false},
+        {"Romanian chosen over an English locale", "limba=ro\n", "en_US.UTF-8", "ro", false},
+        {"a choice the game lacks", "limba=xx\n", "en_US.UTF-8", "en", true},
+    };
+    for (const auto& c : cazuri) {
+        Copil r = in_copil([&] {
+            if (c.setari) std::ofstream(cale_setari, std::ios::binary) << c.setari;
+            if (c.lang) setenv("LANG", c.lang, 1);
+            porneste();
+            // The score line and the placeholder in it too.
+            return std::string(limba_curenta()) + "|" + linia_scorului() + "|" + nume;
+        });
+        const bool en = std::strcmp(c.limba, "en") == 0;
+        EXPECT_TRUE(a_iesit_cu(r, 0)) << c.cum << ": " << r.err;
+        EXPECT_EQ(r.date, std::string(c.limba) + (en ? "| Cubes caught:   ,| NAME" : "| Ai prins    cuburi,| NUME"))
+            << c.cum;
+        EXPECT_EQ(r.err.find("warning: settings") != std::string::npos, c.avertisment) << c.cum << ": " << r.err;
+    }
+}
+
+// The score cells keep their places in every language: the record reads
+// them there.
+TEST_F(LimbaTest, TheScoreLineShowsTheTwoScoreCellsInEachLanguage)
+{
+    porneste();
+    const struct {
+        int prins;
+        const char *ro, *en;
+    } cazuri[] = {
+        {0, " Ai prins 00 cuburi,", " Cubes caught: 00,"},
+        {7, " Ai prins 07 cuburi,", " Cubes caught: 07,"},
+        {42, " Ai prins 42 cuburi,", " Cubes caught: 42,"},
+        {105, " Ai prins :5 cuburi,", " Cubes caught: :5,"},
+    };
+    for (const auto& c : cazuri) {
+        nimerit[10] = (char)('0' + c.prins / 10);
+        nimerit[11] = (char)('0' + c.prins % 10);
+        schimba_limba("ro");
+        EXPECT_STREQ(linia_scorului(), c.ro);
+        EXPECT_STREQ(linia_scorului(), nimerit) << "Romanian draws the score line itself";
+        schimba_limba("en");
+        EXPECT_STREQ(linia_scorului(), c.en);
+        EXPECT_EQ(nimerit[10], (char)('0' + c.prins / 10));
+        EXPECT_EQ(nimerit[11], (char)('0' + c.prins % 10));
+    }
+}
+
+}  // namespace
