@@ -1,0 +1,132 @@
+// The page's words and its language. Every word the page shows is here,
+// once, in Romanian (the game's own language), as the translations' msgid;
+// po/CODE.po translates it (tools/traduceri reads this file). The build
+// puts this script in index.html itself, after the table it makes from
+// each language's catalogue (prindeCubul.TRADUCERI, msgid -> the
+// language's words), so that the page's first paint is in its language.
+//
+// The language: the one the player last played in (kept in localStorage
+// each time the game names it, plat_limba), else the first of the
+// browser's languages whose primary subtag the game has, else English.
+// The game is told before it starts (the environment's LANGUAGE, through
+// biblioteca.js); at start-up it names its own choice (its settings may
+// hold another), and that is the last word: the page follows it.
+//
+// Reads from prindeCubul: DATE.limbi (Romanian first, then po/LINGUAS),
+// TRADUCERI.
+// Puts on prindeCubul.limba:
+//   cod()            the language in force ("ro", "en", ...)
+//   vorba(cheie)     a word of VORBE below in the language in force
+//   alege(cerute, stocata, limbi)  the rule above: the language for the
+//                    browser's languages cerute (navigator.languages) and
+//                    the stored choice (null: none), among limbi
+//   schimba(cod)     the game speaks cod from now on: the page's words,
+//                    <html lang> and its manifest follow, the choice is
+//                    kept, and each listener is told
+//   asculta(f)       f(cod) at each change
+//
+// The page's elements name their words: data-vorbe="text:cheie" puts the
+// word in the element's text, "ATTRIBUTE:cheie" in that attribute (a space
+// between several).
+
+prindeCubul.limba = (function (p) {
+  function N_(text) { return text; }
+  var VORBE = {
+    // Translators: the page's description for search engines.
+    descriere: N_('Prinde Cubul: un joc arcade în browser. Prinde cubul cu săgețile, ferește-te de fantomele care ' +
+      'se înmulțesc la fiecare prindere și bate-ți recordul. Se joacă și offline, cu tastatura, mouse-ul, un ' +
+      'gamepad sau degetul.'),
+    // Translators: the installed app's description (its manifest).
+    descriereAplicatie: N_('Prinde cubul, ferește-te de fantome.'),
+    // Translators: the game's canvas, for screen readers.
+    jocul: N_('Prinde Cubul: jocul'),
+    // Translators: the gate over the menu, before the game starts.
+    seIncarca: N_('Se încarcă…'),
+    clic: N_('Click pentru a juca'),
+    atinge: N_('Atinge pentru a juca'),
+    apasaPad: N_('Apasă A sau Start pentru a juca'),
+    sunetulAsteapta: N_('Sunetul pornește la prima tastă, click sau atingere.'),
+    // Translators: the page's panel once the player pressed Exit.
+    iesit: N_('Ai ieșit din joc'),
+    teAsteptam: N_('Te așteptăm înapoi oricând.'),
+    eroare: N_('Jocul s-a oprit din cauza unei erori'),
+    detaliiEroare: N_('Detaliile sunt în consola paginii.'),
+    dinNou: N_('Joacă din nou'),
+    // Translators: the on-screen arrows of a phone, for screen readers.
+    stanga: N_('Stânga'),
+    dreapta: N_('Dreapta'),
+    sus: N_('Sus'),
+    jos: N_('Jos'),
+    // Translators: the field a phone's keyboard types the player's name into.
+    numele: N_('Numele tău'),
+    intoarce: N_('Întoarce telefonul sau tableta pe orizontală pentru a juca.'),
+    // Translators: the bar's hint with a mouse and keyboard.
+    indiciuMouse: N_('Săgețile mișcă personajul; butoanele se apasă cu mouse-ul, sau cu săgețile, Tab și Enter; ' +
+      'Esc: înapoi și pauză. Gamepad: D-pad sau stick, A, B, Start.'),
+    // Translators: the bar's hint in full screen, where the browser takes the first Escape.
+    indiciuEsc: N_('Esc iese din ecranul complet; încă un Esc pune pauza.'),
+    // Translators: the bar's hint on a phone or tablet.
+    indiciuAtingere: N_('Săgețile de pe ecran mișcă personajul; butoanele se ating cu degetul.'),
+    // Translators: the bar's sound button, while the sound is on, and while it is off.
+    opresteSunetul: N_('Oprește sunetul'),
+    pornesteSunetul: N_('Pornește sunetul'),
+    ecranComplet: N_('Ecran complet'),
+  };
+  var CHEIE = 'prinde-cubul-limba';
+  var limbi = p.DATE.limbi;
+  var ascultatori = [];
+
+  // The language for the browser's languages and the stored choice.
+  function alege(cerute, stocata, toate) {
+    if (stocata && toate.indexOf(stocata) >= 0) return stocata;
+    for (var i = 0; cerute && i < cerute.length; i++) {
+      var primar = String(cerute[i]).split('-')[0].toLowerCase();
+      if (toate.indexOf(primar) >= 0) return primar;
+    }
+    return 'en';
+  }
+
+  var stocata = null;
+  try {
+    stocata = localStorage.getItem(CHEIE);
+  } catch (e) { /* storage refused: the browser's languages decide */ }
+  var cod = alege(navigator.languages || [navigator.language], stocata, limbi);
+  if (limbi.indexOf(cod) < 0) cod = limbi[0];
+
+  function vorba(cheie) {
+    var ro = VORBE[cheie];
+    var tabel = p.TRADUCERI[cod];
+    return (tabel && tabel[ro]) || ro;
+  }
+
+  function arata() {
+    document.documentElement.lang = cod;
+    document.querySelectorAll('[data-vorbe]').forEach(function (e) {
+      e.dataset.vorbe.split(' ').forEach(function (pereche) {
+        var parti = pereche.split(':');
+        if (parti[0] === 'text') e.textContent = vorba(parti[1]);
+        else e.setAttribute(parti[0], vorba(parti[1]));
+      });
+    });
+    var manifest = document.querySelector('link[rel="manifest"]');
+    if (manifest) manifest.setAttribute('href', cod === limbi[0] ? 'manifest.webmanifest' : 'manifest.' + cod + '.webmanifest');
+  }
+  arata();
+
+  return {
+    cod: function () { return cod; },
+    vorba: vorba,
+    alege: alege,
+    schimba: function (nou) {
+      if (limbi.indexOf(nou) < 0) return;
+      try {
+        localStorage.setItem(CHEIE, nou);
+      } catch (e) { /* kept for this visit only */ }
+      if (nou === cod) return;
+      cod = nou;
+      arata();
+      ascultatori.forEach(function (f) { f(cod); });
+    },
+    asculta: function (f) { ascultatori.push(f); },
+  };
+})(prindeCubul);
