@@ -217,16 +217,23 @@ bool text_desenat(const char* text, int x, int y)
 
 void strica_fisier(const std::string& cale, Stricat cum)
 {
-    // cale is relative to the game's folder, e.g. "resources/poze/start.png"
-    // or "calibrib.ttf"; its folder becomes a real one of links.
+    // cale is relative to the game's folder, e.g. "resources/poze/start.png",
+    // "resources/poze/en/start.png" or "calibrib.ttf"; each folder on its way
+    // that is a link becomes a real one of links, so the project's own file
+    // is never touched.
     fs::path p(cale);
-    fs::path dosar_fisier = p.parent_path();
-    if (!dosar_fisier.empty() && fs::is_symlink(dosar_fisier)) {
-        fs::path tinta = fs::read_symlink(dosar_fisier);
+    fs::path dosar_fisier;
+    for (const fs::path& parte : p.parent_path()) {
+        dosar_fisier /= parte;
+        if (!fs::is_symlink(dosar_fisier)) continue;
+        fs::path tinta = fs::canonical(dosar_fisier);
         fs::remove(dosar_fisier);
         fs::create_directory(dosar_fisier);
         for (const auto& e : fs::directory_iterator(tinta))
-            fs::create_symlink(e.path(), dosar_fisier / e.path().filename());
+            if (e.is_directory())
+                fs::create_directory_symlink(e.path(), dosar_fisier / e.path().filename());
+            else
+                fs::create_symlink(e.path(), dosar_fisier / e.path().filename());
     }
     fs::path original = fs::canonical(p);
     fs::remove(p);
@@ -604,3 +611,30 @@ void ruleaza_ecranul(ecran e)
     }
 }
 
+std::vector<FisierDeDate> fisiere_de_date()
+{
+    std::ifstream f(dosar_date() + "/resources/fisiere.txt");
+    EXPECT_TRUE(f) << "no resources/fisiere.txt in " << dosar_date();
+    std::vector<FisierDeDate> v;
+    std::string linie;
+    while (std::getline(f, linie)) {
+        std::istringstream cuvinte(linie);
+        std::string cale, semn;
+        if (!(cuvinte >> cale) || cale[0] == '#') continue;
+        FisierDeDate d{"resources/" + cale, false, false};
+        while (cuvinte >> semn) {
+            if (semn == "vorbe") d.vorbe = true;
+            else if (semn == "dupa") d.dupa = true;
+            else ADD_FAILURE() << "resources/fisiere.txt: " << cale << ": unknown mark " << semn;
+        }
+        v.push_back(d);
+    }
+    return v;
+}
+
+std::string in_limba(const FisierDeDate& f, const std::string& cod)
+{
+    if (cod == "ro" || !f.vorbe) return f.cale;
+    size_t bara = f.cale.rfind('/');
+    return f.cale.substr(0, bara + 1) + cod + f.cale.substr(bara);
+}

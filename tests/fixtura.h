@@ -140,6 +140,19 @@ const Loc& loc(const _buton& b);
 inline int mijloc_x(const _buton& b) { return loc(b).x + latime_buton / 2; }
 inline int mijloc_y(const _buton& b) { return loc(b).y + inaltime_buton / 2; }
 
+// The game's data files as resources/fisiere.txt lists them (in the data
+// folder the tests play with): each path from the game's folder
+// ("resources/poze/start.png"), whether it is a picture with words (drawn
+// again for every translated language, under resources/poze/CODE/) and
+// whether the browser loads it after the first frame.
+struct FisierDeDate {
+    std::string cale;
+    bool vorbe, dupa;
+};
+std::vector<FisierDeDate> fisiere_de_date();
+// That path in the language cod ("ro": the path itself).
+std::string in_limba(const FisierDeDate& f, const std::string& cod);
+
 // Whether text, as draw_text renders it, shows on the screen at (x, y).
 bool text_desenat(const char* text, int x, int y);
 

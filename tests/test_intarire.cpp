@@ -20,10 +20,12 @@
 #include <functional>
 #include <random>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "fixtura.h"
+#include "limba.h"
 
 namespace {
 
@@ -646,35 +648,21 @@ TEST_F(ProgramTest, WithoutADisplayItSaysSoInOneLineAndExits1)
 struct CazDate {
     std::string fisier;
     Stricat cum;
+    const char* limba = nullptr;  // the start-up's language; nullptr: Romanian
 };
 
+// Every data file resources/fisiere.txt lists, missing, empty or cut, and
+// the font; each English picture missing, for a start-up in English.
 std::vector<CazDate> toate_stricaturile()
 {
-    const char* fisiere[] = {
-        "resources/poze/b_meniu.png", "resources/poze/Tb_meniu.png",
-        "resources/poze/start.png", "resources/poze/Tstart.png",
-        "resources/poze/instructiuni.png", "resources/poze/Tinstructiuni.png",
-        "resources/poze/iesire.png", "resources/poze/Tiesire.png",
-        "resources/poze/pauza.png", "resources/poze/Tpauza.png",
-        "resources/poze/highscores.png", "resources/poze/Thighscores.png",
-        "resources/poze/inapoi.png", "resources/poze/Tinapoi.png",
-        "resources/poze/restart.png", "resources/poze/Trestart.png",
-        "resources/poze/wallpaper.png", "resources/poze/text_instructiuni.png",
-        "resources/poze/gameover.png", "resources/poze/joc.png",
-        "resources/poze/player.png", "resources/poze/tinta.png",
-        "resources/poze/fantoma.png", "resources/poze/power_up.png",
-        "resources/poze/cooldown.png",
-        "resources/poze/sunet_oprit.png", "resources/poze/sunet_pornit.png",
-        "resources/sounds/music.mp3", "resources/sounds/button.wav",
-        "resources/sounds/prins.wav", "resources/sounds/stea.wav",
-        "resources/sounds/cristal.wav", "resources/sounds/atins.wav",
-        "calibrib.ttf",
-    };
     std::vector<CazDate> v;
-    for (const char* f : fisiere)
+    for (const FisierDeDate& f : fisiere_de_date()) {
         for (Stricat cum : {Stricat::lipsa, Stricat::gol, Stricat::taiat})
             // Music cut in a frame still plays (ResurseTest).
-            if (!(cum == Stricat::taiat && std::strstr(f, ".mp3"))) v.push_back({f, cum});
+            if (!(cum == Stricat::taiat && f.cale.find(".mp3") != std::string::npos)) v.push_back({f.cale, cum});
+        if (f.vorbe) v.push_back({in_limba(f, "en"), Stricat::lipsa, "en"});
+    }
+    for (Stricat cum : {Stricat::lipsa, Stricat::gol, Stricat::taiat}) v.push_back({"calibrib.ttf", cum});
     return v;
 }
 
@@ -700,6 +688,7 @@ TEST_F(DateStricateTest, StartUpEndsWithOneLineNamingTheFileAndStatus1)
             copii.push_back(porneste_copil([&] {
                 fs::current_path(dosare.back());
                 strica_fisier(c.fisier, c.cum);
+                if (c.limba) std::ofstream("resources/setari.cfg") << "limba=" << c.limba << "\n";
                 Sfarsit s = ruleaza_programul();
                 return s.terminat ? "exit " + std::to_string(s.cod) : std::string("the game started");
             }));
@@ -714,6 +703,37 @@ TEST_F(DateStricateTest, StartUpEndsWithOneLineNamingTheFileAndStatus1)
             EXPECT_EQ(r.err.rfind("prinde-cubul: " + c.fisier + ": ", 0), 0u) << caz << ": " << r.err;
             fs::remove_all(dosare[i - de_la]);
         }
+    }
+}
+
+// resources/fisiere.txt is the whole of the data: every file under
+// resources/poze and resources/sounds is listed, and a game folder holding
+// the listed files alone starts in either language.
+TEST_F(DateStricateTest, TheListedDataFilesAreAllTheGameLoads)
+{
+    std::set<std::string> listate, pe_disc;
+    for (const FisierDeDate& f : fisiere_de_date())
+        for (const char* cod : {"ro", "en"}) listate.insert(in_limba(f, cod));
+    for (const char* d : {"resources/poze", "resources/sounds"})
+        for (const auto& e : fs::recursive_directory_iterator(dosar_date() + "/" + d))
+            if (e.is_regular_file()) pe_disc.insert(fs::relative(e.path(), dosar_date()).string());
+    EXPECT_EQ(pe_disc, listate);
+
+    for (const char* cod : {"ro", "en"}) {
+        std::string d = dosar + "/numai-" + cod;
+        fs::create_directories(d + "/resources/poze/en");
+        fs::create_directories(d + "/resources/sounds");
+        fs::create_symlink(dosar_date() + "/calibrib.ttf", d + "/calibrib.ttf");
+        fs::create_directory_symlink(fs::read_symlink(dosar + "/locale"), d + "/locale");
+        for (const std::string& f : listate) fs::create_symlink(dosar_date() + "/" + f, d + "/" + f);
+        Copil r = in_copil([&] {
+            fs::current_path(d);
+            std::ofstream("resources/setari.cfg") << "limba=" << cod << "\n";
+            porneste();
+            return std::string(limba_curenta());
+        });
+        EXPECT_TRUE(a_iesit_cu(r, 0)) << cod << ": " << cum_s_a_terminat(r.stare) << "\n" << r.err;
+        EXPECT_EQ(r.date, cod) << r.err;
     }
 }
 
