@@ -1,7 +1,7 @@
 // Draws every screen of the game with its own frame functions and saves
 // each as a BMP: the README's screenshots. Run by tools/screenshots.
 //
-//   capturi DATA_FOLDER OUT_FOLDER
+//   capturi DATA_FOLDER OUT_FOLDER [LANGUAGE]   (ro, the default, or en)
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,6 +14,7 @@
 
 #include "clase.h"
 #include "instructiuni.h"
+#include "limba.h"
 #include "main.h"
 #include "record.h"
 #include "scenariu.h"
@@ -64,8 +65,13 @@ int departe_de_jucator(const _fantoma& f)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: capturi DATA_FOLDER OUT_FOLDER\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: capturi DATA_FOLDER OUT_FOLDER [LANGUAGE]\n");
+        return 2;
+    }
+    const char* cod = argc == 4 ? argv[3] : "ro";
+    if (indice_limba(cod) < 0) {
+        std::fprintf(stderr, "capturi: the game has no language %s\n", cod);
         return 2;
     }
     iesire_dosar = fs::absolute(argv[2]).string();
@@ -84,6 +90,7 @@ int main(int argc, char** argv)
         pornire();
         throw ScenariuTerminat();
     });
+    schimba_limba(cod);
 
     // The menu, the pointer on Start.
     scenariu::script().pointer(500, 280).cadre(2);
