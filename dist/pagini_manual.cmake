@@ -10,9 +10,12 @@ string(REPLACE "," ";" LIMBI "${LIMBI}")
 foreach(cod ${LIMBI})
   file(REMOVE ${DESTINATIE}/man/${cod}/prinde-cubul.6)
 endforeach()
+file(MAKE_DIRECTORY ${DESTINATIE})
+# po4a looks for its inputs in the destination first, then in the current
+# folder: both lead to the sources here.
 execute_process(COMMAND ${PO4A} --srcdir ${SURSA} --destdir ${DESTINATIE} --no-update --force
     ${SURSA}/po/man/po4a.cfg
-  RESULT_VARIABLE rezultat)
+  WORKING_DIRECTORY ${SURSA} RESULT_VARIABLE rezultat)
 if(NOT rezultat EQUAL 0)
   message(FATAL_ERROR "po4a failed (${rezultat}) on po/man/po4a.cfg")
 endif()

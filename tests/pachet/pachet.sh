@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package on this very machine: built by tools/package, checked by
-# lintian, desktop-file-validate and appstreamcli, installed with apt, the
-# installed game played on Xvfb from another folder with a fresh home (the
-# real-display case "instalat"), then removed: nothing of it may stay under
-# /usr.
+# lintian, desktop-file-validate and appstreamcli, its words in Romanian and
+# English looked at (the catalogues, the desktop and AppStream entries, the
+# manual pages as man renders them), installed with apt, the installed game
+# played on Xvfb from another folder with a fresh home (the real-display
+# case "instalat"), then removed: nothing of it may stay under /usr.
 #
 # Usage: tests/pachet/pachet.sh BUILD [DEB]
 #   BUILD  a build folder holding the real-display helpers
@@ -17,7 +18,8 @@ deb=${2:-}
 
 esec() { echo "FAIL pachet: $*"; exit 1; }
 
-for unealta in lintian desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps apt-get Xvfb xdotool; do
+for unealta in lintian desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps apt-get Xvfb xdotool \
+  man lexgrog gettext python3; do
   command -v "$unealta" >/dev/null || esec "$unealta is not installed (tools/setup test installs it)"
 done
 radacina=()
@@ -77,6 +79,95 @@ echo "desktop-file-validate: no messages"
 appstreamcli validate --no-net --pedantic --no-color "${metainfo[0]}" || esec "appstreamcli validate"
 [ "$(readlink "$LUCRU/continut/usr/share/games/prinde-cubul/calibrib.ttf")" = ../../fonts/truetype/crosextra/Carlito-Bold.ttf ] ||
   esec "calibrib.ttf is not the link to Carlito Bold"
+
+# ---- the two languages: Romanian, the game's own, as every file's default
+# words, English beside it ----
+# Each translated language's catalogue, where gettext looks for it; the
+# English one answers the words the game draws at run time.
+while read -r cod; do
+  [ -f "$LUCRU/continut/usr/share/locale/$cod/LC_MESSAGES/prinde-cubul.mo" ] ||
+    esec "no catalogue for $cod (/usr/share/locale/$cod/LC_MESSAGES/prinde-cubul.mo)"
+done < <(grep -v '^\s*\(#\|$\)' po/LINGUAS)
+in_engleza() {
+  env -i PATH="$PATH" TEXTDOMAINDIR="$LUCRU/continut/usr/share/locale" LANGUAGE=en LC_ALL=C.UTF-8 \
+    gettext -d prinde-cubul "$1"
+}
+[ "$(in_engleza ' NUME')" = ' NAME' ] || esec "the English catalogue gives '$(in_engleza ' NUME')' for ' NUME'"
+[ "$(in_engleza ' Ai prins %c%c cuburi,')" = ' Cubes caught: %c%c,' ] ||
+  esec "the English catalogue gives '$(in_engleza ' Ai prins %c%c cuburi,')' for the score line"
+
+# The desktop entry's words, each line as it must stand.
+while IFS= read -r linie; do
+  grep -qFx -- "$linie" "${desktop[0]}" || esec "the desktop entry lacks the line: $linie"
+done <<'EOF'
+Name=Prinde Cubul
+GenericName=Joc arcade
+GenericName[en]=Arcade Game
+Comment=Prinde cubul auriu și ferește-te de fantome
+Comment[en]=Catch the golden cube and dodge the ghosts
+Keywords=arcade;cub;fantome;prinde;
+Keywords[en]=arcade;cube;ghosts;catch;
+EOF
+
+# The AppStream entry: the summary in both languages, and every paragraph
+# and caption with its English twin, the captions in their order.
+python3 - "${metainfo[0]}" <<'EOF' || esec "the metainfo's languages"
+import sys
+import xml.etree.ElementTree as ET
+
+LIMBA = '{http://www.w3.org/XML/1998/namespace}lang'
+radacina = ET.parse(sys.argv[1]).getroot()
+rau = []
+
+
+def texte(cale, limba):
+    return [' '.join(e.text.split()) for e in radacina.findall(cale) if e.get(LIMBA) == limba]
+
+
+for cale, ro, en in [
+    ('summary', ['Prinde cubul auriu și ferește-te de fantome'], ['Catch the golden cube and dodge the ghosts']),
+    ('screenshots/screenshot/caption',
+     ['Meniul principal', 'Scrierea numelui', 'Jocul, cu fantome, două stele și un cristal de gheață',
+      'Meniul de pauză', 'Joc terminat', 'Scoruri', 'Instrucțiuni'],
+     ['Main menu', 'Name entry', 'Play, with ghosts, two power-ups and a cooldown', 'Pause menu',
+      'Game over', 'High scores', 'Instructions']),
+]:
+    for limba, asteptat in [(None, ro), ('en', en)]:
+        if texte(cale, limba) != asteptat:
+            rau.append(f'{cale} [{limba or "default"}]: {texte(cale, limba)}, expected {asteptat}')
+ro, en = texte('description/p', None), texte('description/p', 'en')
+if len(ro) < 2 or len(en) != len(ro) or not en[0].startswith('A small single-player arcade game.'):
+    rau.append(f'description: {len(ro)} Romanian paragraphs, {len(en)} English ones: {en}')
+for r in rau:
+    print('metainfo:', r)
+sys.exit(1 if rau else 0)
+EOF
+
+# The manual pages: the Romanian one the default, the English one in en/;
+# each renders without a warning, names the game in its NAME section in its
+# language and tells of the language button's setting.
+while IFS='|' read -r cale cap rezumat; do
+  pagina=$LUCRU/continut/usr/share/man/$cale/prinde-cubul.6.gz
+  [ -f "$pagina" ] || esec "no manual page /usr/share/man/$cale/prinde-cubul.6.gz"
+  text=$(env -i PATH="$PATH" LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$pagina" 2>"$LUCRU/man.log") ||
+    { cat "$LUCRU/man.log"; esec "man cannot render $cale/prinde-cubul.6"; }
+  [ ! -s "$LUCRU/man.log" ] || { cat "$LUCRU/man.log"; esec "man warns about $cale/prinde-cubul.6"; }
+  [ "$(env -i PATH="$PATH" LC_ALL=C.UTF-8 lexgrog "$pagina")" = "$pagina: \"$rezumat\"" ] ||
+    esec "the whatis line of $cale/prinde-cubul.6 is $(env -i PATH="$PATH" LC_ALL=C.UTF-8 lexgrog "$pagina")"
+  grep -q "^$cap\$" <<<"$text" || esec "$cale/prinde-cubul.6 has no heading $cap"
+  for cuvant in limba=ro limba=en; do
+    grep -q "$cuvant" <<<"$text" || esec "$cale/prinde-cubul.6 never names $cuvant"
+  done
+  if [ "$cale" = en/man6 ]; then
+    # English throughout: no Romanian letter but in the language's own name.
+    ramase=$(sed 's/Română//g' <<<"$text" | LC_ALL=C.UTF-8 grep '[ăâîșțĂÂÎȘȚ]' || true)
+    [ -z "$ramase" ] || esec "the English manual page has Romanian left in it: $ramase"
+  fi
+done <<'EOF'
+man6|DESCRIERE|prinde-cubul - prinde cubul auriu și ferește-te de fantome
+en/man6|DESCRIPTION|prinde-cubul - catch the golden cube and dodge the ghosts
+EOF
+echo "languages: the catalogues, the desktop entry, the metainfo and both manual pages"
 
 # ---- install, play, remove ----
 instalat=1
