@@ -144,12 +144,12 @@ sys.exit(1 if rau else 0)
 EOF
 
 # The manual pages: the Romanian one the default, the English one in en/;
-# each renders without a warning, names the game in its NAME section in its
-# language and tells of the language button's setting.
+# each renders without any of groff's warnings (-ww), gives the game's
+# whatis line in its language and tells of the language button's setting.
 while IFS='|' read -r cale cap rezumat; do
   pagina=$LUCRU/continut/usr/share/man/$cale/prinde-cubul.6.gz
   [ -f "$pagina" ] || esec "no manual page /usr/share/man/$cale/prinde-cubul.6.gz"
-  text=$(env -i PATH="$PATH" LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$pagina" 2>"$LUCRU/man.log") ||
+  text=$(env -i PATH="$PATH" LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=w -E UTF-8 -l "$pagina" 2>"$LUCRU/man.log") ||
     { cat "$LUCRU/man.log"; esec "man cannot render $cale/prinde-cubul.6"; }
   [ ! -s "$LUCRU/man.log" ] || { cat "$LUCRU/man.log"; esec "man warns about $cale/prinde-cubul.6"; }
   [ "$(env -i PATH="$PATH" LC_ALL=C.UTF-8 lexgrog "$pagina")" = "$pagina: \"$rezumat\"" ] ||
