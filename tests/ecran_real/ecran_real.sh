@@ -135,17 +135,19 @@ compune() {
   printf '%s\n' "$out"
 }
 
-BUTOANE_MENIU=(start 312 250 instructiuni 312 343 highscores 312 437 iesire 312 531)
+BUTOANE_MENIU=(start 312 250 instructiuni 312 343 highscores 312 437 iesire 312 531 limba 784 620)
 
-# The main menu; with a button name, that button under the pointer.
+# The main menu; with a button name, that button under the pointer; with a
+# language code, in that language (its pictures in resources/poze/CODE/).
 meniu() {
-  local sub=${1:-} args=() i nume
+  local sub=${1:-} cod=${2:-ro} args=() i nume dir=
+  [ "$cod" = ro ] || dir=$cod/
   for ((i = 0; i < ${#BUTOANE_MENIU[@]}; i += 3)); do
     nume=${BUTOANE_MENIU[i]}
     [ "$nume" = "$sub" ] && nume=T$nume
-    args+=("$nume" "${BUTOANE_MENIU[i + 1]}" "${BUTOANE_MENIU[i + 2]}")
+    args+=("$dir$nume" "${BUTOANE_MENIU[i + 1]}" "${BUTOANE_MENIU[i + 2]}")
   done
-  compune "meniu-${sub:-liber}" wallpaper "${args[@]}"
+  compune "meniu-${sub:-liber}-$cod" "${dir}wallpaper" "${args[@]}"
 }
 
 ecran_nume() { compune "nume-$1" wallpaper start 312 343 "text:$1" 350 260; }
@@ -162,11 +164,13 @@ camp_la() {
 # The play field as it first shows: the player at its start.
 camp_de_joc() { camp_la 200 500 "$1"; }
 
-# The instructions; with "sub", Back under the pointer.
+# The instructions; with "sub", Back under the pointer; with a language
+# code, in that language.
 instructiuni() {
-  local buton=inapoi
+  local buton=inapoi dir=
   [ "${1:-}" = sub ] && buton=Tinapoi
-  compune "instructiuni-$buton" text_instructiuni "$buton" 625 687
+  [ "${2:-ro}" = ro ] || dir=$2/
+  compune "instructiuni-$buton-${2:-ro}" "${dir}text_instructiuni" "$dir$buton" 625 687
 }
 
 # The play field paused, the player at X Y and the name NAME; with a button
@@ -309,7 +313,8 @@ porneste_joc() {
     else
       export SDL_AUDIODRIVER=dummy
     fi
-    exec env "${JOC_MEDIU[@]}" "$JOC"
+    # The game's own language unless the case gives a locale.
+    exec env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "${JOC_MEDIU[@]}" "$JOC"
   ) >>"$CAZ/joc.log" 2>&1 &
   JOC_PID=$!
   echo "$JOC_PID" >>"$PIDURI"
@@ -544,6 +549,27 @@ caz_meniu() {
     xdo mousemove "$x" "$y" || return 1
     asteapta_ecran "menu, pointer at $x,$y" "$(meniu "$sub")" || return 1
   done
+}
+
+# A system in English: the menu and the instructions in English; the
+# language button turns the menu Romanian at once, the choice is written to
+# the settings, and it stands above the system's: started again, Romanian.
+caz_limba() {
+  porneste_x || return 1
+  JOC_MEDIU=(LANG=en_US.UTF-8)
+  porneste_joc || return 1
+  asteapta_ecran "the menu, in English" "$(meniu "" en)" || return 1
+  clic 500 370 "the instructions, in English" "$(instructiuni "" en)" || return 1
+  clic 700 718 "the menu again, in English" "$(meniu "" en)" || return 1
+  clic 884 648 "the menu, turned Romanian" "$(meniu limba)" || return 1
+  grep -qx 'limba=ro' "$CAZ/joc/resources/setari.cfg" ||
+    { esec "the settings hold no limba=ro: $(tr '\n' ' ' <"$CAZ/joc/resources/setari.cfg")"; return 1; }
+  xdo mousemove 990 20 || return 1
+  asteapta_ecran "the menu, Romanian" "$(meniu)" || return 1
+  opreste "$JOC_PID"
+  JOC_PID=
+  porneste_joc || return 1
+  asteapta_ecran "the menu, started again over the English locale" "$(meniu)"
 }
 
 caz_alt_f4_meniu() {
@@ -1395,10 +1421,11 @@ declare -A CAZURI=(
   [privire_in_alta_parte]="caz_privire_in_alta_parte"
   [sunet_m]="caz_sunet_m"
   [ecran_complet]="caz_ecran_complet"
+  [limba]="caz_limba"
 )
 ORDINE=(meniu alt_f4_meniu inchidere_fereastra inchidere_sigterm inchidere_in_joc
   alt_dreapta_f4 buton_iesire joc_scurt ecrane_laterale ecrane_laterale_fara_record tastatura
-  tastare_rapida clic_scurt partida pad maneta privire_in_alta_parte sunet_m ecran_complet)
+  tastare_rapida clic_scurt partida pad maneta privire_in_alta_parte sunet_m ecran_complet limba)
 
 [ $# -gt 0 ] && ORDINE=("$@")
 esuate=0
