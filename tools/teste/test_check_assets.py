@@ -31,9 +31,11 @@ class SideGaps(unittest.TestCase):
 
 
 def project_copy(tmp):
-    """The committed pictures and sounds, and every picture listed with
-    its pixels, copied under tmp."""
+    """The committed pictures and sounds, the list of languages, and every
+    picture listed with its pixels, copied under tmp."""
     shutil.copytree(os.path.join(ajutor.PROIECT, 'resources'), os.path.join(tmp, 'resources'))
+    os.makedirs(os.path.join(tmp, 'po'))
+    shutil.copy(os.path.join(ajutor.PROIECT, 'po', 'LINGUAS'), os.path.join(tmp, 'po', 'LINGUAS'))
     with open(os.path.join(tmp, 'resources', 'pixeli.sha256')) as f:
         for line in f:
             path = line.split(None, 1)[1].strip()
@@ -68,6 +70,29 @@ def soft_sprite_edge(tmp):
     im = Image.open(poze(tmp, 'tinta.png'))
     im.putpixel((0, 0), (0, 0, 0, 128))
     im.save(poze(tmp, 'tinta.png'))
+
+
+def label_at_edge(tmp):
+    # the label moved left until it meets the button's edge
+    im = Image.open(poze(tmp, 'en/Tlimba.png'))
+    box = im.getbbox()
+    shifted = im.copy()
+    shifted.paste(im.crop((50, 0, box[2], box[3])), (0, 0))
+    shifted.save(poze(tmp, 'en/Tlimba.png'))
+
+
+def pale_language_button(tmp):
+    # the hover backdrop paled halfway to white: the white label fades into it
+    im = Image.open(poze(tmp, 'en/Tlimba.png'))
+    Image.blend(im, Image.new('RGBA', im.size, (255, 255, 255, 255)), 0.5).save(poze(tmp, 'en/Tlimba.png'))
+
+
+def caption_in_corner(tmp):
+    # a caption pixel in the Start button's rounded corner: inside its
+    # rectangle, but not under the button
+    im = Image.open(poze(tmp, 'en/wallpaper.png'))
+    im.putpixel((313, 344), (166, 236, 255))
+    im.save(poze(tmp, 'en/wallpaper.png'))
 
 
 def unlisted(tmp):
@@ -116,6 +141,11 @@ class DamagedCopies(unittest.TestCase):
                 (one_pixel, 'FAIL resources/poze/wallpaper.png: its pixels differ from those drawn'),
                 (soft_sprite_edge, 'FAIL resources/poze/tinta.png: alpha values other than 0/255: 128'),
                 (unlisted, 'FAIL resources/poze/nou.png: not in resources/pixeli.sha256'),
+                (label_at_edge, 'FAIL resources/poze/en/Tlimba.png: label -'),
+                (pale_language_button, 'FAIL resources/poze/en/Tlimba.png: white label has only'),
+                (caption_in_corner, 'FAIL resources/poze/en/wallpaper.png: 1 px of the high-scores caption '
+                                    '(where it differs from resources/poze/wallpaper.png) show beside '
+                                    'resources/poze/en/start.png'),
                 (loud_click, 'FAIL resources/sounds/button.wav: peaks at -2.0 dBFS (at most -10 dBFS)'),
                 (loud_catch, 'FAIL resources/sounds/prins.wav: peaks at -3.0 dBFS (at most -12 dBFS)'),
                 (loud_catch, 'FAIL resources/sounds/prins.wav: with the music it peaks at 2.8 dBFS'),
@@ -139,6 +169,21 @@ class DamagedCopies(unittest.TestCase):
                          'FAIL resources/poze/Tpauza.png: missing (listed in resources/pixeli.sha256)',
                          'FAIL resources/sounds/music.mp3: missing', 'check-assets: 3 problem(s) found']:
                 self.assertIn(line + '\n', r.stdout)
+
+    def test_missing_translated_picture(self):
+        # gone, and gone from the fingerprints too: the languages' list alone tells
+        with tempfile.TemporaryDirectory() as tmp:
+            project_copy(tmp)
+            os.remove(poze(tmp, 'en/gameover.png'))
+            listing = os.path.join(tmp, 'resources', 'pixeli.sha256')
+            with open(listing) as f:
+                lines = [line for line in f if not line.rstrip().endswith('resources/poze/en/gameover.png')]
+            with open(listing, 'w') as f:
+                f.writelines(lines)
+            r = self.run_check(tmp)
+            self.assertEqual(r.returncode, 1)
+            self.assertIn('FAIL resources/poze/en/gameover.png: missing\n', r.stdout)
+            self.assertIn('check-assets: 1 problem(s) found\n', r.stdout)
 
 
 if __name__ == '__main__':

@@ -1,0 +1,118 @@
+"""tools/make-assets' languages: the language button's label, a word a
+language's .po lacks, and the pictures made against resources/fisiere.txt;
+on small fixtures, without drawing anything."""
+import os
+import subprocess
+import tempfile
+import unittest
+
+import ajutor
+
+make_assets = ajutor.script('make-assets')
+
+PO_HEADER = ('msgid ""\nmsgstr ""\n' + ''.join(f'"{field}\\n"\n' for field in [
+    'Project-Id-Version: t', 'PO-Revision-Date: 2027-01-01 00:00+0000', 'Last-Translator: t',
+    'Language-Team: t', 'Language: t', 'MIME-Version: 1.0', 'Content-Type: text/plain; charset=UTF-8',
+    'Content-Transfer-Encoding: 8bit']) + '\n')
+
+
+class Fixture(unittest.TestCase):
+    """A scratch project: make-assets' folders pointed into it, its list
+    of made pictures emptied; all put back afterwards."""
+
+    def setUp(self):
+        tmp = tempfile.TemporaryDirectory()
+        self.addCleanup(tmp.cleanup)
+        self.tmp = tmp.name
+        names = ['ROOT', 'POZE', 'PO', 'FISIERE', 'WORK']
+        saved = {n: getattr(make_assets, n) for n in names}
+        made = set(make_assets.MADE)
+        self.addCleanup(lambda: [setattr(make_assets, n, v) for n, v in saved.items()])
+        self.addCleanup(lambda: (make_assets.MADE.clear(), make_assets.MADE.update(made)))
+        make_assets.ROOT = self.tmp
+        make_assets.POZE = os.path.join(self.tmp, 'poze')
+        make_assets.PO = os.path.join(self.tmp, 'po')
+        make_assets.FISIERE = os.path.join(self.tmp, 'fisiere.txt')
+        make_assets.WORK = self.tmp
+        make_assets.MADE.clear()
+        os.makedirs(make_assets.PO)
+
+    def po(self, cod, words):
+        with open(os.path.join(make_assets.PO, f'{cod}.po'), 'w') as f:
+            f.write(PO_HEADER + ''.join(f'msgid "{k}"\nmsgstr "{v}"\n\n' for k, v in words.items()))
+
+
+class Languages(Fixture):
+    def setUp(self):
+        super().setUp()
+        with open(os.path.join(make_assets.PO, 'LINGUAS'), 'w') as f:
+            f.write('# the languages\nfr\n\nen\n')
+        self.po('en', {'Română': 'English', 'Meniu': 'Menu'})
+        self.po('fr', {'Română': 'Français'})
+
+    def test_language_button_shows_the_next_language(self):
+        # Romanian, then po/LINGUAS in order, and round again to Romanian
+        languages = make_assets.limbi()
+        self.assertEqual([lang.cod for lang in languages], ['ro', 'fr', 'en'])
+        self.assertEqual([make_assets.next_language_name(languages, i) for i in range(3)],
+                         ['Français', 'English', 'Română'])
+
+    def test_words_come_from_each_po(self):
+        ro, fr, en = make_assets.limbi()
+        self.assertEqual((ro.t('Meniu'), en.t('Meniu')), ('Meniu', 'Menu'))
+        with self.assertRaises(SystemExit) as e:
+            fr.t('Meniu')
+        self.assertIn('po/fr.po has no translation of "Meniu"', str(e.exception.code))
+
+    def test_a_broken_po_stops_the_run(self):
+        with open(os.path.join(make_assets.PO, 'fr.po'), 'a') as f:
+            f.write('msgid "Start"\n')
+        with self.assertRaises(subprocess.CalledProcessError):
+            make_assets.limbi()
+
+
+class MadeAgainstTheList(Fixture):
+    def setUp(self):
+        super().setUp()
+        with open(make_assets.FISIERE, 'w') as f:
+            f.write('# the data\npoze/a.png vorbe\npoze/b.png dupa\nsounds/c.wav\n')
+        self.languages = [make_assets.Limba('ro'), make_assets.Limba('en', object())]
+
+    def made(self, *names):
+        for name in names:
+            path = os.path.join(make_assets.POZE, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            open(path, 'wb').close()
+            make_assets.MADE.add(path)
+
+    def test_cases(self):
+        for name, made, stale, problem in [
+                ('each listed picture, the one with words in both languages', ['a.png', 'b.png', 'en/a.png'],
+                 None, None),
+                ('a picture with words not made in English', ['a.png', 'b.png'], None,
+                 'poze/en/a.png is listed in resources/fisiere.txt but was not made'),
+                ('a listed picture not made', ['a.png', 'en/a.png'], None,
+                 'poze/b.png is listed in resources/fisiere.txt but was not made'),
+                ('a picture without words made in English', ['a.png', 'b.png', 'en/a.png', 'en/b.png'], None,
+                 'poze/en/b.png was made but resources/fisiere.txt does not list it'),
+                ('a picture left from before', ['a.png', 'b.png', 'en/a.png'], 'de/a.png',
+                 "poze/de/a.png is none of the game's pictures")]:
+            with self.subTest(name):
+                for root, _, files in os.walk(make_assets.POZE):
+                    for f in files:
+                        os.remove(os.path.join(root, f))
+                make_assets.MADE.clear()
+                self.made(*made)
+                if stale:
+                    self.made(stale)
+                    make_assets.MADE.discard(os.path.join(make_assets.POZE, stale))
+                if problem is None:
+                    make_assets.check_made(self.languages)
+                    continue
+                with self.assertRaises(SystemExit) as e:
+                    make_assets.check_made(self.languages)
+                self.assertIn(problem, str(e.exception.code))
+
+
+if __name__ == '__main__':
+    unittest.main()
