@@ -111,15 +111,45 @@ masca_text() {
   printf '%s\n' "$f"
 }
 
+# The language the expected screens are in (LIMBA=en: a case that starts
+# the game in English): its pictures with words from resources/poze/CODE/.
+LIMBA=ro
+
+# A picture's path in LIMBA: the language's own where it has one.
+poza() {
+  if [ "$LIMBA" != ro ] && [ -e "$POZE/$LIMBA/$1.png" ]; then
+    printf '%s\n' "$POZE/$LIMBA/$1.png"
+  else
+    printf '%s\n' "$POZE/$1.png"
+  fi
+}
+
+# The score line with the two score characters $1, in LIMBA.
+linie_scor() {
+  case $LIMBA in
+    en) printf ' Cubes caught: %s,\n' "$1" ;;
+    *) printf ' Ai prins %s cuburi,\n' "$1" ;;
+  esac
+}
+
+# The name entry's placeholder as it first shows, the cursor on its first
+# cell, in LIMBA.
+nume_gol() {
+  case $LIMBA in
+    en) printf '_NAME\n' ;;
+    *) printf '_NUME\n' ;;
+  esac
+}
+
 # compune NAME BACKGROUND [IMAGE X Y]...: prints the path of the screen the
 # game should show, composed once: BACKGROUND.png, then each IMAGE.png at its
-# place in order. An IMAGE written "text:WORDS" is text drawn as the game
-# draws it: glyph pixels white, the rest left as it was.
+# place in order, in LIMBA. An IMAGE written "text:WORDS" is text drawn as
+# the game draws it: glyph pixels white, the rest left as it was.
 compune() {
-  local out=$LUCRU/asteptat/$1.ppm fundal=$2
+  local out=$LUCRU/asteptat/$LIMBA-$1.ppm fundal=$2
   shift 2
   if [ ! -e "$out" ]; then
-    local args=("$POZE/$fundal.png") img x y m
+    local args=("$(poza "$fundal")") img x y m
     while [ $# -gt 0 ]; do
       img=$1 x=$2 y=$3
       shift 3
@@ -127,7 +157,7 @@ compune() {
         m=$(masca_text "${img#text:}") || return 1
         args+=("$m" -geometry "+$x+$y" -compose lighten -composite)
       else
-        args+=("$POZE/$img.png" -geometry "+$x+$y" -compose over -composite)
+        args+=("$(poza "$img")" -geometry "+$x+$y" -compose over -composite)
       fi
     done
     convert "${args[@]}" -alpha off -colorspace sRGB -depth 8 "$out" || return 1
@@ -137,17 +167,15 @@ compune() {
 
 BUTOANE_MENIU=(start 312 250 instructiuni 312 343 highscores 312 437 iesire 312 531 limba 784 620)
 
-# The main menu; with a button name, that button under the pointer; with a
-# language code, in that language (its pictures in resources/poze/CODE/).
+# The main menu; with a button name, that button under the pointer.
 meniu() {
-  local sub=${1:-} cod=${2:-ro} args=() i nume dir=
-  [ "$cod" = ro ] || dir=$cod/
+  local sub=${1:-} args=() i nume
   for ((i = 0; i < ${#BUTOANE_MENIU[@]}; i += 3)); do
     nume=${BUTOANE_MENIU[i]}
     [ "$nume" = "$sub" ] && nume=T$nume
-    args+=("$dir$nume" "${BUTOANE_MENIU[i + 1]}" "${BUTOANE_MENIU[i + 2]}")
+    args+=("$nume" "${BUTOANE_MENIU[i + 1]}" "${BUTOANE_MENIU[i + 2]}")
   done
-  compune "meniu-${sub:-liber}-$cod" "${dir}wallpaper" "${args[@]}"
+  compune "meniu-${sub:-liber}" wallpaper "${args[@]}"
 }
 
 ecran_nume() { compune "nume-$1" wallpaper start 312 343 "text:$1" 350 260; }
@@ -158,19 +186,17 @@ ecran_nume() { compune "nume-$1" wallpaper start 312 343 "text:$1" 350 260; }
 camp_la() {
   local eticheta=()
   [ -n "$3" ] && eticheta=("text:$3" 710 10)
-  compune "joc-$1-$2-$3" joc player "$1" "$2" pauza 0 0 "text: Ai prins 00 cuburi," 400 10 "${eticheta[@]}"
+  compune "joc-$1-$2-$3" joc player "$1" "$2" pauza 0 0 "text:$(linie_scor 00)" 400 10 "${eticheta[@]}"
 }
 
 # The play field as it first shows: the player at its start.
 camp_de_joc() { camp_la 200 500 "$1"; }
 
-# The instructions; with "sub", Back under the pointer; with a language
-# code, in that language.
+# The instructions; with "sub", Back under the pointer.
 instructiuni() {
-  local buton=inapoi dir=
+  local buton=inapoi
   [ "${1:-}" = sub ] && buton=Tinapoi
-  [ "${2:-ro}" = ro ] || dir=$2/
-  compune "instructiuni-$buton-${2:-ro}" "${dir}text_instructiuni" "$dir$buton" 625 687
+  compune "instructiuni-$buton" text_instructiuni "$buton" 625 687
 }
 
 # The play field paused, the player at X Y and the name NAME; with a button
@@ -182,7 +208,7 @@ ecran_pauza() {
     if [ "${1#b_}" = "$sub" ]; then args+=("T$1" "$2" "$3"); else args+=("$1" "$2" "$3"); fi
   done
   compune "pauza-$x-$y-$nume-${sub:-liber}" joc player "$x" "$y" "${args[@]}" \
-    "text: Ai prins 00 cuburi," 400 10 "text:$nume" 710 10
+    "text:$(linie_scor 00)" 400 10 "text:$nume" 710 10
 }
 
 scoruri() {
@@ -195,7 +221,7 @@ scoruri() {
 # and NAME.
 game_over() {
   compune "gameover-$1-$2" gameover b_meniu 312 437 restart 312 531 \
-    "text: Ai prins $1 cuburi," 350 260 "text:$2" 660 260
+    "text:$(linie_scor "$1")" 350 260 "text:$2" 660 260
 }
 
 # ---------------------------------------------------------------------------
@@ -522,7 +548,7 @@ intra_in_joc() {
   local nume=$1 k
   shift
   marime_cub || return 1
-  clic 500 281 "name entry, fresh" "$(ecran_nume _NUME)" || return 1
+  clic 500 281 "name entry, fresh" "$(ecran_nume "$(nume_gol)")" || return 1
   cp "$CAZ/ecran.ppm" "$CAZ/nume.ppm" || { esec "cannot keep the name entry's shot"; return 1; }
   for k in "$@"; do
     xdo key "$k" || return 1
@@ -558,9 +584,11 @@ caz_limba() {
   porneste_x || return 1
   JOC_MEDIU=(LANG=en_US.UTF-8)
   porneste_joc || return 1
-  asteapta_ecran "the menu, in English" "$(meniu "" en)" || return 1
-  clic 500 370 "the instructions, in English" "$(instructiuni "" en)" || return 1
-  clic 700 718 "the menu again, in English" "$(meniu "" en)" || return 1
+  LIMBA=en
+  asteapta_ecran "the menu, in English" "$(meniu)" || return 1
+  clic 500 370 "the instructions, in English" "$(instructiuni)" || return 1
+  clic 700 718 "the menu again, in English" "$(meniu)" || return 1
+  LIMBA=ro
   clic 884 648 "the menu, turned Romanian" "$(meniu limba)" || return 1
   grep -qx 'limba=ro' "$CAZ/joc/resources/setari.cfg" ||
     { esec "the settings hold no limba=ro: $(tr '\n' ' ' <"$CAZ/joc/resources/setari.cfg")"; return 1; }
@@ -686,9 +714,11 @@ caz_tastatura() {
   xdo key Escape || return 1
   asteapta_ecran "menu after Escape" "$(meniu)" || return 1
   xdo key Up || return 1
-  asteapta_ecran "menu, Up" "$(meniu iesire)" || return 1
+  asteapta_ecran "menu, Up: the language button, the last" "$(meniu limba)" || return 1
   xdo key Up || return 1
-  asteapta_ecran "menu, Up x2" "$(meniu highscores)" || return 1
+  asteapta_ecran "menu, Up x2" "$(meniu iesire)" || return 1
+  xdo key Up || return 1
+  asteapta_ecran "menu, Up x3" "$(meniu highscores)" || return 1
   xdo key space || return 1
   asteapta_ecran "high scores by Space" "$(scoruri "")" || return 1
   xdo key Escape || return 1
@@ -800,7 +830,7 @@ citeste_jocul() {
   local args=(sprite jucator "$POZE/player.png" sprite cub "$POZE/tinta.png" sprite fantome "$POZE/fantoma.png")
   local k m cheie rest scoruri=()
   for k in 0 1 2 3 4 5 6 7 8 9; do
-    m=$(masca_text " Ai prins 0$k cuburi,") || { esec "cannot render the score line"; return 1; }
+    m=$(masca_text "$(linie_scor "0$k")") || { esec "cannot render the score line"; return 1; }
     args+=(text "0$k" "$m" 400 10)
   done
   "$CAUTA" x salveaza "$CAZ/ecran.ppm" "${args[@]}" >"$CAZ/citire" 2>>"$CAZ/cauta.log" ||
@@ -1135,8 +1165,10 @@ caz_instalat() {
   porneste_x || return 1
   (
     cd "$altundeva"
-    unset XDG_DATA_HOME
-    export HOME=$acasa SDL_AUDIODRIVER=dummy
+    unset XDG_DATA_HOME LANGUAGE LC_ALL LC_MESSAGES
+    # In English: the installed game finds its catalogue in the system's
+    # locale folder (the score line) as well as its English pictures.
+    export HOME=$acasa SDL_AUDIODRIVER=dummy LANG=en_US.UTF-8
     exec "$JOC"
   ) >"$CAZ/joc.log" 2>&1 &
   JOC_PID=$!
@@ -1146,6 +1178,7 @@ caz_instalat() {
     xdo_intreaba search --onlyvisible --pid "$JOC_PID" >/dev/null && break
     sleep 0.1
   done
+  LIMBA=en
   asteapta_ecran "menu" "$(meniu)" || return 1
   intra_in_joc AB a b || return 1
   alt_f4 "left Alt+F4 in play" || return 1
