@@ -25,6 +25,10 @@
 //     Mix_LoadWAV_RW, Mix_LoadMUS, Mix_PlayMusic, Mix_PauseMusic and
 //     Mix_ResumeMusic (the music's policy is the game's), and setenv of
 //     SDL_WAVE_TRUNCATION before the first WAV is read
+//   words (main.cpp, limba.cpp): bindtextdomain, textdomain and gettext,
+//     the catalogues' folder handed over by the platform (joc_traduceri);
+//     how the C library is told the language is the platform's
+//     (plat_limba)
 //   files (record.cpp, setari.cpp, fisiere.cpp): the C library and POSIX
 //     calls that read the data's headers and write the record and the
 //     settings whole (open, fsync, rename, mkdir, unlink), the writers'
