@@ -1,10 +1,14 @@
 """tools/make-assets' languages: the language button's label, a word a
-language's .po lacks, and the pictures made against resources/fisiere.txt;
-on small fixtures, without drawing anything."""
+language's .po lacks, the pictures made against resources/fisiere.txt and
+the instructions' rows within their panel; on small fixtures."""
+import io
 import os
+import shutil
 import subprocess
 import tempfile
 import unittest
+
+from PIL import Image
 
 import ajutor
 
@@ -111,6 +115,62 @@ class MadeAgainstTheList(Fixture):
                     continue
                 with self.assertRaises(SystemExit) as e:
                     make_assets.check_made(self.languages)
+                self.assertIn(problem, str(e.exception.code))
+
+
+class Words:
+    """A language's words: those given, the others as in Romanian."""
+
+    def __init__(self, words):
+        self.words = words
+
+    def gettext(self, text):
+        return self.words.get(text, text)
+
+
+def right_edge(text):
+    """The last column of the text's letters, drawn as an instructions line
+    (24 px Carlito Bold from the rows' left edge)."""
+    out = subprocess.run(['convert', '-size', '1000x40', 'xc:none', '-font', make_assets.FONT_BOLD,
+                          '-pointsize', '24', '-gravity', 'northwest', '-fill', 'white',
+                          '-annotate', f'+{make_assets.TEXT_X}+0', text, 'png:-'],
+                         check=True, capture_output=True).stdout
+    return Image.open(io.BytesIO(out)).getchannel('A').getbbox()[2] - 1
+
+
+def line_ending_at(low, high):
+    """A line whose letters end between columns low and high."""
+    n, step = 0, 256
+    while step:
+        if right_edge('M' + 'i' * (n + step)) <= high:
+            n += step
+        step //= 2
+    if right_edge('M' + 'i' * n) < low:
+        raise AssertionError(f'no line ends between {low} and {high}')
+    return 'M' + 'i' * n
+
+
+@unittest.skipUnless(shutil.which('convert') and os.path.isfile(make_assets.FONT_BOLD),
+                     'needs ImageMagick and the Carlito font')
+class InstructionRows(Fixture):
+    def test_cases(self):
+        keys = make_assets.RULES[-1][2]
+        close = line_ending_at(make_assets.PANEL_X1 - 12, make_assets.PANEL_X1 - 4)
+        for name, words, problem in [
+                ('a line ending in the margin', {keys: close}, 'row "Taste"'),
+                ('the Romanian rows fit', {}, None),
+                ('a line running past the panel', {keys: keys + ' ' + keys}, 'row "Taste"'),
+                ('a heading as wide as the screen', {'Steaua': 'S' * 80}, 'row "S'),
+                ('the last line running below the panel', {keys: keys + '\n' + keys}, 'row "Taste"')]:
+            with self.subTest(name):
+                lang = make_assets.Limba('xx', Words(words))
+                out = os.path.join(self.tmp, 'words.png')
+                if problem is None:
+                    ink = make_assets.instruction_words(out, lang)
+                    self.assertTrue(ink.any())
+                    continue
+                with self.assertRaises(SystemExit) as e:
+                    make_assets.instruction_words(out, lang)
                 self.assertIn(problem, str(e.exception.code))
 
 
