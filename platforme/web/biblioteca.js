@@ -9,19 +9,22 @@
 //   afisare    the frames shown: their count, the first one's time and the
 //              figures (read by pagina/teste.js), and the pace's wait for
 //              an animation frame
-//   emulatia   the emulation set up for the page; its sound stopped while
-//              the page is hidden and at the game's end; the music and the
+//   emulatia   the emulation set up for the page, its environment telling
+//              the game the page's language; its sound stopped while the
+//              page is hidden and at the game's end; the music and the
 //              backgrounds fetched after the first frame put in its hands;
 //              the music paused and resumed as the game asks; the player
-//              looking away and back
+//              looking away and back; the pictures the game loaded, by
+//              their paths
 //
-// The three calls that suspend the game (the pace's wait, the record's turn
-// among the tabs, the end) stay EM_ASYNC_JS in platforma_web.cpp: asyncify
-// knows them by that. They call prindeCubul.afisare.cadruAnimatie,
-// prindeCubul.record.inainte and prindeCubul.sfarsit.
+// The four calls that suspend the game (the pace's wait, the record's turn
+// among the tabs, the language's pictures, the end) stay EM_ASYNC_JS in
+// platforma_web.cpp: asyncify knows them by that. They call
+// prindeCubul.afisare.cadruAnimatie, prindeCubul.record.inainte,
+// prindeCubul.limbaJocului and prindeCubul.sfarsit.
 //
 // Reads from prindeCubul (pagina/): afisaj, sunet, poze, doarPanza,
-// atingere, pad, record, dupa, sunetul, motiv.
+// atingere, pad, record, dupa, sunetul, motiv, limba.
 
 // Included whether or not a C call names them: the page's parts use them.
 DEFAULT_LIBRARY_FUNCS_TO_INCLUDE.push('$afisare', '$emulatia');
@@ -56,20 +59,25 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  $emulatia__deps: ['$SDL'],
+  $emulatia__deps: ['$SDL', '$ENV'],
   $emulatia__postset: 'emulatia.pregateste();',
   $emulatia: {
     oprite: null,  // what the hidden page stopped: { melodie, context }
     mouseVenit: false,  // the pointer has moved over the game, pressed or touched it
     opritaDeJoc: false,  // the game has paused the music (Mix_PauseMusic)
+    incarcate: {},  // the game's path of each picture it loaded -> its surface
 
     // The emulation's switches, set as the script loads. The sound's context
     // is the page's, made early. The game never locks a surface: a loaded
     // picture's pixels are not copied out of its canvas into the game's
     // memory on a lock ("discard on lock": cadru_web.cpp reads them itself
     // when it needs them), and the screen needs no forced opacity on its
-    // pixels.
+    // pixels. The game's environment, read as the program starts, holds
+    // the page's language as gettext's first choice, in a locale that
+    // leaves gettext to it (the game's own rule, limba.h).
     pregateste: function () {
+      ENV.LANGUAGE = prindeCubul.limba.cod();
+      ENV.LANG = 'C.UTF-8';
       if (prindeCubul.sunet) SDL.audioContext = prindeCubul.sunet;
       SDL.defaults.copyOnLock = false;
       SDL.defaults.discardOnLock = true;
@@ -170,14 +178,15 @@ mergeInto(LibraryManager.library, {
       if (p) p.catch(function () {});
     },
 
-    // A background fetched after the first frame (an ImageBitmap) is drawn
-    // over the game's stand-in, care as prinde_cubul_fundal numbers it.
-    // Throws when it is not of the stand-in's size.
-    fundal: function (care, poza, fisier) {
-      var sup = SDL.surfaces[_prinde_cubul_fundal(care)];
-      if (!sup || poza.width !== sup.width || poza.height !== sup.height) {
-        throw new Error(fisier + ': ' + poza.width + ' x ' + poza.height + ', expected ' +
-          (sup ? sup.width + ' x ' + sup.height : 'a loaded picture'));
+    // A background fetched after the first frame (an ImageBitmap), the
+    // game's cale, is drawn over the game's stand-in, if the game has
+    // loaded it: true then, false when it has not. Throws when it is not
+    // of the stand-in's size.
+    fundal: function (cale, poza, fisier) {
+      var sup = emulatia.suprafata(cale);
+      if (!sup) return false;
+      if (poza.width !== sup.width || poza.height !== sup.height) {
+        throw new Error(fisier + ': ' + poza.width + ' x ' + poza.height + ', expected ' + sup.width + ' x ' + sup.height);
       }
       if (sup.poza) {  // the stand-in, never drawn
         sup.poza.close();
@@ -188,6 +197,14 @@ mergeInto(LibraryManager.library, {
       sup.ctx.drawImage(poza, 0, 0);
       sup.ctx.restore();
       delete sup.pixeliCopiati;  // the game reads its pixels again
+      return true;
+    },
+
+    // The surface the game loaded from the picture at cale (its path from
+    // the root), or null.
+    suprafata: function (cale) {
+      var sup = emulatia.incarcate[cale];
+      return sup !== undefined && SDL.surfaces[sup] ? SDL.surfaces[sup] : null;
     },
   },
 
@@ -346,7 +363,7 @@ mergeInto(LibraryManager.library, {
   // The picture the page decoded for the file is given up to the game,
   // which loads each once: its canvas is drawn when something needs it
   // ($panzaLaZi), its pixels read when it is first blitted onto the screen.
-  web_poza_incarcata__deps: ['$SDL', '$PATH_FS'],
+  web_poza_incarcata__deps: ['$SDL', '$PATH_FS', '$emulatia'],
   web_poza_incarcata: function (fisier) {
     var cale = PATH_FS.resolve(UTF8ToString(fisier));
     var poza = prindeCubul.poze[cale];
@@ -355,6 +372,7 @@ mergeInto(LibraryManager.library, {
     var sup = SDL.makeSurface(poza.width, poza.height, 0, false, 'load:' + cale);
     SDL.surfaces[sup].poza = poza;
     SDL.surfaces[sup].dinFisier = true;
+    emulatia.incarcate[cale] = sup;
     return sup;
   },
 

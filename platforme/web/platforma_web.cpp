@@ -9,7 +9,9 @@
 // in pagina/ that it calls.
 #include <emscripten.h>
 
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "cadru_web.h"
@@ -18,6 +20,7 @@
 #include "fisiere.h"
 #include "focus.h"
 #include "joc.h"
+#include "limba.h"
 #include "main.h"
 #include "platforma.h"
 #include "record.h"
@@ -182,6 +185,23 @@ extern "C" void web_setari_salvate(const char* cale);
 
 void plat_setari_salvate(const char* cale) { web_setari_salvate(cale); }
 
+// The game's language: musl's gettext takes the catalogue named by the
+// LC_MESSAGES locale (CODE/LC_MESSAGES/prinde-cubul.mo in the translations'
+// folder; none for Romanian, whose words are the game's own), and the page
+// follows: its words, <html lang>, its stored choice, and, before the game
+// goes on, the language's pictures with words in their place
+// (pagina/limba.js), fetched the first time a language the first download
+// lacks is shown.
+EM_ASYNC_JS(void, web_limba, (const char* cod), {
+    await prindeCubul.limbaJocului(UTF8ToString(cod));
+});
+
+void plat_limba(const char* cod)
+{
+    std::setlocale(LC_MESSAGES, cod);
+    web_limba(cod);
+}
+
 // F11 and the page's full-screen button are the browser's own.
 int plat_ecran_complet(int complet)
 {
@@ -204,6 +224,28 @@ void plat_iesire(int cod)
 }
 
 // ---- what the emulation leaves out ----
+
+// musl's gettext maps its catalogue with __map_file, whose file size the C
+// library here never learns (its syscall() is a stub, so the fstat fails):
+// it hands gettext MAP_FAILED for a map, which gettext reads as one. The
+// catalogue is read whole into memory instead, kept for the program's
+// life, as gettext keeps a map; NULL when there is none.
+extern "C" const unsigned char* __map_file(const char* cale, size_t* marime)
+{
+    std::FILE* f = std::fopen(cale, "rb");
+    if (f == NULL) return NULL;
+    unsigned char* date = NULL;
+    long n = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0 && (n = std::ftell(f)) >= 0 && std::fseek(f, 0, SEEK_SET) == 0)
+        date = (unsigned char*)std::malloc(n > 0 ? (size_t)n : 1);
+    if (date != NULL && std::fread(date, 1, (size_t)n, f) != (size_t)n) {
+        std::free(date);
+        date = NULL;
+    }
+    std::fclose(f);
+    if (date != NULL) *marime = (size_t)n;
+    return date;
+}
 
 // The format the mixer was opened with; 0 when it was not.
 extern "C" int web_mixer(int* frecventa, Uint16* format, int* canale);
@@ -237,12 +279,12 @@ extern "C" void Mix_PauseMusic(void) { web_muzica_oprita(1); }
 
 extern "C" void Mix_ResumeMusic(void) { web_muzica_oprita(0); }
 
-// The music the page fetched, written in the stand-in's place: why the
-// game's own check refuses it, or NULL.
+// The music the page fetched, written in the stand-in's place (the file the
+// game loaded): why the game's own check refuses it, or NULL.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* prinde_cubul_muzica_defect()
 {
     int frecventa = 0, canale = 0;
-    return antet_mp3("resources/sounds/music.mp3", &frecventa, &canale);
+    return antet_mp3(cale_muzica, &frecventa, &canale);
 }
 
 // The page's sound button: whether the sound is on, and M's own switch.
@@ -250,29 +292,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE int prinde_cubul_sunet() { return setari.sunet; 
 
 extern "C" EMSCRIPTEN_KEEPALIVE void prinde_cubul_comuta_sunetul() { comuta_sunetul(); }
 
-// The three backgrounds the menu does not show come after the first frame:
-// the game loads stand-ins of their size, and the page draws each picture
-// into the game's own copy once it arrives. 0: the play field, 1: game
-// over, 2: the instructions; NULL for any other number.
-extern "C" EMSCRIPTEN_KEEPALIVE SDL_Surface* prinde_cubul_fundal(int care)
-{
-    _fundal* fundaluri[] = {&joc, &gameover, &text_instructiuni};
-    return care >= 0 && care < 3 ? fundaluri[care]->sup : NULL;
-}
-
 // What the page's tests read between frames: where the player, the cube and
-// the first ghost stand, the score line, the name buffer with its length
+// the first ghost stand, the score line (and as drawn, in the game's
+// language), the name buffer with its length
 // (a "_" after the name while it is being typed), the record, the screen
 // (focus.h's ecran) and its focused button (-1: none shows), as JSON.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* prinde_cubul_stare()
 {
-    static char json[320];
+    static char json[400];
     std::snprintf(json, sizeof json,
                   "{\"jucator\":[%d,%d],\"cub\":[%d,%d],\"fantoma\":[%d,%d,%d],"
-                  "\"nimerit\":\"%.21s\",\"nume\":\"%.21s\",\"dimnume\":%d,\"record\":\"%.12s\","
-                  "\"ecran\":%d,\"focus\":%d}",
+                  "\"nimerit\":\"%.21s\",\"linie\":\"%.60s\",\"nume\":\"%.21s\",\"dimnume\":%d,"
+                  "\"record\":\"%.12s\",\"ecran\":%d,\"focus\":%d}",
                   player.x, player.y, catch_me.x, catch_me.y, fantoma[0].x, fantoma[0].y, fantoma[0].directie,
-                  nimerit, nume, dimnume, high, (int)ecran_curent(), focus_index(ecran_curent()));
+                  nimerit, linia_scorului(), nume, dimnume, high, (int)ecran_curent(), focus_index(ecran_curent()));
     return json;
 }
 
@@ -284,9 +317,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE int prinde_cubul_tastare() { return nume[dimnume
 #ifndef PRINDE_FARA_MAIN
 // The record lives in the folder the page loads from the browser's storage
 // before the game starts; the settings in a file the page puts in place
-// from its own storage.
+// from its own storage; the translations' catalogues are in the first
+// download (CMakeLists.txt).
 static const char* const record_web = "/salvari/highscore.mal";
 static const char* const setari_web = "/setari/setari.cfg";
+static const char* const traduceri_web = "/locale";
 
 int main(int argc, char** argv)
 {
@@ -296,6 +331,7 @@ int main(int argc, char** argv)
     SDL_RWFromFile("calibrib.ttf", "rb");
 
     joc_fisiere(record_web, setari_web);
+    joc_traduceri(traduceri_web);
     return SDL_main(argc, argv);
 }
 #endif

@@ -54,9 +54,9 @@ test('the backgrounds the menu does not show arrive after the first frame, pixel
     const r = await page.evaluate(async (originale) => {
       const primul = prindeCubul.primulCadru();
       const rezultat = {};
-      for (const [care, nume] of ['joc', 'gameover', 'text_instructiuni'].entries()) {
+      for (const nume of ['joc', 'gameover', 'text_instructiuni']) {
         const cerut = performance.getEntriesByType('resource').find((e) => e.name.endsWith(`/poze/${nume}.webp`));
-        const sup = SDL.surfaces[_prinde_cubul_fundal(care)];
+        const sup = prindeCubul.suprafata(`/resources/poze/${nume}.png`);
         const joc = sup.ctx.getImageData(0, 0, sup.width, sup.height).data;
         // The game's own PNG, decoded here: its pixels are the game's copy's.
         const png = Uint8Array.from(atob(originale[nume]), (c) => c.charCodeAt(0));

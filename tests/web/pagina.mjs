@@ -109,11 +109,20 @@ export function pentru_fisier({ server = true, argumente = [] } = {}) {
   return suita;
 }
 
+// The browser's languages a page is given unless a test names others: a
+// Romanian visitor's.
+export const ROMANA = ['ro-RO', 'ro'];
+
 // A page with its console collected: every error, warning and uncaught
-// exception, for the check that normal play leaves none.
-export async function pagina_noua(browser, latime = 1000, inaltime = 790) {
+// exception, for the check that normal play leaves none; limbi are its
+// browser's languages (navigator.languages).
+export async function pagina_noua(browser, latime = 1000, inaltime = 790, limbi = ROMANA) {
   const page = await browser.newPage();
   await page.setViewport({ width: latime, height: inaltime });
+  await page.evaluateOnNewDocument((l) => {
+    Object.defineProperty(Navigator.prototype, 'languages', { get: () => l.slice(), configurable: true });
+    Object.defineProperty(Navigator.prototype, 'language', { get: () => l[0], configurable: true });
+  }, limbi);
   page.consola = [];
   page.on('console', (m) => {
     if (m.type() === 'error' || m.type() === 'warn' || m.type() === 'warning') page.consola.push(`${m.type()}: ${m.text()}`);
@@ -131,8 +140,8 @@ export function pagini_tacute(suita) {
     const toate = consola.splice(0).flat();
     assert.deepEqual(toate, [], 'the console during the test');
   });
-  return async (latime, inaltime) => {
-    const page = await pagina_noua(suita.browser, latime, inaltime);
+  return async (latime, inaltime, limbi) => {
+    const page = await pagina_noua(suita.browser, latime, inaltime, limbi);
     consola.push(page.consola);
     return page;
   };

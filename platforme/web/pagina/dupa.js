@@ -1,9 +1,11 @@
-// The files that come after the first frame: the game's music and the
-// backgrounds the menu does not show. The page's first download holds
-// stand-ins (the music's first frame; one-colour pictures of the right
-// size); the page fetches the files themselves (the pictures as lossless
-// WebP, the game's pixels) once the first frame shows,
-// hands each to the offline copy, and puts it in the game's place.
+// The files that come after the first frame (resources/fisiere.txt's dupa,
+// in prindeCubul.DATE): the game's music and the backgrounds the menu does
+// not show, those with words in the game's language. The page's first
+// download holds stand-ins (the music's first frame; one-colour pictures
+// of the right size); the page fetches the files themselves (the pictures
+// as lossless WebP, the game's pixels) once the first frame shows, and a
+// language's when the game first turns to it after that; it hands each to
+// the offline copy, and puts it in the game's place.
 //
 // A file the server does not have, music the game's own MP3 check refuses
 // or a picture that does not decode ends the game with an error, as a
@@ -11,22 +13,26 @@
 // stand-ins in place. Music that passed the check but that the browser
 // cannot play leaves the game silent, with one warning (sunet.js).
 //
-// Reads from prindeCubul: DOSAR_POZE, motiv, sfarsit, sunetul.faraSunet();
-// offline.pastreaza(); the game's _prinde_cubul_muzica_defect(), its MP3
-// check;
-// emulatia.canta() and emulatia.fundal(), which put the music and the
-// pictures in the emulation's hands.
-// Puts on prindeCubul.dupa, for biblioteca.js:
+// Reads from prindeCubul: DATE, limba.cod(), poze, tipPoza(), motiv,
+// sfarsit, sunetul.faraSunet(); offline.pastreaza(); the game's
+// _prinde_cubul_muzica_defect(), its MP3 check; emulatia.canta() and
+// emulatia.fundal(), which put the music and the pictures in the
+// emulation's hands.
+// Puts on prindeCubul.dupa:
 //   adu()               the first frame shows: the files are fetched
+//                       (biblioteca.js)
+//   limba(cod)          the game turns to cod: its pictures are fetched,
+//                       if the first frame has shown and they were not
+//                       (limba.js)
 //   canta(cale, bucle)  the game asks for its music to play (bucle as
-//                       Mix_PlayMusic's loops)
+//                       Mix_PlayMusic's loops; biblioteca.js)
 // Each background drawn in adds one to body[data-poze-sosite].
 
 prindeCubul.dupa = (function (p) {
-  var MUZICA = 'music.mp3';
-  var CALE_MUZICA = '/resources/sounds/music.mp3';  // the game's name for it
-  var POZE = ['joc', 'gameover', 'text_instructiuni'];  // in the game's order
+  var CALE_MUZICA = p.DATE.muzica[0];  // the game's name for it
+  var MUZICA = p.DATE.muzica[1];       // the page's
   var cerute = false;   // the files have been asked of the server
+  var limbiCerute = {};  // the languages whose pictures have been
   var melodie = null;   // the music, once here: an audio element
   var redare = null;    // the game's request to play it: { cale, bucle }
 
@@ -70,18 +76,23 @@ prindeCubul.dupa = (function (p) {
   }
 
   // Each picture is drawn over the game's own copy, between two frames,
-  // when it arrives, and written in the stand-in's place in the file system.
-  function aduPozele() {
-    POZE.forEach(function (nume, care) {
-      var fisier = 'poze/' + nume + '.webp';
+  // when it arrives, or decoded for the game to load, and written in the
+  // stand-in's place in the file system.
+  function aduPozele(lista) {
+    lista.forEach(function (f) {
+      var cale = f[0], fisier = f[1];
       fetch(fisier).then(function (raspuns) {
         if (!raspuns.ok) throw new Error(fisier + ': ' + raspuns.status + ' ' + raspuns.statusText);
         return raspuns.arrayBuffer();
       }).then(function (date) {
         return createImageBitmap(new Blob([date], { type: 'image/webp' })).then(function (poza) {
-          p.emulatia.fundal(care, poza, fisier);
-          poza.close();
-          FS.writeFile(p.DOSAR_POZE + nume + '.png', new Uint8Array(date));
+          if (p.emulatia.fundal(cale, poza, fisier)) {
+            poza.close();
+          } else {
+            if (p.poze[cale]) p.poze[cale].close();
+            p.poze[cale] = poza;
+          }
+          FS.writeFile(cale, new Uint8Array(date));
           p.offline.pastreaza(fisier, new Blob([date], { type: 'image/webp' }));
           document.body.dataset.pozeSosite = String(Number(document.body.dataset.pozeSosite || 0) + 1);
         }, function () {
@@ -98,12 +109,22 @@ prindeCubul.dupa = (function (p) {
     });
   }
 
+  function aduLimba(cod) {
+    if (limbiCerute[cod]) return;
+    limbiCerute[cod] = true;
+    aduPozele(p.DATE.vorbe[cod].dupa);
+  }
+
   return {
     adu: function () {
       if (cerute) return;
       cerute = true;
-      aduPozele();
+      aduPozele(p.DATE.dupa);
+      aduLimba(p.limba.cod());
       aduMuzica();
+    },
+    limba: function (cod) {
+      if (cerute) aduLimba(cod);
     },
     canta: function (cale, bucle) {
       redare = { cale: cale, bucle: bucle };

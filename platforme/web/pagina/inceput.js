@@ -1,11 +1,15 @@
 // The page's set-up, first of the page's scripts linked in front of the
 // generated script (CMakeLists.txt lists them in order). It sets up Module
 // before the runtime starts, reads the record folder from the browser's
-// storage, and loads the font and the pictures while the gate shows; then it
-// opens the gate (poarta.js).
+// storage, and loads the font and the pictures while the gate shows (with
+// the pictures with words of a language the first download lacks, which
+// index.html asked for); then it opens the gate (poarta.js).
 //
-// It makes prindeCubul, the one name the page's parts share, and puts on it
-// what more than one of them reads:
+// prindeCubul, the one name the page's parts share, is made in index.html
+// with the page's data (DATE: the languages and the files the page fetches,
+// from resources/fisiere.txt), its words and its language (TRADUCERI,
+// limba: pagina/vorbe.js) and pozeCerute, the fetches of those pictures.
+// This part puts on it what more than one of the others reads:
 //   LATIME, INALTIME  the game's size
 //   FONT              the name the game opens its font by
 //   DOSAR_RECORD      the record folder, kept in the browser's storage
@@ -20,11 +24,17 @@
 //   tipPoza(octeti)   a picture file's type, by its first bytes: the page's
 //                     pictures are PNG or lossless WebP, under the game's
 //                     names for them (tools/web-date)
+//   pozaCuVorbe(nume) the path of a picture with words in the page's
+//                     language (nume: "start.png")
+//   aduPoze(lista)    fetches the pictures of lista ([the game's path, the
+//                     page's file], each), writes each in the game's place
+//                     and decodes it for the game; a promise, settled once
+//                     all are in, rejected with the first that is not
 //   motiv(eroare)     an error's message, for the console
 // The other parts add themselves under their own names: poarta and
 // sfarsit (poarta.js), atingere, pad, record, sunetul (sunet.js), offline,
-// dupa, and the tests' hooks (teste.js); afisare and emulatia come from
-// biblioteca.js.
+// dupa, limbaJocului (limba.js), and the tests' hooks (teste.js); afisare
+// and emulatia come from biblioteca.js.
 //
 // The page (index.html) holds the elements named in the parts:
 //   #canvas   the canvas the game draws on; it lies under #afisaj and takes
@@ -35,8 +45,8 @@
 //   #pad, #tastatura  the on-screen arrows and the field for a phone's keyboard
 //   #sunet    the sound button
 
-var prindeCubul = (function () {
-  var p = {
+var prindeCubul = (function (p) {
+  Object.assign(p, {
     LATIME: 1000,
     INALTIME: 750,
     FONT: 'calibrib.ttf',
@@ -54,7 +64,39 @@ var prindeCubul = (function () {
       var riff = octeti[0] === 0x52 && octeti[1] === 0x49 && octeti[2] === 0x46 && octeti[3] === 0x46;
       return riff && String.fromCharCode(octeti[8], octeti[9], octeti[10], octeti[11]) === 'WEBP' ? 'image/webp' : 'image/png';
     },
-  };
+    pozaCuVorbe: function (nume) {
+      var cod = p.limba.cod();
+      return p.DOSAR_POZE + (cod === p.DATE.limbi[0] ? '' : cod + '/') + nume;
+    },
+    aduPoze: function (lista) {
+      return Promise.all(lista.map(function (f) {
+        return primeste(f, fetch(f[1]));
+      }));
+    },
+  });
+
+  // A picture fetched for the game: in its place in the file system,
+  // decoded, and handed to the offline copy.
+  function primeste(f, cerere) {
+    return cerere.then(function (raspuns) {
+      if (!raspuns.ok) throw new Error(f[1] + ': ' + raspuns.status + ' ' + raspuns.statusText);
+      return raspuns.blob();
+    }).then(function (date) {
+      return date.arrayBuffer().then(function (octeti) {
+        var bucati = new Uint8Array(octeti);
+        return createImageBitmap(new Blob([bucati], { type: p.tipPoza(bucati) })).then(function (poza) {
+          var cale = f[0];
+          FS.mkdirTree(cale.slice(0, cale.lastIndexOf('/')));
+          FS.writeFile(cale, bucati);
+          if (p.poze[cale]) p.poze[cale].close();
+          p.poze[cale] = poza;
+          p.offline.pastreaza(f[1], date);
+        }, function () {
+          throw new Error(f[1] + ': not a picture');
+        });
+      });
+    });
+  }
 
   Module.canvas = document.getElementById('canvas');
   // The emulation takes the keys that reach the page's body, and keeps Tab
@@ -119,31 +161,38 @@ var prindeCubul = (function () {
   }
 
   // The game's pictures, decoded by the browser all at once and away from
-  // the page's thread while the gate loads. One the browser cannot decode
-  // is left out: the game names it when it asks.
-  function decodeazaPozele() {
-    return Promise.all(FS.readdir(p.DOSAR_POZE).filter(function (nume) {
-      return /\.png$/.test(nume);
-    }).map(function (nume) {
-      var date = FS.readFile(p.DOSAR_POZE + nume);
+  // the page's thread while the gate loads (those of every language's
+  // folder too). One the browser cannot decode is left out: the game names
+  // it when it asks.
+  function decodeazaPozele(dosar) {
+    return Promise.all(FS.readdir(dosar).map(function (nume) {
+      var cale = dosar + nume;
+      if (nume !== '.' && nume !== '..' && FS.isDir(FS.stat(cale).mode)) return decodeazaPozele(cale + '/');
+      if (!/\.png$/.test(nume)) return null;
+      var date = FS.readFile(cale);
       return createImageBitmap(new Blob([date], { type: p.tipPoza(date) })).then(function (poza) {
-        p.poze[p.DOSAR_POZE + nume] = poza;
+        p.poze[cale] = poza;
       }, function () {});
     }));
   }
 
   // The font, registered under the game's name for it, and the pictures,
-  // before the gate opens.
+  // before the gate opens. A picture of the page's language that does not
+  // come ends the game with an error, as a missing file does.
   Module.onRuntimeInitialized = function () {
     var fata = new FontFace(p.FONT, FS.readFile('/' + p.FONT));
+    var aduse = Promise.all((p.pozeCerute || []).map(function (f) { return primeste(f, f[2]); }));
     Promise.all([fata.load().then(function () {
       document.fonts.add(fata);
     }, function (eroare) {
       console.error('Prinde Cubul: the font cannot be used: ' + p.motiv(eroare));
-    }), decodeazaPozele()]).then(function () {
+    }), decodeazaPozele(p.DOSAR_POZE), aduse]).then(function () {
       p.poarta.deschide();
+    }, function (eroare) {
+      console.error('Prinde Cubul: ' + p.motiv(eroare));
+      p.sfarsit(1);
     });
   };
 
   return p;
-})();
+})(prindeCubul);

@@ -3,13 +3,13 @@
 // (sfarsit, or eroare after an error), with a button that plays again: the
 // page reloaded starts the game past its gate.
 //
-// The gate is the menu as it will show, its buttons drawn over the
-// background on the canvas on show, and one line in an opaque box below
-// them, in the game's own font. Browsers allow sound only after the
+// The gate is the menu as it will show, in the page's language, its buttons
+// drawn over the background on the canvas on show, and one line in an
+// opaque box below them, in the game's own font. Browsers allow sound only after the
 // player's first gesture: the click (or Enter, or Space) starts the game.
 //
 // Reads from prindeCubul: afisaj, cuDegetul, FONT, LATIME, INALTIME,
-// DOSAR_POZE, poze, sunet, recordCitit; offline.inregistreaza() once the
+// DOSAR_POZE, poze, pozaCuVorbe(), limba.vorba(), sunet, recordCitit; offline.inregistreaza() once the
 // gate shows; emulatia.taci() at the end.
 // Puts on prindeCubul.poarta:
 //   deschide()   the font and pictures are loaded: the gate opens
@@ -32,14 +32,15 @@ prindeCubul.poarta = (function (p) {
   var ctx = p.afisaj;
 
   var MENIU = [['start.png', 312, 250], ['instructiuni.png', 312, 343], ['highscores.png', 312, 437],
-    ['iesire.png', 312, 531]];
+    ['iesire.png', 312, 531], ['limba.png', 784, 620]];
   function deseneaza() {
-    var text = deschisa ? 'Click pentru a juca' : 'Se încarcă…';
-    if (deschisa && p.cuDegetul) text = 'Atinge pentru a juca';
+    var v = p.limba.vorba;
+    var text = v(deschisa ? 'clic' : 'seIncarca');
+    if (deschisa && p.cuDegetul) text = v('atinge');
     var nota = '';
     if (deschisa && doarPad) {
-      text = 'Apasă A sau Start pentru a juca';
-      nota = 'Sunetul pornește la prima tastă, click sau atingere.';
+      text = v('apasaPad');
+      nota = v('sunetulAsteapta');
     }
     var scrie = function () {
       ctx.font = '40px "' + p.FONT + '", sans-serif';
@@ -64,8 +65,8 @@ prindeCubul.poarta = (function (p) {
         ctx.fillText(nota, p.LATIME / 2, 707);
       }
     };
-    var fundal = p.poze[p.DOSAR_POZE + 'wallpaper.png'];
-    var butoane = MENIU.map(function (b) { return p.poze[p.DOSAR_POZE + b[0]]; });
+    var fundal = p.poze[p.pozaCuVorbe('wallpaper.png')];
+    var butoane = MENIU.map(function (b) { return p.poze[p.pozaCuVorbe(b[0])]; });
     if (deschisa && fundal && butoane.every(Boolean)) {
       ctx.drawImage(fundal, 0, 0);
       for (var i = 0; i < MENIU.length; i++) ctx.drawImage(butoane[i], MENIU[i][1], MENIU[i][2]);
@@ -140,11 +141,12 @@ prindeCubul.poarta = (function (p) {
     p.emulatia.taci();
     var sfarsit = document.getElementById('sfarsit');
     if (cod !== 0) {
-      sfarsit.querySelector('.motiv').textContent = 'Jocul s-a oprit din cauza unei erori';
-      sfarsit.querySelector('.detalii').textContent = 'Detaliile sunt în consola paginii.';
+      sfarsit.querySelector('.motiv').dataset.vorbe = 'text:eroare';
+      sfarsit.querySelector('.detalii').dataset.vorbe = 'text:detaliiEroare';
+      p.limba.arata();
     }
     try {
-      var tapet = FS.readFile(p.DOSAR_POZE + 'wallpaper.png');
+      var tapet = FS.readFile(p.pozaCuVorbe('wallpaper.png'));
       var fundal = URL.createObjectURL(new Blob([tapet], { type: p.tipPoza(tapet) }));
       sfarsit.style.backgroundImage = 'linear-gradient(rgba(8, 6, 40, 0.45), rgba(8, 6, 40, 0.45)), url(' + fundal + ')';
     } catch (e) { /* the wallpaper's own colour stays */ }

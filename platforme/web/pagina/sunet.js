@@ -14,7 +14,8 @@
 // desktop without a sound device does: one warning on the console, and the
 // game goes on.
 //
-// Reads from prindeCubul: sunet, motiv; the game's _prinde_cubul_sunet()
+// Reads from prindeCubul: sunet, motiv, limba (vorba(), asculta()); the
+// game's _prinde_cubul_sunet()
 // and _prinde_cubul_comuta_sunetul().
 // Puts on prindeCubul.sunetul:
 //   arata()          shows the sound's state on the button
@@ -57,9 +58,13 @@ prindeCubul.sunetul = (function (p) {
   function arata() {
     var pornit = !!_prinde_cubul_sunet();
     buton.setAttribute('aria-pressed', String(!pornit));
-    buton.querySelector('.eticheta').textContent = pornit ? 'Oprește sunetul' : 'Pornește sunetul';
+    buton.querySelector('.eticheta').textContent = p.limba.vorba(pornit ? 'opresteSunetul' : 'pornesteSunetul');
     buton.hidden = false;
   }
+  // In the language in force, once the button shows.
+  p.limba.asculta(function () {
+    if (!buton.hidden) arata();
+  });
 
   buton.addEventListener('click', function () {
     _prinde_cubul_comuta_sunetul();

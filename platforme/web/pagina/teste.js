@@ -2,8 +2,9 @@
 // the first one was, the time they took, and the game's state between
 // frames. The game never calls these.
 //
-// Reads from prindeCubul: afisare (biblioteca.js: the frames and their
-// times); the game's _prinde_cubul_stare(), its state as JSON.
+// Reads from prindeCubul: afisare and emulatia.suprafata() (biblioteca.js:
+// the frames and their times, the pictures the game loaded); the game's
+// _prinde_cubul_stare(), its state as JSON.
 // Puts on prindeCubul:
 //   doarPanza       set by the tests: the game draws every frame on its
 //                   canvas, through the emulation, as it would without its
@@ -17,9 +18,13 @@
 //                   already); dinMemorie: the frames it put on show from
 //                   its memory, or found there already
 //   stare()         where the player, the cube and the first ghost stand,
-//                   the score line, the record, the screen and its focused
-//                   button (src/focus.h; -1: none shows); nume: the name
-//                   typed so far; tastare: whether the name entry is open
+//                   the score line (nimerit; linie: as drawn, in the
+//                   game's language), the record, the screen and its
+//                   focused button (src/focus.h; -1: none shows); nume: the
+//                   name typed so far; tastare: whether the name entry is
+//                   open
+//   suprafata(cale) the surface the game loaded from the picture at cale
+//                   (its width, height and 2D context), or null
 
 (function (p) {
   p.doarPanza = false;
@@ -29,6 +34,7 @@
     var t = p.afisare.timpi;
     return { cadre: p.afisare.cadre, joc: t.joc, copie: t.copie, copiate: t.copiate, dinMemorie: t.dinMemorie };
   };
+  p.suprafata = function (cale) { return p.emulatia.suprafata(cale); };
   p.stare = function () {
     var s = JSON.parse(UTF8ToString(_prinde_cubul_stare()));
     s.tastare = s.nume.charAt(s.dimnume) === '_';

@@ -7,7 +7,8 @@
 //
 // The language: the one the player last played in (kept in localStorage
 // each time the game names it, plat_limba), else the first of the
-// browser's languages whose primary subtag the game has, else English.
+// browser's languages whose primary subtag the game has, else English
+// (Romanian in a build without it).
 // The game is told before it starts (the environment's LANGUAGE, through
 // biblioteca.js); at start-up it names its own choice (its settings may
 // hold another), and that is the last word: the page follows it.
@@ -24,6 +25,7 @@
 //                    <html lang> and its manifest follow, the choice is
 //                    kept, and each listener is told
 //   asculta(f)       f(cod) at each change
+//   arata()          the words shown anew, once an element names others
 //
 // The page's elements name their words: data-vorbe="text:cheie" puts the
 // word in the element's text, "ATTRIBUTE:cheie" in that attribute (a space
@@ -83,7 +85,7 @@ prindeCubul.limba = (function (p) {
       var primar = String(cerute[i]).split('-')[0].toLowerCase();
       if (toate.indexOf(primar) >= 0) return primar;
     }
-    return 'en';
+    return toate.indexOf('en') >= 0 ? 'en' : toate[0];
   }
 
   var stocata = null;
@@ -91,7 +93,6 @@ prindeCubul.limba = (function (p) {
     stocata = localStorage.getItem(CHEIE);
   } catch (e) { /* storage refused: the browser's languages decide */ }
   var cod = alege(navigator.languages || [navigator.language], stocata, limbi);
-  if (limbi.indexOf(cod) < 0) cod = limbi[0];
 
   function vorba(cheie) {
     var ro = VORBE[cheie];
@@ -128,5 +129,6 @@ prindeCubul.limba = (function (p) {
       ascultatori.forEach(function (f) { f(cod); });
     },
     asculta: function (f) { ascultatori.push(f); },
+    arata: arata,
   };
 })(prindeCubul);
