@@ -1,0 +1,248 @@
+// The page and the game in the visitor's language: the rule that picks it,
+// an English and a Romanian visitor's page and menu, the menu's language
+// button turning both at once and kept across a reload, and the game's own
+// choice at start-up winning over the page's. Each case has a server (an
+// origin, so a storage) of its own.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { test } from 'node:test';
+
+import {
+  asteapta, clic, deschide, muta, pagini_tacute, pentru_fisier, porneste_server, stare, treci_de_poarta,
+} from './pagina.mjs';
+
+const radacina = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
+const suita = pentru_fisier({ server: false });
+const pagina = pagini_tacute(suita);
+const ENGLEZA = ['en-US', 'en'];
+
+// The menu's buttons, where the game draws them, and the language button's
+// centre.
+const BUTOANE = [['start.png', 312, 250], ['instructiuni.png', 312, 343], ['highscores.png', 312, 437],
+  ['iesire.png', 312, 531], ['limba.png', 784, 620]];
+const LIMBA = [884, 648];
+
+// Whether the picture resources/poze/FISIER (the art's own file) stands on
+// show at (x, y): every opaque pixel of it as on the screen.
+async function poza_la(page, fisier, x, y) {
+  const png = fs.readFileSync(path.join(radacina, 'resources/poze', fisier)).toString('base64');
+  return page.evaluate(async (png, x, y) => {
+    const date = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+    const bmp = await createImageBitmap(new Blob([date], { type: 'image/png' }));
+    const c = new OffscreenCanvas(bmp.width, bmp.height);
+    const ctx = c.getContext('2d', { willReadFrequently: true });
+    ctx.drawImage(bmp, 0, 0);
+    const poza = ctx.getImageData(0, 0, bmp.width, bmp.height).data;
+    ctx.clearRect(0, 0, bmp.width, bmp.height);
+    ctx.drawImage(document.getElementById('afisaj'), x, y, bmp.width, bmp.height, 0, 0, bmp.width, bmp.height);
+    const ecran = ctx.getImageData(0, 0, bmp.width, bmp.height).data;
+    let opace = 0;
+    for (let i = 0; i < poza.length; i += 4) {
+      if (poza[i + 3] !== 255) continue;
+      opace++;
+      if (poza[i] !== ecran[i] || poza[i + 1] !== ecran[i + 1] || poza[i + 2] !== ecran[i + 2]) return false;
+    }
+    return opace > 0;
+  }, png, x, y);
+}
+
+// The menu on show in a language: every button's picture of that language
+// in its place (the pointer off them), and none of the other's where the
+// words differ.
+async function asteapta_meniul(page, limba) {
+  const dosar = limba === 'ro' ? '' : `${limba}/`;
+  const pana = Date.now() + 20000;
+  let lipsa = null;
+  while (Date.now() < pana) {
+    lipsa = null;
+    for (const [f, x, y] of BUTOANE) {
+      if (!(await poza_la(page, dosar + f, x, y))) {
+        lipsa = dosar + f;
+        break;
+      }
+    }
+    if (!lipsa) break;
+    await new Promise((gata) => setTimeout(gata, 50));
+  }
+  assert.equal(lipsa, null, `the menu in ${limba}: ${lipsa} not on show`);
+  const alta = limba === 'ro' ? 'en/' : '';
+  for (const [f, x, y] of BUTOANE.filter((b) => ['instructiuni.png', 'iesire.png', 'limba.png'].includes(b[0]))) {
+    assert.equal(await poza_la(page, alta + f, x, y), false, `${alta}${f} on show in ${limba}`);
+  }
+}
+
+// The page's words as shown: <html lang>, the bar, the gate's and the end's,
+// the names for screen readers, the manifest.
+const cuvinte = (page) => page.evaluate(() => ({
+  lang: document.documentElement.lang,
+  indiciu: document.querySelector('#bara .mouse').textContent,
+  ecranComplet: document.querySelector('#ecran_complet .eticheta').textContent,
+  poarta: document.getElementById('poarta').title,
+  joc: document.getElementById('canvas').getAttribute('aria-label'),
+  iesit: document.querySelector('#sfarsit .motiv').textContent,
+  dinNou: document.getElementById('din_nou').textContent,
+  stanga: document.querySelector('[data-sageata="stanga"]').getAttribute('aria-label'),
+  intoarce: document.getElementById('intoarce').textContent,
+  descriere: document.querySelector('meta[name="description"]').content,
+  manifest: document.querySelector('link[rel="manifest"]').getAttribute('href'),
+}));
+
+const CUVINTE = {
+  ro: {
+    lang: 'ro', ecranComplet: 'Ecran complet', poarta: 'Click pentru a juca', joc: 'Prinde Cubul: jocul',
+    iesit: 'Ai ieșit din joc', dinNou: 'Joacă din nou', stanga: 'Stânga',
+    intoarce: 'Întoarce telefonul sau tableta pe orizontală pentru a juca.', manifest: 'manifest.webmanifest',
+    indiciu: /^Săgețile mișcă personajul;/, descriere: /^Prinde Cubul: un joc arcade în browser\./,
+  },
+  en: {
+    lang: 'en', ecranComplet: 'Full screen', poarta: 'Click to play', joc: 'Prinde Cubul: the game',
+    iesit: 'You left the game', dinNou: 'Play again', stanga: 'Left',
+    intoarce: 'Turn your phone or tablet sideways to play.', manifest: 'manifest.en.webmanifest',
+    indiciu: /^The arrow keys move the player;/, descriere: /^Prinde Cubul: an arcade game in the browser\./,
+  },
+};
+
+function in_limba(vazute, limba) {
+  for (const [k, v] of Object.entries(CUVINTE[limba])) {
+    if (v instanceof RegExp) assert.match(vazute[k], v, `${k} in ${limba}`);
+    else assert.equal(vazute[k], v, `${k} in ${limba}`);
+  }
+}
+
+// The score line as the game draws it (its two cells blank on the menu).
+const LINIA = { ro: /^ Ai prins .. cuburi,$/, en: /^ Cubes caught: ..,$/ };
+
+test('the page\'s language: the stored choice, else the first of the browser\'s the game has, else English', async () => {
+  const { server, adresa } = await porneste_server();
+  const page = await pagina(1000, 790);
+  try {
+    await deschide(page, adresa);
+    const cazuri = [
+      [['ro-RO'], null, ['ro', 'en'], 'ro'],
+      [['en-US'], null, ['ro', 'en'], 'en'],
+      [['fr', 'ro'], null, ['ro', 'en'], 'ro'],
+      [['de'], null, ['ro', 'en'], 'en'],
+      [[], null, ['ro', 'en'], 'en'],
+      [['RO'], null, ['ro', 'en'], 'ro'],
+      [['en-GB', 'ro-RO'], null, ['ro', 'en'], 'en'],
+      [['zh-Hant-TW', 'ro-MD'], null, ['ro', 'en'], 'ro'],
+      [['roh'], null, ['ro', 'en'], 'en'],
+      [['en-US'], 'ro', ['ro', 'en'], 'ro'],
+      [['ro'], 'en', ['ro', 'en'], 'en'],
+      [['ro'], 'xx', ['ro', 'en'], 'ro'],
+      [['de'], null, ['ro'], 'ro'],
+      [['fr-FR', 'de'], null, ['ro', 'en', 'fr'], 'fr'],
+    ];
+    const alese = await page.evaluate((cazuri) => cazuri.map(([cerute, stocata, limbi]) =>
+      prindeCubul.limba.alege(cerute, stocata, limbi)), cazuri);
+    assert.deepEqual(alese.map((a, i) => [...cazuri[i].slice(0, 3), a]), cazuri);
+  } finally {
+    await page.close();
+    server.close();
+  }
+});
+
+test('an English visitor gets the page and the game\'s menu in English, and a Romanian one in Romanian', async () => {
+  for (const [limbi, limba] of [[ENGLEZA, 'en'], [['ro-RO', 'ro'], 'ro']]) {
+    const { server, adresa } = await porneste_server();
+    const page = await pagina(1000, 790, limbi);
+    try {
+      await deschide(page, adresa);
+      in_limba(await cuvinte(page), limba);
+      await treci_de_poarta(page);
+      await muta(page, 150, 700);  // off every button
+      await asteapta_meniul(page, limba);
+      assert.match((await stare(page)).linie, LINIA[limba]);
+      assert.match(await page.evaluate(() => document.getElementById('sunet').textContent),
+        limba === 'en' ? /^Turn the sound off$/ : /^Oprește sunetul$/);
+      // Another language's pictures are never fetched: Romanian's are in the
+      // first download, and an English visitor's before the first frame.
+      await asteapta(page, () => document.body.dataset.pozeSosite === '3', null, 'the later backgrounds');
+      const aduse = await page.evaluate(() => performance.getEntriesByType('resource')
+        .filter((r) => /\/poze\//.test(r.name)).map((r) => [new URL(r.name).pathname, r.startTime < prindeCubul.primulCadru()]));
+      const engleze = aduse.filter(([f]) => f.startsWith('/poze/en/'));
+      if (limba === 'ro') {
+        assert.deepEqual(engleze, [], 'English pictures fetched for a Romanian visitor');
+      } else {
+        assert.ok(engleze.some(([f, inainte]) => f === '/poze/en/start.png' && inainte), `before the first frame: ${aduse}`);
+        assert.deepEqual(aduse.filter(([f]) => /^\/poze\/(gameover|text_instructiuni)\./.test(f)), [],
+          'Romanian backgrounds with words fetched for an English visitor');
+      }
+      const manifest = await page.evaluate(async () => (await fetch(document.querySelector('link[rel="manifest"]').href)).json());
+      assert.equal(manifest.lang, limba);
+      assert.equal(manifest.description, limba === 'en' ? 'Catch the cube, dodge the ghosts.' : 'Prinde cubul, ferește-te de fantome.');
+    } finally {
+      await page.close();
+      server.close();
+    }
+  }
+});
+
+test('the language button turns the page and the game at once, and the choice outlives a reload', async () => {
+  const { server, adresa } = await porneste_server();
+  const page = await pagina(1000, 790);
+  try {
+    await deschide(page, adresa);
+    await treci_de_poarta(page);
+    await muta(page, 150, 700);
+    await asteapta_meniul(page, 'ro');
+    const apasat = await page.evaluate(() => performance.now());
+    await clic(page, ...LIMBA);
+    await asteapta(page, () => document.documentElement.lang === 'en', null, 'the page in English');
+    await muta(page, 150, 700);
+    await asteapta_meniul(page, 'en');
+    in_limba(await cuvinte(page), 'en');
+    assert.match((await stare(page)).linie, LINIA.en);
+    // The English pictures came only now.
+    const aduse = await page.evaluate(() => performance.getEntriesByType('resource')
+      .filter((r) => r.name.includes('/poze/en/')).map((r) => r.startTime));
+    assert.ok(aduse.length > 0 && aduse.every((t) => t >= apasat), `English pictures asked for at ${aduse}, the press at ${apasat}`);
+    await asteapta(page, () => /^limba=en$/m.test(localStorage.getItem('prinde-cubul-setari') || ''), null,
+      'the game\'s settings to keep English');
+
+    await page.reload();
+    await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the gate again');
+    in_limba(await cuvinte(page), 'en');
+    await treci_de_poarta(page);
+    await muta(page, 150, 700);
+    await asteapta_meniul(page, 'en');
+
+    // And back: Romanian at once, its pictures there already.
+    await clic(page, ...LIMBA);
+    await asteapta(page, () => document.documentElement.lang === 'ro', null, 'the page in Romanian');
+    await muta(page, 150, 700);
+    await asteapta_meniul(page, 'ro');
+    in_limba(await cuvinte(page), 'ro');
+    assert.match((await stare(page)).linie, LINIA.ro);
+  } finally {
+    await page.close();
+    server.close();
+  }
+});
+
+test('the game\'s own choice at start-up wins over the page\'s, and the page follows it', async () => {
+  const { server, adresa } = await porneste_server();
+  const page = await pagina(1000, 790, ENGLEZA);
+  try {
+    // A visitor whose game chose Romanian on its menu, while the page's own
+    // choice says English.
+    await deschide(page, adresa);
+    await page.evaluate(() => {
+      localStorage.setItem('prinde-cubul-setari', 'sunet=1\necran_complet=1\nlimba=ro\n');
+      localStorage.setItem('prinde-cubul-limba', 'en');
+    });
+    await page.reload();
+    await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the gate again');
+    assert.equal((await cuvinte(page)).lang, 'en', 'the page\'s choice before the game starts');
+    await treci_de_poarta(page);
+    await asteapta(page, () => document.documentElement.lang === 'ro', null, 'the page to follow the game');
+    await muta(page, 150, 700);
+    await asteapta_meniul(page, 'ro');
+    in_limba(await cuvinte(page), 'ro');
+    assert.equal(await page.evaluate(() => localStorage.getItem('prinde-cubul-limba')), 'ro');
+  } finally {
+    await page.close();
+    server.close();
+  }
+});
