@@ -1,7 +1,7 @@
 // The browser page's figures, printed (no pass or fail): page load to the
-// first menu frame over an emulated phone's link and on the loopback,
-// beside a bare page that only shows one frame, with the bytes downloaded
-// before it; frames per second and the time per frame in the heaviest play
+// first menu frame over an emulated phone's link and on the loopback, for
+// a Romanian and an English visitor, beside a bare page that only shows
+// one frame, with the bytes downloaded before it; frames per second and the time per frame in the heaviest play
 // frame (200 ghosts, every frame a new one) with the CPU slowed 1, 4 and 6 times, beside a page
 // that only copies a frame; and the sizes of build-web/'s files. Needs
 // tools/web-build, then:
@@ -10,7 +10,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 
-import { PAGINA, asteapta, doarme, porneste_browser, porneste_server } from './pagina.mjs';
+import { PAGINA, ROMANA, asteapta, doarme, porneste_browser, porneste_server } from './pagina.mjs';
 
 const runde = Number(process.argv[2] || 7);
 const doar = process.argv[3] || '';
@@ -42,10 +42,13 @@ function cpu_browser() {
 // Chromium's emulation of a phone's link: 9 Mbit/s each way, 150 ms latency.
 const LEGATURA = { download: 9e6 / 8, upload: 9e6 / 8, latency: 150 };
 
-async function incarcare(url, poarta, legatura) {
+async function incarcare(url, poarta, legatura, limbi) {
   const context = await browser.createBrowserContext();  // an empty cache each time
   const page = await context.newPage();
   await page.setViewport({ width: 1000, height: 790 });
+  await page.evaluateOnNewDocument((l) => {
+    Object.defineProperty(Navigator.prototype, 'languages', { get: () => l.slice() });
+  }, limbi);
   if (legatura) await page.emulateNetworkConditions(legatura);
   await page.goto(url);
   let gata = null;
@@ -67,11 +70,11 @@ async function incarcare(url, poarta, legatura) {
   return { gata, primul, octeti };
 }
 
-async function incarcari(ce, runde, legatura) {
+async function incarcari(ce, runde, legatura, limbi) {
   const joc = [], gol = [];
   for (let i = 0; i < runde; i++) {
-    joc.push(await incarcare(adresa, true, legatura));
-    gol.push(await incarcare(bench.adresa + 'gol.html', false, legatura));
+    joc.push(await incarcare(adresa, true, legatura, limbi));
+    gol.push(await incarcare(bench.adresa + 'gol.html', false, legatura, limbi));
   }
   const m = (v, k) => mediana(v.map((r) => r[k]));
   console.log(`${ce}, median of ${runde}: the first menu frame ${m(joc, 'primul')} ms after the page starts loading `
@@ -80,8 +83,10 @@ async function incarcari(ce, runde, legatura) {
     + `${m(joc, 'octeti')} bytes downloaded before the first frame (bare page: ${m(gol, 'octeti')})`);
 }
 if (doar !== 'frames') {
-  await incarcari('Emulated link (9 Mbit/s, 150 ms)', Math.min(runde, 3), LEGATURA);
-  await incarcari('Loopback', runde, null);
+  for (const [vizitator, limbi] of [['a Romanian visitor', ROMANA], ['an English visitor', ['en-US', 'en']]]) {
+    await incarcari(`Emulated link (9 Mbit/s, 150 ms), ${vizitator}`, Math.min(runde, 3), LEGATURA, limbi);
+    await incarcari(`Loopback, ${vizitator}`, runde, null, limbi);
+  }
 }
 
 // Frames per second and the page's time per frame (the game's drawing, with

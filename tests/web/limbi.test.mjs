@@ -99,7 +99,7 @@ const CUVINTE = {
     lang: 'en', ecranComplet: 'Full screen', poarta: 'Click to play', joc: 'Prinde Cubul: the game',
     iesit: 'You left the game', dinNou: 'Play again', stanga: 'Left',
     intoarce: 'Turn your phone or tablet sideways to play.', manifest: 'manifest.en.webmanifest',
-    indiciu: /^The arrow keys move the player;/, descriere: /^Prinde Cubul: an arcade game in the browser\./,
+    indiciu: /^Arrow keys move the player;/, descriere: /^Prinde Cubul: an arcade game in the browser\./,
   },
 };
 
