@@ -1,7 +1,7 @@
 // The record: its value and raise, and its file's reading and safe write,
-// with the writers' lock, a temporary file of each copy's own, links
-// followed, the mode kept and the write in place where the folder takes no
-// new file.
+// with the writers' lock, a temporary file of each copy's own (written
+// whole by scriere.cpp), links followed, the mode kept and the write in
+// place where the folder takes no new file.
 #include "record.h"
 
 #include <dirent.h>
@@ -19,6 +19,7 @@
 #include <string>
 
 #include "platforma.h"
+#include "scriere.h"
 
 // The record's value: the first two bytes as a two-digit number. The empty
 // record is worth -528, lower than any score; a tens character past '9'
@@ -91,28 +92,6 @@ void citeste_record()
     else if (citit == -2)
         std::fprintf(stderr, "prinde-cubul: warning: cannot read %s: %s: no record read\n", cale_record,
                      strerror(errno));
-}
-
-static int scrie_tot(int fd, const char* date, size_t n)
-{
-    while (n > 0) {
-        ssize_t scris = write(fd, date, n);
-        if (scris < 0) {
-            if (errno == EINTR) continue;
-            return -1;
-        }
-        date += scris;
-        n -= (size_t)scris;
-    }
-    return 0;
-}
-
-static std::string dosarul(const std::string& cale)
-{
-    size_t bara = cale.rfind('/');
-    if (bara == std::string::npos) return ".";
-    if (bara == 0) return "/";
-    return cale.substr(0, bara);
 }
 
 // The file a path names once its symbolic links are followed (the last
@@ -206,48 +185,34 @@ struct esec {
 };
 
 // Puts text in place of the record file at tinta through a temporary file
-// of this copy's own in the same folder, which then replaces it in one
-// step. The new file keeps the old one's mode, and its owner and group
+// of this copy's own in the same folder (highscore.mal.tmp.HOST.PID.N, a
+// name taken going on to the next), which then replaces it in one step,
+// the file's bytes and the replacement on the disk before the write is
+// done. The new file keeps the old one's mode, and its owner and group
 // where allowed. False with *e filled when the write failed; this copy's
 // temporary file is gone either way.
 static bool inlocuieste(const std::string& tinta, int dosar, const struct stat* vechi, const char* text, size_t n,
                         esec* e)
 {
-    // errno read first, before anything else may change it.
-    auto esueaza = [e](pas_esuat pas, const std::string& fisier) {
-        int cauza = errno;
-        *e = {pas, fisier, cauza};
-    };
     static unsigned contor = 0;
-    std::string temporar;
-    int fd = -1;
-    for (int incercari = 0; fd < 0 && incercari < 100; incercari++) {
-        temporar = tinta + ".tmp." + gazda() + "." + std::to_string((long)getpid()) + "." + std::to_string(contor++);
-        fd = open(temporar.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST) break;
+    fel_scriere fel;
+    fel.temporar = [&tinta] {
+        return tinta + ".tmp." + gazda() + "." + std::to_string((long)getpid()) + "." + std::to_string(contor++);
+    };
+    fel.nou = true;
+    fel.incercari = 100;
+    fel.sincron = true;
+    fel.dosar = dosar;
+    fel.vechi = vechi;
+    esec_scriere esec_fisier;
+    if (scrie_intreg(tinta, text, n, fel, &esec_fisier)) return true;
+    switch (esec_fisier.pas) {
+    case la_creare: *e = {creare, dosarul(tinta), esec_fisier.cauza}; break;
+    case la_scriere: *e = {scriere, esec_fisier.fisier, esec_fisier.cauza}; break;
+    case la_inlocuire: *e = {inlocuire, esec_fisier.fisier, esec_fisier.cauza}; break;
+    case scris_bine: break;
     }
-    if (fd < 0) {
-        esueaza(creare, dosarul(tinta));
-        return false;
-    }
-
-    if (vechi != NULL) {
-        if (fchown(fd, vechi->st_uid, vechi->st_gid) != 0 && fchown(fd, (uid_t)-1, vechi->st_gid) != 0) {
-            // not allowed: the group stays this copy's own
-        }
-        fchmod(fd, vechi->st_mode & 07777);
-    }
-
-    *e = {niciunul, temporar, 0};
-    if (scrie_tot(fd, text, n) < 0 || fsync(fd) < 0) esueaza(scriere, temporar);
-    if (close(fd) < 0 && e->pas == niciunul) esueaza(scriere, temporar);
-    if (e->pas == niciunul && rename(temporar.c_str(), tinta.c_str()) < 0) esueaza(inlocuire, tinta);
-    if (e->pas != niciunul) {
-        unlink(temporar.c_str());
-        return false;
-    }
-    fsync(dosar);  // makes the rename itself durable
-    return true;
+    return false;
 }
 
 // Writes text over the record file itself, for a folder that takes no new

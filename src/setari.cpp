@@ -11,6 +11,7 @@
 
 #include "limba.h"
 #include "platforma.h"
+#include "scriere.h"
 
 namespace {
 
@@ -49,25 +50,6 @@ bool ia_linia(const std::string& linie, _setari& s)
 }
 
 std::string cu_cauza(const std::string& ce, int cauza) { return ce + ": " + std::strerror(cauza); }
-
-std::string dosarul(const std::string& cale)
-{
-    size_t bara = cale.rfind('/');
-    if (bara == std::string::npos) return ".";
-    return bara == 0 ? "/" : cale.substr(0, bara);
-}
-
-// Makes dosar and every missing folder above it (mode 0700); 0 or an errno.
-int fa_dosarele(const std::string& dosar)
-{
-    for (size_t i = 1; i <= dosar.size(); i++) {
-        if (i < dosar.size() && dosar[i] != '/') continue;
-        if (mkdir(dosar.substr(0, i).c_str(), 0700) != 0 && errno != EEXIST) return errno;
-    }
-    struct stat st;
-    if (stat(dosar.c_str(), &st) != 0) return errno;
-    return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
-}
 
 }  // namespace
 
@@ -121,30 +103,17 @@ std::string scrie_setari_in(const char* cale, const _setari& s)
     std::string text = "sunet=" + std::to_string(s.sunet ? 1 : 0) + "\n" +
                        "ecran_complet=" + std::to_string(s.ecran_complet ? 1 : 0) + "\n";
     if (indice_limba(s.limba) >= 0) text += "limba=" + s.limba + "\n";
-    // This copy's own temporary file: copies of the game writing at once
-    // never share one, and the last to finish wins whole.
-    std::string temporar = tinta + ".tmp." + std::to_string((long)getpid());
-    int fd = open(temporar.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return cu_cauza("cannot create " + temporar, errno);
-    // No fsync: a write cut short by a crash leaves at worst an empty file,
-    // which reads as the defaults, and the game never waits on the disk.
-    ssize_t scris = write(fd, text.data(), text.size());
-    int cauza = errno;
-    bool bine = scris == (ssize_t)text.size();
-    if (close(fd) != 0 && bine) {
-        cauza = errno;
-        bine = false;
-    }
-    if (!bine) {
-        unlink(temporar.c_str());
-        return scris >= 0 && cauza == 0 ? "cannot write " + temporar : cu_cauza("cannot write " + temporar, cauza);
-    }
-    if (rename(temporar.c_str(), tinta.c_str()) != 0) {
-        cauza = errno;
-        unlink(temporar.c_str());
-        return cu_cauza("cannot replace " + tinta, cauza);
-    }
-    return "";
+    // This copy's own temporary file (setari.cfg.tmp.PID): copies of the
+    // game writing at once never share one, and the last to finish wins
+    // whole. No fsync: a write cut short by a crash leaves at worst an
+    // empty file, which reads as the defaults, and the game never waits on
+    // the disk.
+    fel_scriere fel;
+    fel.temporar = [&tinta] { return tinta + ".tmp." + std::to_string((long)getpid()); };
+    esec_scriere e;
+    if (scrie_intreg(tinta, text.data(), text.size(), fel, &e)) return "";
+    const char* ce = e.pas == la_creare ? "cannot create " : e.pas == la_scriere ? "cannot write " : "cannot replace ";
+    return e.cauza == 0 ? ce + e.fisier : cu_cauza(ce + e.fisier, e.cauza);
 }
 
 void citeste_setari()

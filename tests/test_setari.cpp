@@ -117,6 +117,20 @@ TEST_F(SetariTest, AWriteMakesItsFoldersAndReadsBackAsWritten)
     EXPECT_EQ(setari.sunet, 0);
     EXPECT_EQ(fisier_record(), "15\n");
 
+    // A write cut short, or interrupted, is taken up where it stopped.
+    for (int eroare : {0, EINTR}) {
+        setari.sunet = 1;
+        esueaza("write", "setari.cfg.tmp", eroare, 1);
+        scrie_setari();
+        fara_esecuri();
+        std::ifstream g(cale, std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(g)), std::istreambuf_iterator<char>()),
+                  "sunet=1\necran_complet=1\n")
+            << eroare;
+        setari.sunet = 0;
+        scrie_setari();
+    }
+
     // A bare file name: in the working folder.
     cale_setari = "setari.cfg";
     setari.ecran_complet = 0;
@@ -154,9 +168,9 @@ TEST_F(SetariTest, AWriteThatFailsWarnsOnceAndLeavesTheRecordAlone)
              return std::string();
          },
          "cannot write resources/setari.cfg.tmp"},
-        {"its write cut short", "resources/setari.cfg",
+        {"its write failing", "resources/setari.cfg",
          [] {
-             esueaza("write", "setari.cfg.tmp", 0);
+             esueaza("write", "setari.cfg.tmp", EIO);
              return std::string();
          },
          "cannot write resources/setari.cfg.tmp"},

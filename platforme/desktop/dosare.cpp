@@ -3,13 +3,16 @@
 #include "dosare.h"
 
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+// The game's own rule for making folders (mode 0700), shared with the
+// settings' write; the header holds nothing else of the game.
+#include "scriere.h"
 
 namespace {
 
@@ -37,19 +40,6 @@ std::string dosar_date_utilizator() { return dosar_utilizator("XDG_DATA_HOME", "
 bool in_sursa(const std::string& dosar_date, bool instalat)
 {
     return !instalat && access((dosar_date + "/resources").c_str(), W_OK) == 0;
-}
-
-// Makes dosar and every missing folder above it (mode 0700); 0 or an errno.
-int fa_dosarele(const std::string& dosar)
-{
-    for (size_t i = 1; i <= dosar.size(); i++) {
-        if (i < dosar.size() && dosar[i] != '/') continue;
-        std::string parte = dosar.substr(0, i);
-        if (mkdir(parte.c_str(), 0700) != 0 && errno != EEXIST) return errno;
-    }
-    struct stat st;
-    if (stat(dosar.c_str(), &st) != 0) return errno;
-    return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
 }
 
 }  // namespace
