@@ -44,7 +44,7 @@ const size_t marime_cadru = 1000 * 750 * 4;
 
 void porneste_jocul()
 {
-    desktop::prezinta = false;
+    desktop::arata_cadrul = false;
     pornire();
 }
 
@@ -246,7 +246,7 @@ int ritm(const std::string& ce, double secunde)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     // As the desktop program asks, each present waits for the refresh.
     setenv("SDL12COMPAT_SYNC_TO_VBLANK", "1", 0);
-    desktop::prezinta = true;
+    desktop::arata_cadrul = true;
     pornire();
     // One second to settle, then the measured span.
     static double inceput = acum_ns(), t0 = 0, c0 = 0;

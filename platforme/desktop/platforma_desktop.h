@@ -9,7 +9,7 @@
 namespace desktop {
 // Whether a present shows the frame and keeps the game's pace (true); false
 // leaves both out, so only the drawing is timed.
-extern bool prezinta;
+extern bool arata_cadrul;
 // Called after each present, when set.
 extern std::function<void()> dupa_prezentare;
 }  // namespace desktop

@@ -13,7 +13,7 @@
 #include "ritm.h"
 
 namespace desktop {
-bool prezinta = true;
+bool arata_cadrul = true;
 std::function<void()> dupa_prezentare;
 }  // namespace desktop
 
@@ -225,7 +225,7 @@ void plat_asteapta(Uint32 ms)
 void plat_prezinta(SDL_Surface* ecran)
 {
     static _ritm ritm;
-    if (desktop::prezinta) {
+    if (desktop::arata_cadrul) {
         bool minimizata = (SDL_GetAppState() & SDL_APPACTIVE) == 0;
         if (!minimizata && de_afisat(ecran)) SDL_Flip(ecran);
         asteapta_randul(ritm);
