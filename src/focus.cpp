@@ -1,6 +1,6 @@
 // The keyboard and the gamepad on every screen. Each screen's buttons form a
-// list in screen order; Up/Down, Tab/Shift+Tab and the pad's directions move
-// one focus through it, wrapping; Enter, Space (but on the name entry, where
+// list in screen order (ecrane.cpp); Up/Down, Tab/Shift+Tab and the pad's
+// directions move one focus through it, wrapping; Enter, Space (but on the name entry, where
 // it types nothing) and the pad's A press the focused button (the screen's
 // main one while no focus shows); Escape and
 // the pad's B and Back press its way back. The pointer moving over a button
@@ -18,36 +18,6 @@
 #include <cstring>
 
 namespace {
-
-struct _lista {
-    _buton* b[5];
-    int n;
-    _buton* principal;  // Enter with no focus shown
-    _buton* inapoi;     // Escape
-};
-
-_lista lista(ecran e)
-{
-    switch (e) {
-    case ec_meniu:
-        return {{&start, &instructiuni, &highscores, &iesire, &limba_buton}, 5, &start, nullptr};
-    case ec_instructiuni:
-    case ec_scoruri:
-        return {{&inapoi}, 1, &inapoi, &inapoi};
-    case ec_nume:
-        // Escape leaves the name entry without a button (focus_inapoi).
-        return {{&start}, 1, &start, nullptr};
-    case ec_joc:
-        // The Pause button is no stop for the focus: Escape presses it.
-        return {{}, 0, nullptr, &pauza};
-    case ec_pauza:
-        return {{&meniu, &iesire, &inapoi}, 3, &inapoi, &inapoi};
-    case ec_gameover:
-        return {{&meniu, &restart}, 2, &restart, &meniu};
-    default:
-        return {{}, 0, nullptr, nullptr};
-    }
-}
 
 // A press, and the repeat of a held one.
 struct _repetare {
@@ -196,7 +166,7 @@ void focus_dupa_golire()
         spre_inapoi = spre_inapoi || d[pad_b] || (d[pad_start] && in_joc);
     }
 
-    _lista l = lista(st.curent);
+    const _ecran& l = ecranul(st.curent);
     int& focus = st.focus[st.curent];
     int& aratat = st.aratat[st.curent];
     // The pointer moving: onto a button, the focus follows; off every
@@ -206,7 +176,7 @@ void focus_dupa_golire()
     if (mx != st.mx || my != st.my) {
         int sub = -1;
         for (int i = 0; i < l.n; i++)
-            if (in_dreptunghi(mx, my, l.b[i]->x, l.b[i]->y, l.b[i]->w, l.b[i]->h)) sub = i;
+            if (in_dreptunghi(mx, my, l.butoane[i]->x, l.butoane[i]->y, l.butoane[i]->w, l.butoane[i]->h)) sub = i;
         if (sub >= 0) {
             focus = sub;
             aratat = 1;
@@ -223,7 +193,7 @@ void focus_dupa_golire()
     }
 
     st.apasat = nullptr;
-    if (enter) st.apasat = aratat && focus >= 0 ? l.b[focus] : l.principal;
+    if (enter) st.apasat = aratat && focus >= 0 ? l.butoane[focus] : l.principal;
     if (spre_inapoi && l.inapoi) st.apasat = l.inapoi;
     st.inapoi = spre_inapoi;
     // A pad pulled out in play pauses it, as the Pause button does.
@@ -234,11 +204,11 @@ void focus_dupa_golire()
 
 int focus_hover(const _buton* b)
 {
-    _lista l = lista(st.curent);
+    const _ecran& l = ecranul(st.curent);
     int focus = st.focus[st.curent];
     if (!st.aratat[st.curent] || focus < 0) return -1;
     for (int i = 0; i < l.n; i++)
-        if (l.b[i] == b) return i == focus;
+        if (l.butoane[i] == b) return i == focus;
     return -1;
 }
 

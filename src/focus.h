@@ -1,16 +1,14 @@
 // The keyboard and the gamepad on every screen (focus.cpp): one focus per
-// screen, moved by keys, the pad and the pointer, and the presses read at
-// each event drain.
+// screen (its buttons as ecrane.h defines them), moved by keys, the pad and
+// the pointer, and the presses read at each event drain.
 #ifndef FOCUS_H
 #define FOCUS_H
 
 #include <SDL.h>
 
 #include "clase.h"
+#include "ecrane.h"
 #include "platforma.h"
-
-// The screens, each with its buttons in screen order, top to bottom.
-enum ecran { ec_meniu, ec_instructiuni, ec_scoruri, ec_nume, ec_joc, ec_pauza, ec_gameover, ecrane };
 
 // The screen whose frame runs; set before its event drain.
 void pe_ecran(ecran e);

@@ -2,6 +2,7 @@
 #include "instructiuni.h"
 
 #include "clase.h"
+#include "ecrane.h"
 #include "focus.h"
 #include "functii.h"
 #include "platforma.h"
@@ -10,7 +11,7 @@ void instr()
 {
     for (;;) {
         pe_ecran(ec_instructiuni);
-        text_instructiuni.deseneaza();
+        ecranul(ec_instructiuni).fundal->deseneaza();
         inapoi.miscare();
         inapoi.deseneaza();
         goleste_evenimente();

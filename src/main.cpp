@@ -4,6 +4,7 @@
 #include "main.h"
 
 #include "clase.h"
+#include "ecrane.h"
 #include "fereastra.h"
 #include "fisiere.h"
 #include "focus.h"
@@ -61,7 +62,7 @@ void scoruri()
 {
     for (;;) {
         pe_ecran(ec_scoruri);
-        wallpaper.deseneaza();
+        ecranul(ec_scoruri).fundal->deseneaza();
         inapoi.deseneaza();
         inapoi.miscare();  // so the hover image follows the pointer a frame late
         if (inapoi.click()) return;
@@ -78,7 +79,7 @@ void cadru_meniu()
 {
     pe_ecran(ec_meniu);
     // The name entry moves Start; the menu puts it back every frame.
-    start.coordonate(312, 250);
+    aseaza_start(ec_meniu);
 
     start.miscare();
     instructiuni.miscare();
@@ -86,7 +87,7 @@ void cadru_meniu()
     iesire.miscare();
     limba_buton.miscare();
 
-    wallpaper.deseneaza();
+    ecranul(ec_meniu).fundal->deseneaza();
     start.deseneaza();
     instructiuni.deseneaza();
     highscores.deseneaza();

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "clase.h"
+#include "ecrane.h"
 #include "fereastra.h"
 #include "focus.h"
 #include "functii.h"
@@ -18,11 +19,15 @@
 // The letter the pad offers at the cursor; 0 while it offers none.
 static char litera_pad;
 
+// The roaming sprites' pace, 2 or 1 while slowed: the game writes MISCARE
+// here alone.
+static void seteaza_miscarea(int pixeli) { MISCARE = pixeli; }
+
 void pregateste(_stare& s)
 {
-    MISCARE = 2;
+    seteaza_miscarea(2);
     // On this screen Start confirms the name; the menu puts it back.
-    start.coordonate(312, 343);
+    aseaza_start(ec_nume);
 
     s.nrf = 0;
     s.prins = 0;
@@ -76,7 +81,7 @@ static void ia_tasta(SDLKey k)
 int cadru_nume()
 {
     pe_ecran(ec_nume);
-    wallpaper.deseneaza();
+    ecranul(ec_nume).fundal->deseneaza();
     start.deseneaza();
     start.miscare();
 
@@ -191,13 +196,13 @@ void pickups(_stare& s)
         if (cooldown[i].mori()) {
             // Everything that roams slows down until five more catches.
             s.copie_prins = s.prins;
-            MISCARE = 1;
+            seteaza_miscarea(1);
             suna(sunet_cristal);
             scoate(s, cooldown, i, s.nr_cooldown);
         }
     }
 
-    if (s.prins - s.copie_prins == 5) MISCARE = 2;
+    if (s.prins - s.copie_prins == 5) seteaza_miscarea(2);
 }
 
 rezultat meniu_pauza(_stare& s)
@@ -226,7 +231,7 @@ rezultat meniu_pauza(_stare& s)
 // One play frame. A ghost's touch ends it at once, unpresented.
 rezultat cadru_joc(_stare& s)
 {
-    joc.deseneaza();
+    ecranul(ec_joc).fundal->deseneaza();
     player.deseneaza();
     if (s.pause == 0) player.miscare();
     catch_me.deseneaza();
@@ -281,7 +286,7 @@ rezultat cadru_joc(_stare& s)
 rezultat cadru_gameover()
 {
     pe_ecran(ec_gameover);
-    gameover.deseneaza();
+    ecranul(ec_gameover).fundal->deseneaza();
     meniu.deseneaza();
     meniu.miscare();
     restart.deseneaza();

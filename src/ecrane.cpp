@@ -1,0 +1,33 @@
+// Every screen of the game, each defined once: its background, its buttons
+// in focus order, its main button, its way back, and where Start stands.
+#include "ecrane.h"
+
+namespace {
+
+const _ecran definitii[ecrane] = {
+    // ec_meniu
+    {&wallpaper, {&start, &instructiuni, &highscores, &iesire, &limba_buton}, 5, &start, nullptr, 312, 250},
+    // ec_instructiuni
+    {&text_instructiuni, {&inapoi}, 1, &inapoi, &inapoi, -1, -1},
+    // ec_scoruri
+    {&wallpaper, {&inapoi}, 1, &inapoi, &inapoi, -1, -1},
+    // ec_nume: Start confirms the name, lower down; Escape leaves the name
+    // entry without a button (focus_inapoi).
+    {&wallpaper, {&start}, 1, &start, nullptr, 312, 343},
+    // ec_joc: the Pause button is no stop for the focus: Escape presses it.
+    {&joc, {}, 0, nullptr, &pauza, -1, -1},
+    // ec_pauza
+    {&joc, {&meniu, &iesire, &inapoi}, 3, &inapoi, &inapoi, -1, -1},
+    // ec_gameover
+    {&gameover, {&meniu, &restart}, 2, &restart, &meniu, -1, -1},
+};
+
+}  // namespace
+
+const _ecran& ecranul(ecran e) { return definitii[e]; }
+
+void aseaza_start(ecran e)
+{
+    const _ecran& d = ecranul(e);
+    if (d.start_x >= 0) start.coordonate(d.start_x, d.start_y);
+}
