@@ -15,7 +15,9 @@
 //              backgrounds fetched after the first frame put in its hands;
 //              the music paused and resumed as the game asks; the player
 //              looking away and back; the pictures the game loaded, by
-//              their paths
+//              their paths; the emulation's file system, for the page's
+//              parts (fisiere, citeste, scrie, dosar), and its folder kept
+//              in the browser's storage (stocare: IDBFS and its database)
 //
 // The four calls that suspend the game (the pace's wait, the record's turn
 // among the tabs, the language's pictures, the end) stay EM_ASYNC_JS in
@@ -23,8 +25,9 @@
 // prindeCubul.afisare.cadruAnimatie, prindeCubul.record.inainte,
 // prindeCubul.limbaJocului and prindeCubul.sfarsit.
 //
-// Reads from prindeCubul (pagina/): afisaj, sunet, poze, doarPanza,
-// atingere, pad, record, dupa, sunetul, motiv, limba.
+// Reads from prindeCubul (pagina/): afisaj, contextAudio, poze, doarPanza,
+// atingere, pad, record, dupa, setareaSunet, faza, motiv, limba; tells
+// anunta('primulCadru').
 
 // Included whether or not a C call names them: the page's parts use them.
 DEFAULT_LIBRARY_FUNCS_TO_INCLUDE.push('$afisare', '$emulatia');
@@ -59,7 +62,7 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  $emulatia__deps: ['$SDL', '$ENV'],
+  $emulatia__deps: ['$SDL', '$ENV', '$FS', '$IDBFS'],
   $emulatia__postset: 'emulatia.pregateste();',
   $emulatia: {
     oprite: null,  // what the hidden page stopped: { melodie, context }
@@ -78,7 +81,7 @@ mergeInto(LibraryManager.library, {
     pregateste: function () {
       ENV.LANGUAGE = prindeCubul.limba.cod();
       ENV.LANG = 'C.UTF-8';
-      if (prindeCubul.sunet) SDL.audioContext = prindeCubul.sunet;
+      if (prindeCubul.contextAudio) SDL.audioContext = prindeCubul.contextAudio;
       SDL.defaults.copyOnLock = false;
       SDL.defaults.discardOnLock = true;
       SDL.defaults.opaqueFrontBuffer = false;
@@ -121,7 +124,7 @@ mergeInto(LibraryManager.library, {
         p.catch(function (eroare) {
           // Paused again before it began: no fault.
           if (eroare && eroare.name === 'AbortError') return;
-          prindeCubul.sunetul.faraSunet('the music does not play: ' + prindeCubul.motiv(eroare));
+          prindeCubul.setareaSunet.faraSunet('the music does not play: ' + prindeCubul.motiv(eroare));
         });
       }
     },
@@ -135,7 +138,7 @@ mergeInto(LibraryManager.library, {
       if (oprita) {
         audio.pause();
         if (emulatia.oprite) emulatia.oprite.melodie = false;
-      } else if (document.hidden && document.body.dataset.stare === 'joc') {
+      } else if (document.hidden && prindeCubul.faza.joaca()) {
         emulatia.oprite = emulatia.oprite || { melodie: false, context: false };
         emulatia.oprite.melodie = true;
       } else if (audio.paused) {
@@ -173,7 +176,7 @@ mergeInto(LibraryManager.library, {
     // no sound: the music, if it arrived meanwhile, plays now.
     reiaMuzica: function () {
       var audio = SDL.music.audio;
-      if (!audio || !audio.paused || document.hidden || document.body.dataset.stare !== 'joc') return;
+      if (!audio || !audio.paused || document.hidden || !prindeCubul.faza.joaca()) return;
       var p = audio.play();
       if (p) p.catch(function () {});
     },
@@ -198,6 +201,84 @@ mergeInto(LibraryManager.library, {
       sup.ctx.restore();
       delete sup.pixeliCopiati;  // the game reads its pixels again
       return true;
+    },
+
+    // The files under a folder (its path ending in /), their paths, each
+    // folder's in turn.
+    fisiere: function (dosar) {
+      var toate = [];
+      FS.readdir(dosar).forEach(function (nume) {
+        if (nume === '.' || nume === '..') return;
+        var cale = dosar + nume;
+        if (FS.isDir(FS.stat(cale).mode)) toate = toate.concat(emulatia.fisiere(cale + '/'));
+        else toate.push(cale);
+      });
+      return toate;
+    },
+    // A file's bytes, or its text (cum: 'utf8'); throws when it is missing.
+    citeste: function (cale, cum) {
+      return cum ? FS.readFile(cale, { encoding: cum }) : FS.readFile(cale);
+    },
+    // Writes a file, its folders made as needed.
+    scrie: function (cale, date) {
+      emulatia.dosar(cale.slice(0, cale.lastIndexOf('/')) || '/');
+      FS.writeFile(cale, date);
+    },
+    dosar: function (cale) {
+      FS.mkdirTree(cale);
+    },
+
+    // A folder kept in the browser's storage (IndexedDB, through the
+    // emulation's IDBFS).
+    stocare: {
+      // The folder made and brought in from storage: a promise.
+      monteaza: function (dosar) {
+        FS.mkdir(dosar);
+        FS.mount(IDBFS, {}, dosar);
+        return new Promise(function (gata, esec) {
+          FS.syncfs(true, function (eroare) {
+            if (eroare) esec(eroare);
+            else gata();
+          });
+        });
+      },
+      // Every such folder copied to storage; gata(eroare) once done.
+      salveaza: function (gata) {
+        FS.syncfs(false, gata);
+      },
+      // The stored copy of the file at cale in the folder, or null when
+      // storage holds none, read past the emulation (another tab may have
+      // stored it since): a promise.
+      citeste: function (dosar, cale) {
+        return new Promise(function (gasit, esec) {
+          var cerere = indexedDB.open(dosar, IDBFS.DB_VERSION);
+          cerere.onupgradeneeded = function () {
+            // No storage yet: the database is made as IDBFS makes it.
+            var baza = cerere.result;
+            if (!baza.objectStoreNames.contains(IDBFS.DB_STORE_NAME)) {
+              baza.createObjectStore(IDBFS.DB_STORE_NAME).createIndex('timestamp', 'timestamp', { unique: false });
+            }
+          };
+          cerere.onerror = function () { esec(cerere.error); };
+          cerere.onsuccess = function () {
+            var baza = cerere.result;
+            try {
+              var citire = baza.transaction(IDBFS.DB_STORE_NAME).objectStore(IDBFS.DB_STORE_NAME).get(cale);
+              citire.onsuccess = function () {
+                baza.close();
+                gasit(citire.result ? citire.result.contents : null);
+              };
+              citire.onerror = function () {
+                baza.close();
+                esec(citire.error);
+              };
+            } catch (e) {
+              baza.close();
+              esec(e);
+            }
+          };
+        });
+      },
     },
 
     // The surface the game loaded from the picture at cale (its path from
@@ -233,9 +314,9 @@ mergeInto(LibraryManager.library, {
     afisare.cadre++;
     if (afisare.primulCadru === null) {
       afisare.primulCadru = performance.now();
-      document.body.dataset.primulCadru = String(Math.round(afisare.primulCadru));
+      prindeCubul.anunta('primulCadru', Math.round(afisare.primulCadru));
       prindeCubul.dupa.adu();
-      prindeCubul.sunetul.arata();
+      prindeCubul.setareaSunet.arata();
     }
   },
 
@@ -286,7 +367,7 @@ mergeInto(LibraryManager.library, {
   },
 
   web_setari_salvate: function (cale) {
-    prindeCubul.sunetul.salveaza(UTF8ToString(cale));
+    prindeCubul.setareaSunet.salveaza(UTF8ToString(cale));
   },
 
   // ---- the frame in memory (cadru_web.cpp) ----

@@ -11,13 +11,13 @@
 // own focus meanwhile is not the player's look back: the game hears it
 // only once the device is sideways.
 //
-// Reads from prindeCubul: poarta.pornit; atingere.lasaTot();
+// Reads from prindeCubul: poarta.pornit, faza.joaca(); atingere.lasaTot();
 // emulatia.opreste() and emulatia.reia(), which stop and start the
 // emulation's sound, and emulatia.privesteAltundeva(). Puts nothing on it.
 
 (function (p) {
   document.addEventListener('visibilitychange', function () {
-    if (!p.poarta.pornit || document.body.dataset.stare !== 'joc') return;
+    if (!p.poarta.pornit || !p.faza.joaca()) return;
     if (document.hidden) p.emulatia.opreste();
     else p.emulatia.reia();
   });
@@ -25,7 +25,7 @@
   var vertical = window.matchMedia('(pointer: coarse) and (orientation: portrait)');
   var intors = false;  // the game has heard that the player looked away
   function urmeaza() {
-    var departe = vertical.matches && p.poarta.pornit && document.body.dataset.stare === 'joc';
+    var departe = vertical.matches && p.poarta.pornit && p.faza.joaca();
     if (departe === intors || !p.emulatia) return;
     intors = departe;
     if (departe) p.atingere.lasaTot();

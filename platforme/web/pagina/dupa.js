@@ -14,10 +14,10 @@
 // cannot play leaves the game silent, with one warning (sunet.js).
 //
 // Reads from prindeCubul: DATE, limba.cod(), poze, tipPoza(), motiv,
-// sfarsit, sunetul.faraSunet(); offline.pastreaza(); the game's
-// _prinde_cubul_muzica_defect(), its MP3 check; emulatia.canta() and
-// emulatia.fundal(), which put the music and the pictures in the
-// emulation's hands.
+// faza.terminat(), sfarsit, setareaSunet.faraSunet(); offline.pastreaza();
+// the game's _prinde_cubul_muzica_defect(), its MP3 check;
+// emulatia.scrie(), canta() and fundal(), which put the files, the music
+// and the pictures in the emulation's hands; anunta('pozaSosita').
 // Puts on prindeCubul.dupa:
 //   adu()               the first frame shows: the files are fetched
 //                       (biblioteca.js)
@@ -26,7 +26,6 @@
 //                       (limba.js)
 //   canta(cale, bucle)  the game asks for its music to play (bucle as
 //                       Mix_PlayMusic's loops; biblioteca.js)
-// Each background drawn in adds one to body[data-poze-sosite].
 
 prindeCubul.dupa = (function (p) {
   var CALE_MUZICA = p.DATE.muzica[0];  // the game's name for it
@@ -40,7 +39,7 @@ prindeCubul.dupa = (function (p) {
   // unless the game has ended meanwhile.
   function porneste() {
     if (!melodie || !redare) return;
-    if (!document.getElementById('sfarsit').hidden) return;
+    if (p.faza.terminat()) return;
     p.emulatia.canta(melodie, redare.bucle);
   }
 
@@ -58,13 +57,13 @@ prindeCubul.dupa = (function (p) {
       if (!sosit) return;
       var date = sosit[0];
       // The game's own check, on the whole file in the stand-in's place.
-      FS.writeFile(CALE_MUZICA, sosit[1]);
+      p.emulatia.scrie(CALE_MUZICA, sosit[1]);
       var defect = _prinde_cubul_muzica_defect();
       if (defect) throw new Error(MUZICA + ': ' + UTF8ToString(defect));
       p.offline.pastreaza(MUZICA, date);
       var audio = new Audio();
       audio.onerror = function () {
-        p.sunetul.faraSunet(MUZICA + ' does not play here' + (audio.error && audio.error.message ? ': ' + audio.error.message : ''));
+        p.setareaSunet.faraSunet(MUZICA + ' does not play here' + (audio.error && audio.error.message ? ': ' + audio.error.message : ''));
       };
       audio.src = URL.createObjectURL(new Blob([date], { type: 'audio/mpeg' }));
       melodie = audio;
@@ -92,9 +91,9 @@ prindeCubul.dupa = (function (p) {
             if (p.poze[cale]) p.poze[cale].close();
             p.poze[cale] = poza;
           }
-          FS.writeFile(cale, new Uint8Array(date));
+          p.emulatia.scrie(cale, new Uint8Array(date));
           p.offline.pastreaza(fisier, new Blob([date], { type: 'image/webp' }));
-          document.body.dataset.pozeSosite = String(Number(document.body.dataset.pozeSosite || 0) + 1);
+          p.anunta('pozaSosita', cale);
         }, function () {
           throw new Error(fisier + ': not a picture');
         });

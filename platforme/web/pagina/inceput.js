@@ -14,10 +14,20 @@
 //   FONT              the name the game opens its font by
 //   DOSAR_RECORD      the record folder, kept in the browser's storage
 //   DOSAR_POZE        the pictures' folder
+//   faza              the page's state, kept here alone, which the others
+//                     ask or listen to: acum() incarcare (it loads), poarta
+//                     (the click-to-play gate), joc (the game runs),
+//                     sfarsit (the game ended) or eroare (an error ended
+//                     it); joaca() and terminat(), whether it runs, whether
+//                     it has ended; schimba(noua), poarta.js's alone;
+//                     asculta(f), f(noua) at each change
+//   anunta(ce, v), asculta(ce, f)  what happened, for the tests' hooks
+//                     (teste.js): poartaGata, primulCadru, pozaSosita,
+//                     recordSalvat
 //   afisaj            the canvas on show's 2D context: the gate draws on it,
 //                     and each finished frame is copied onto it
 //   cuDegetul         whether the device's main pointer is a finger
-//   sunet             the sound's context, or null: the game plays silent
+//   contextAudio      the sound's AudioContext, or null: the game plays silent
 //   poze              the pictures decoded while the gate loads, path ->
 //                     ImageBitmap, each taken by the game as it loads it
 //   recordCitit       a promise, settled once the record folder is read
@@ -32,7 +42,7 @@
 //                     all are in, rejected with the first that is not
 //   motiv(eroare)     an error's message, for the console
 // The other parts add themselves under their own names: poarta and
-// sfarsit (poarta.js), atingere, pad, record, sunetul (sunet.js), offline,
+// sfarsit (poarta.js), atingere, pad, record, setareaSunet (sunet.js), offline,
 // dupa, limbaJocului (limba.js), and the tests' hooks (teste.js); afisare
 // and emulatia come from biblioteca.js.
 //
@@ -46,7 +56,28 @@
 //   #sunet    the sound button
 
 var prindeCubul = (function (p) {
+  var ascultatori = {};
   Object.assign(p, {
+    faza: (function () {
+      var acum = 'incarcare';
+      var lor = [];
+      return {
+        acum: function () { return acum; },
+        joaca: function () { return acum === 'joc'; },
+        terminat: function () { return acum === 'sfarsit' || acum === 'eroare'; },
+        schimba: function (noua) {
+          acum = noua;
+          lor.forEach(function (f) { f(noua); });
+        },
+        asculta: function (f) { lor.push(f); },
+      };
+    })(),
+    anunta: function (ce, v) {
+      (ascultatori[ce] || []).forEach(function (f) { f(v); });
+    },
+    asculta: function (ce, f) {
+      (ascultatori[ce] = ascultatori[ce] || []).push(f);
+    },
     LATIME: 1000,
     INALTIME: 750,
     FONT: 'calibrib.ttf',
@@ -54,7 +85,7 @@ var prindeCubul = (function (p) {
     DOSAR_POZE: '/resources/poze/',
     afisaj: document.getElementById('afisaj').getContext('2d', { alpha: false }),
     cuDegetul: window.matchMedia('(pointer: coarse)').matches,
-    sunet: null,
+    contextAudio: null,
     poze: {},
     recordCitit: null,
     motiv: function (eroare) {
@@ -86,8 +117,7 @@ var prindeCubul = (function (p) {
         var bucati = new Uint8Array(octeti);
         return createImageBitmap(new Blob([bucati], { type: p.tipPoza(bucati) })).then(function (poza) {
           var cale = f[0];
-          FS.mkdirTree(cale.slice(0, cale.lastIndexOf('/')));
-          FS.writeFile(cale, bucati);
+          p.emulatia.scrie(cale, bucati);
           if (p.poze[cale]) p.poze[cale].close();
           p.poze[cale] = poza;
           p.offline.pastreaza(f[1], date);
@@ -114,7 +144,7 @@ var prindeCubul = (function (p) {
   // it paused; the click resumes it. The emulation takes it as its own
   // (biblioteca.js).
   try {
-    p.sunet = new (window.AudioContext || window.webkitAudioContext)();
+    p.contextAudio = new (window.AudioContext || window.webkitAudioContext)();
   } catch (e) { /* no sound: the game plays silent */ }
 
   // The game reads each picture's pixels from its canvas (cadru_web.cpp),
@@ -144,13 +174,8 @@ var prindeCubul = (function (p) {
   // leaves the record for this visit only.
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
-    FS.mkdir(p.DOSAR_RECORD);
-    FS.mount(IDBFS, {}, p.DOSAR_RECORD);
-    p.recordCitit = new Promise(function (citit) {
-      FS.syncfs(true, function (eroare) {
-        if (eroare) console.error('Prinde Cubul: the saved record cannot be read from the browser\'s storage: ' + p.motiv(eroare));
-        citit();
-      });
+    p.recordCitit = p.emulatia.stocare.monteaza(p.DOSAR_RECORD).catch(function (eroare) {
+      console.error('Prinde Cubul: the saved record cannot be read from the browser\'s storage: ' + p.motiv(eroare));
     });
   });
 
@@ -165,11 +190,10 @@ var prindeCubul = (function (p) {
   // folder too). One the browser cannot decode is left out: the game names
   // it when it asks.
   function decodeazaPozele(dosar) {
-    return Promise.all(FS.readdir(dosar).map(function (nume) {
-      var cale = dosar + nume;
-      if (nume !== '.' && nume !== '..' && FS.isDir(FS.stat(cale).mode)) return decodeazaPozele(cale + '/');
-      if (!/\.png$/.test(nume)) return null;
-      var date = FS.readFile(cale);
+    return Promise.all(p.emulatia.fisiere(dosar).filter(function (cale) {
+      return /\.png$/.test(cale);
+    }).map(function (cale) {
+      var date = p.emulatia.citeste(cale);
       return createImageBitmap(new Blob([date], { type: p.tipPoza(date) })).then(function (poza) {
         p.poze[cale] = poza;
       }, function () {});
@@ -180,7 +204,7 @@ var prindeCubul = (function (p) {
   // before the gate opens. A picture of the page's language that does not
   // come ends the game with an error, as a missing file does.
   Module.onRuntimeInitialized = function () {
-    var fata = new FontFace(p.FONT, FS.readFile('/' + p.FONT));
+    var fata = new FontFace(p.FONT, p.emulatia.citeste('/' + p.FONT));
     var aduse = Promise.all((p.pozeCerute || []).map(function (f) { return primeste(f, f[2]); }));
     Promise.all([fata.load().then(function () {
       document.fonts.add(fata);

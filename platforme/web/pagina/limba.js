@@ -8,8 +8,8 @@
 // after them (dupa.js). Pictures that do not come (no network) leave the
 // game in Romanian's pictures, with one warning: its words still turn.
 //
-// Reads from prindeCubul: DATE, DOSAR_POZE, poze, aduPoze(), motiv,
-// limba.schimba(), dupa.limba().
+// Reads from prindeCubul: DATE, DOSAR_POZE, poze, aduPoze(), tipPoza(),
+// motiv, limba.schimba(), dupa.limba(); emulatia.citeste() and scrie().
 // Puts on prindeCubul:
 //   limbaJocului(cod)  the game speaks cod from now on; a promise, settled
 //                      once its pictures are in place
@@ -26,9 +26,8 @@
         return Promise.all(lista.map(function (f) {
           var romana = p.DOSAR_POZE + f[0].slice(f[0].lastIndexOf('/') + 1);
           if (p.poze[f[0]]) return null;
-          var date = FS.readFile(romana);
-          FS.mkdirTree(f[0].slice(0, f[0].lastIndexOf('/')));
-          FS.writeFile(f[0], date);
+          var date = p.emulatia.citeste(romana);
+          p.emulatia.scrie(f[0], date);
           return createImageBitmap(new Blob([date], { type: p.tipPoza(date) })).then(function (poza) {
             p.poze[f[0]] = poza;
           });

@@ -12,7 +12,7 @@
 // once.
 //
 // Reads from prindeCubul: poarta (pornit, deschisa, pornestePrinPad,
-// padVazut).
+// padVazut), faza.terminat().
 // Puts on prindeCubul.pad, for biblioteca.js:
 //   laGolire(conectat, tinut, apasat, x, y, scos)  the pad as of the game's
 //                event drain, written into the game's memory; what went
@@ -77,7 +77,7 @@ prindeCubul.pad = (function (p) {
         p.poarta.pornestePrinPad();
       }
     }
-    if (document.getElementById('sfarsit').hidden) requestAnimationFrame(sondeaza);
+    if (!p.faza.terminat()) requestAnimationFrame(sondeaza);
   }
   requestAnimationFrame(sondeaza);
 

@@ -1,7 +1,7 @@
-// The page's states: it loads (body[data-stare=incarcare]), shows the
-// click-to-play gate (poarta), plays (joc), and shows the game's end
-// (sfarsit, or eroare after an error), with a button that plays again: the
-// page reloaded starts the game past its gate.
+// The page's states (prindeCubul.faza, which this part alone moves on): it
+// loads (incarcare), shows the click-to-play gate (poarta), plays (joc),
+// and shows the game's end (sfarsit, or eroare after an error), with a
+// button that plays again: the page reloaded starts the game past its gate.
 //
 // The gate is the menu as it will show, in the page's language, its buttons
 // drawn over the background on the canvas on show, and one line in an
@@ -9,7 +9,9 @@
 // player's first gesture: the click (or Enter, or Space) starts the game.
 //
 // Reads from prindeCubul: afisaj, cuDegetul, FONT, LATIME, INALTIME,
-// DOSAR_POZE, poze, pozaCuVorbe(), limba.vorba(), sunet, recordCitit; offline.inregistreaza() once the
+// DOSAR_POZE, poze, pozaCuVorbe(), limba.vorba(), contextAudio,
+// recordCitit, emulatia.citeste(); sets faza (the page's state: the only
+// part that does) and anunta('poartaGata'); offline.inregistreaza() once the
 // gate shows; emulatia.taci() at the end.
 // Puts on prindeCubul.poarta:
 //   deschide()   the font and pictures are loaded: the gate opens
@@ -80,8 +82,8 @@ prindeCubul.poarta = (function (p) {
   function deschide() {
     deschisa = poarta.deschisa = true;
     deseneaza();
-    document.body.dataset.poartaGata = String(Math.round(performance.now()));
-    document.body.dataset.stare = 'poarta';
+    p.anunta('poartaGata', Math.round(performance.now()));
+    p.faza.schimba('poarta');
     p.offline.inregistreaza();
     if (dinNou()) porneste(true);
   }
@@ -99,7 +101,7 @@ prindeCubul.poarta = (function (p) {
     poarta.pornit = true;
     if (faraGest !== true) lasaSunetul();
     document.getElementById('poarta').hidden = true;
-    document.body.dataset.stare = 'joc';
+    p.faza.schimba('joc');
     Promise.resolve(p.recordCitit).then(function () { callMain([]); });
   }
 
@@ -109,7 +111,8 @@ prindeCubul.poarta = (function (p) {
   function lasaSunetul() {
     if (sunetPermis) return;
     sunetPermis = true;
-    if (p.sunet && p.sunet.state === 'suspended' && !document.hidden) p.sunet.resume().catch(function () {});
+    var context = p.contextAudio;
+    if (context && context.state === 'suspended' && !document.hidden) context.resume().catch(function () {});
     if (poarta.pornit && p.emulatia) p.emulatia.reiaMuzica();
   }
   ['keydown', 'pointerdown', 'touchend'].forEach(function (tip) {
@@ -146,12 +149,12 @@ prindeCubul.poarta = (function (p) {
       p.limba.arata();
     }
     try {
-      var tapet = FS.readFile(p.pozaCuVorbe('wallpaper.png'));
+      var tapet = p.emulatia.citeste(p.pozaCuVorbe('wallpaper.png'));
       var fundal = URL.createObjectURL(new Blob([tapet], { type: p.tipPoza(tapet) }));
       sfarsit.style.backgroundImage = 'linear-gradient(rgba(8, 6, 40, 0.45), rgba(8, 6, 40, 0.45)), url(' + fundal + ')';
     } catch (e) { /* the wallpaper's own colour stays */ }
     sfarsit.hidden = false;
-    document.body.dataset.stare = cod === 0 ? 'sfarsit' : 'eroare';
+    p.faza.schimba(cod === 0 ? 'sfarsit' : 'eroare');
     document.getElementById('din_nou').focus({ preventScroll: true });
   };
   document.getElementById('din_nou').addEventListener('click', function () {

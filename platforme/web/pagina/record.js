@@ -6,14 +6,15 @@
 // which another tab may have raised since this one read it, and lets the
 // next go only once its own write is in storage.
 //
-// Reads from prindeCubul: DOSAR_RECORD, motiv.
+// Reads from prindeCubul: DOSAR_RECORD, motiv; emulatia.stocare (the
+// folder's copy in storage, read and written) and emulatia.scrie();
+// anunta('recordSalvat') after each save.
 // Puts on prindeCubul.record, for biblioteca.js and the game's write
 // (platforma_web.cpp):
 //   inainte(cale)   before the write: waits for its turn, then brings in
 //                   the stored copy; a promise
 //   salveaza(cale)  after the write: copies the folder to storage
 //   dupa()          the next writer goes once this one's record is stored
-// Each save adds one to body[data-salvari].
 
 prindeCubul.record = (function (p) {
   var LACAT = 'prinde-cubul-record';
@@ -21,38 +22,6 @@ prindeCubul.record = (function (p) {
   var deSalvat = false;    // another copy is due once it ends
   var dupaSalvare = [];    // what waits for the copies under way to end
   var eliberare = null;    // lets the next writer of the record go
-
-  // The stored copy of the record file, or null when storage holds none.
-  function citesteStocat(cale) {
-    return new Promise(function (gasit, esec) {
-      var cerere = indexedDB.open(p.DOSAR_RECORD, IDBFS.DB_VERSION);
-      cerere.onupgradeneeded = function () {
-        // No storage yet: the database is made as the page's storage makes it.
-        var baza = cerere.result;
-        if (!baza.objectStoreNames.contains(IDBFS.DB_STORE_NAME)) {
-          baza.createObjectStore(IDBFS.DB_STORE_NAME).createIndex('timestamp', 'timestamp', { unique: false });
-        }
-      };
-      cerere.onerror = function () { esec(cerere.error); };
-      cerere.onsuccess = function () {
-        var baza = cerere.result;
-        try {
-          var citire = baza.transaction(IDBFS.DB_STORE_NAME).objectStore(IDBFS.DB_STORE_NAME).get(cale);
-          citire.onsuccess = function () {
-            baza.close();
-            gasit(citire.result ? citire.result.contents : null);
-          };
-          citire.onerror = function () {
-            baza.close();
-            esec(citire.error);
-          };
-        } catch (e) {
-          baza.close();
-          esec(e);
-        }
-      };
-    });
-  }
 
   // When the copies under way have ended.
   function candSalvat(f) {
@@ -75,8 +44,8 @@ prindeCubul.record = (function (p) {
           });
         })
         : Promise.resolve();
-      return randul.then(function () { return citesteStocat(cale); }).then(function (stocat) {
-        if (stocat) FS.writeFile(cale, stocat);
+      return randul.then(function () { return p.emulatia.stocare.citeste(p.DOSAR_RECORD, cale); }).then(function (stocat) {
+        if (stocat) p.emulatia.scrie(cale, stocat);
       }, function (eroare) {
         console.error('Prinde Cubul: the record stored in the browser cannot be read: ' + p.motiv(eroare));
       });
@@ -96,12 +65,12 @@ prindeCubul.record = (function (p) {
         return;
       }
       inCurs = true;
-      FS.syncfs(false, function (eroare) {
+      p.emulatia.stocare.salveaza(function (eroare) {
         inCurs = false;
         if (eroare) {
           console.error('Prinde Cubul: the record ' + cale + ' was not saved in the browser\'s storage: ' + p.motiv(eroare));
         } else {
-          document.body.dataset.salvari = String(Number(document.body.dataset.salvari || 0) + 1);
+          p.anunta('recordSalvat', cale);
         }
         if (deSalvat) {
           deSalvat = false;

@@ -14,15 +14,16 @@
 // desktop without a sound device does: one warning on the console, and the
 // game goes on.
 //
-// Reads from prindeCubul: sunet, motiv, limba (vorba(), asculta()); the
-// game's _prinde_cubul_sunet()
-// and _prinde_cubul_comuta_sunetul().
-// Puts on prindeCubul.sunetul:
+// Reads from prindeCubul: contextAudio, motiv, faza.joaca(), limba
+// (vorba(), asculta()); emulatia.dosar(), citeste() and scrie(), the
+// settings file's; the game's _prinde_cubul_sunet() and
+// _prinde_cubul_comuta_sunetul().
+// Puts on prindeCubul.setareaSunet:
 //   arata()          shows the sound's state on the button
 //   salveaza(cale)   the game has written its settings file: kept, shown
 //   faraSunet(ce)    the sound cannot play: the one warning, once
 
-prindeCubul.sunetul = (function (p) {
+prindeCubul.setareaSunet = (function (p) {
   var CHEIE = 'prinde-cubul-setari';
   var DOSAR = '/setari';
   var FISIER = DOSAR + '/setari.cfg';
@@ -46,10 +47,10 @@ prindeCubul.sunetul = (function (p) {
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
-    FS.mkdir(DOSAR);
+    p.emulatia.dosar(DOSAR);
     try {
       var text = localStorage.getItem(CHEIE);
-      if (text !== null) FS.writeFile(FISIER, text);
+      if (text !== null) p.emulatia.scrie(FISIER, text);
     } catch (e) {
       stocareRefuzata(e);
     }
@@ -74,10 +75,11 @@ prindeCubul.sunetul = (function (p) {
   // The sound's context is resumed by the player's click on the gate; one
   // still not running a few seconds later never will.
   document.getElementById('poarta').addEventListener('click', function () {
-    if (!p.sunet) return;
+    var context = p.contextAudio;
+    if (!context) return;
     setTimeout(function () {
-      if (p.sunet.state !== 'running' && !document.hidden && document.body.dataset.stare === 'joc') {
-        faraSunet('the sound\'s context does not run (' + p.sunet.state + ')');
+      if (context.state !== 'running' && !document.hidden && p.faza.joaca()) {
+        faraSunet('the sound\'s context does not run (' + context.state + ')');
       }
     }, 3000);
   });
@@ -86,7 +88,7 @@ prindeCubul.sunetul = (function (p) {
     arata: arata,
     salveaza: function (cale) {
       try {
-        localStorage.setItem(CHEIE, FS.readFile(cale, { encoding: 'utf8' }));
+        localStorage.setItem(CHEIE, p.emulatia.citeste(cale, 'utf8'));
       } catch (e) {
         stocareRefuzata(e);
       }

@@ -3,8 +3,15 @@
 // frames. The game never calls these.
 //
 // Reads from prindeCubul: afisare and emulatia.suprafata() (biblioteca.js:
-// the frames and their times, the pictures the game loaded); the game's
-// _prinde_cubul_stare(), its state as JSON.
+// the frames and their times, the pictures the game loaded); faza and
+// what the parts tell (asculta); the game's _prinde_cubul_stare(), its
+// state as JSON.
+// Shows on the page's body, for the tests and the figures to wait on:
+//   data-stare         the page's state (faza)
+//   data-poarta-gata   performance.now() when the gate opened
+//   data-primul-cadru  performance.now() at the first frame shown
+//   data-poze-sosite   the backgrounds fetched after it and drawn in
+//   data-salvari       the record's saves to the browser's storage
 // Puts on prindeCubul:
 //   doarPanza       set by the tests: the game draws every frame on its
 //                   canvas, through the emulation, as it would without its
@@ -27,6 +34,12 @@
 //                   (its width, height and 2D context), or null
 
 (function (p) {
+  var corp = document.body.dataset;
+  p.faza.asculta(function (faza) { corp.stare = faza; });
+  p.asculta('poartaGata', function (t) { corp.poartaGata = String(t); });
+  p.asculta('primulCadru', function (t) { corp.primulCadru = String(t); });
+  p.asculta('pozaSosita', function () { corp.pozeSosite = String(Number(corp.pozeSosite || 0) + 1); });
+  p.asculta('recordSalvat', function () { corp.salvari = String(Number(corp.salvari || 0) + 1); });
   p.doarPanza = false;
   p.cadre = function () { return p.afisare.cadre; };
   p.primulCadru = function () { return p.afisare.primulCadru; };
