@@ -1,6 +1,7 @@
 // The screen-object classes with the play field's rules, the game's random
-// numbers, and the globals every screen shares (defined, with their first
-// values, in globale.cpp).
+// numbers, and every global of the game: each declared here once, with who
+// writes it (all defined, with their first values, in globale.cpp, whose
+// reseteaza_globale puts each back).
 #ifndef CLASE_H
 #define CLASE_H
 
@@ -8,7 +9,10 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include "fereastra.h"
 #include "joc.h"
+#include "setari.h"
+#include "sunet.h"
 
 // The play field: the rectangle in which sprites' top-left corners live,
 // edges included. Random placement draws inside it, the player is clamped to
@@ -94,24 +98,38 @@ public:
 // platform; aleator_de_la_inceput and aleator_samanta (joc.h) start it over.
 int aleator();
 
+// ---- the game's globals ----
+//
+// Each says who writes it; globale.cpp's reseteaza_globale also gives each
+// its first value, and joc_fisiere and joc_traduceri there take the paths a
+// platform hands over.
+
 // Pixels per frame that every roaming sprite moves: 2, or 1 while slowed.
+// Written by start.cpp (a game's set-up, a cooldown pickup and its end).
 extern int MISCARE;
 
-// Display, text and sound. message is the last rendered text.
+// The display: opened by the start-up (main.cpp).
 extern SDL_Surface* screen;
 // The sound's sign, shown a moment when the sound is switched: [0] off,
-// [1] on.
+// [1] on. Loaded by init (initializare.cpp).
 extern SDL_Surface* semn_sunet[2];
+// The font: opened by the start-up (main.cpp).
 extern TTF_Font* font;
+// The text's colour: set by init (initializare.cpp).
 extern SDL_Color textColor;
+// The music and the click: loaded by init (initializare.cpp).
 extern Mix_Music* muzica;
 extern Mix_Chunk* clic;
 // What happens in play: a cube caught, a star or an ice crystal taken, the
-// ghost's touch that ends the game.
+// ghost's touch that ends the game. Loaded by init (initializare.cpp).
 extern Mix_Chunk *sunet_prins, *sunet_stea, *sunet_cristal, *sunet_atins;
+// The last rendered text: draw_text's alone (functii.cpp).
 extern SDL_Surface* message;
 
-// Screen objects.
+// Screen objects: loaded and placed by init (initializare.cpp); a button's
+// hover by the screen whose frame draws it, Start placed anew by each
+// screen that shows it; the sprites moved and placed by a game (start.cpp,
+// and their own movement in clase.cpp).
 extern _fundal wallpaper, text_instructiuni, joc, gameover;
 extern _buton start, instructiuni, highscores, iesire, inapoi, pauza, meniu, restart;
 // The main menu's language button, in its bottom-right corner: it turns
@@ -121,20 +139,52 @@ extern _buton limba_buton;
 // click on Back, whose input the menu's frame goes on with, never presses it.
 const int limba_x = 784, limba_y = 620, limba_latime = 200, limba_inaltime = 56;
 // The language button was pressed at the menu's last frame (a held press
-// turns the language once).
+// turns the language once). Written by the menu's frame (main.cpp).
 extern int limba_apasat;
 
 // The language in force: its index in limba.h's limbi (0, Romanian, until
-// the start-up chooses). Written by schimba_limba alone.
+// the start-up chooses). Written by schimba_limba alone (limba.cpp).
 extern int limba;
 // The folder of the translations' catalogues (CODE/LC_MESSAGES/*.mo):
 // "locale" in the working directory unless the platform hands another over
-// (joc_traduceri).
+// (joc_traduceri, globale.cpp).
 extern const char* dosar_traduceri;
 extern _player player;
 extern _catch_me catch_me;
 extern _fantoma fantoma[200];
 extern _fantoma power_up[20];
 extern _fantoma cooldown[20];
+
+// The score line; cells 10 and 11 hold the tens and units of the score.
+// Outlives games. Written by a game (start.cpp).
+extern char nimerit[22];
+// The name being typed, and how many of its letters are typed. Written by
+// the name entry (start.cpp); the placeholder, while no letter is typed,
+// also by a change of language (limba.cpp).
+extern char nume[22];
+extern int dimnume;
+
+// The record: the first word of the record file, at most 12 characters; the
+// other cells zero. Written by record.cpp alone (its reading, its raise, and
+// a write that learns a better record from the file).
+extern char high[13];
+// Where the record file lives: "resources/highscore.mal" unless the platform
+// hands another over (joc_fisiere, globale.cpp).
+extern const char* cale_record;
+
+// The settings in force. Written by setari.cpp alone: their file's reading,
+// and each change the player makes (salveaza_sunetul, salveaza_ecranul,
+// salveaza_limba), saved at once.
+extern _setari setari;
+// Where the settings file lives: "resources/setari.cfg" unless the platform
+// hands another over (joc_fisiere, globale.cpp).
+extern const char* cale_setari;
+// 1 once a write of the settings has failed and been warned of (setari.cpp).
+extern int setari_nesalvate;
+
+// The window as the event drain hears it: fereastra.cpp's alone.
+extern _fereastra fereastra;
+// The music's state and the sound's sign: sunet.cpp's alone.
+extern _stare_sunet stare_sunet;
 
 #endif

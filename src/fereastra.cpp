@@ -1,13 +1,11 @@
 // The window's news and the player's keys for sound and full screen.
 #include "fereastra.h"
 
-#include <SDL_mixer.h>
-
 #include "clase.h"
 #include "focus.h"
-#include "functii.h"
 #include "platforma.h"
 #include "setari.h"
+#include "sunet.h"
 
 void fereastra_eveniment(const SDL_Event& e)
 {
@@ -48,49 +46,8 @@ Uint8* taste_jucator()
     return f.taste;
 }
 
-void comuta_sunetul()
-{
-    setari.sunet = !setari.sunet;
-    scrie_setari();
-    potriveste_muzica();
-    fereastra.semn = 1;
-    fereastra.semn_pana_la = plat_ceas() + semn_durata;
-}
-
-void deseneaza_semnul_sunetului()
-{
-    _fereastra& f = fereastra;
-    if (!f.semn) return;
-    if ((Sint32)(plat_ceas() - f.semn_pana_la) >= 0) {
-        f.semn = 0;
-        return;
-    }
-    SDL_Surface* semn = semn_sunet[setari.sunet ? 1 : 0];
-    if (semn != NULL) blit_surface(semn, screen, semn_x, semn_y);
-}
-
 void comuta_ecranul()
 {
     if (!plat_ecran_complet(!setari.ecran_complet)) return;
-    setari.ecran_complet = !setari.ecran_complet;
-    scrie_setari();
-}
-
-void potriveste_muzica()
-{
-    _fereastra& f = fereastra;
-    if (muzica == NULL) return;
-    bool in_joc = ecran_curent() == ec_joc || ecran_curent() == ec_pauza;
-    int oprita = !setari.sunet || f.ascunsa || (f.fara_focus && in_joc);
-    if (!f.muzica_pornita) {
-        if (oprita) return;
-        Mix_PlayMusic(muzica, -1);
-        f.muzica_pornita = 1;
-    } else if (oprita != f.muzica_oprita) {
-        if (oprita)
-            Mix_PauseMusic();
-        else
-            Mix_ResumeMusic();
-    }
-    f.muzica_oprita = oprita;
+    salveaza_ecranul(!setari.ecran_complet);
 }

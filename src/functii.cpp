@@ -10,7 +10,7 @@
 #include "fisiere.h"
 #include "focus.h"
 #include "platforma.h"
-#include "setari.h"
+#include "sunet.h"
 
 // Ends the program over a file or device it cannot do without: one line on
 // standard error and status 1.
@@ -102,9 +102,4 @@ void prezinta()
 {
     deseneaza_semnul_sunetului();
     plat_prezinta(screen);
-}
-
-void suna(Mix_Chunk* sunet)
-{
-    if (sunet != NULL && setari.sunet) plat_sunet(sunet);
 }

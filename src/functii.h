@@ -6,6 +6,9 @@
 #include <SDL_mixer.h>
 
 #include "joc.h"
+// The sound's services (suna, potriveste_muzica) come with the frame's:
+// every screen that draws a frame may play a sound.
+#include "sunet.h"
 
 // Loads a picture in the display's format; a file that cannot be loaded ends
 // the program. The display must already be open.
@@ -22,9 +25,6 @@ void goleste_evenimente();
 int alt_f4();
 // Shows the finished frame.
 void prezinta();
-// Plays a sound once, while the sound is on; nothing without an audio
-// device (sunet NULL).
-void suna(Mix_Chunk* sunet);
 // eroare, the end over what the game cannot do without, is the platforms'
 // to call too (joc.h).
 // Ends the program with status 0, the display closed.

@@ -1,6 +1,7 @@
-// Every global of the game, defined here with its first value given once, in
-// reseteaza_globale, which runs before main and whenever a test wants a
-// fresh game. A new global goes here and into reseteaza_globale.
+// Every global of the game (each declared in clase.h), defined here with its
+// first value given once, in reseteaza_globale, which runs before main and
+// whenever a test wants a fresh game. A new global goes into clase.h, here,
+// and into reseteaza_globale.
 #include "globale.h"
 
 #include "joc.h"
@@ -9,11 +10,7 @@
 #include <initializer_list>
 
 #include "clase.h"
-#include "fereastra.h"
 #include "focus.h"
-#include "record.h"
-#include "setari.h"
-#include "start.h"
 
 int MISCARE;
 
@@ -49,6 +46,7 @@ _setari setari;
 const char* cale_setari;
 int setari_nesalvate;
 _fereastra fereastra;
+_stare_sunet stare_sunet;
 
 void reseteaza_globale()
 {
@@ -93,6 +91,7 @@ void reseteaza_globale()
     cale_setari = "resources/setari.cfg";
     setari_nesalvate = 0;
     fereastra = _fereastra();
+    stare_sunet = _stare_sunet();
 
     aleator_de_la_inceput();
     reseteaza_focus();

@@ -1,6 +1,5 @@
-// The game's globals are declared where they belong (clase.h, start.h,
-// record.h) and all defined in globale.cpp, beside the one function that
-// puts them back.
+// The game's globals are all declared in clase.h and all defined in
+// globale.cpp, beside the one function that puts them back.
 #ifndef GLOBALE_H
 #define GLOBALE_H
 

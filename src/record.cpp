@@ -18,6 +18,7 @@
 #include <cstring>
 #include <string>
 
+#include "clase.h"
 #include "platforma.h"
 #include "scriere.h"
 

@@ -3,12 +3,8 @@
 #ifndef RECORD_H
 #define RECORD_H
 
-// The record: the first word of the record file, at most 12 characters; the
-// other cells zero. Defined, as every global, in globale.cpp.
-extern char high[13];
-// Where the record file lives: "resources/highscore.mal" unless the platform
-// chooses another place before the game starts.
-extern const char* cale_record;
+// The record (high) and its file's path (cale_record) are globals:
+// clase.h declares them.
 
 // A record's or a score's value: its first two characters as a two-digit
 // number.

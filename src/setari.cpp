@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "clase.h"
 #include "limba.h"
 #include "platforma.h"
 #include "scriere.h"
@@ -124,6 +125,24 @@ void citeste_setari()
     std::string motiv = citeste_setari_din(cale_setari, citite);
     setari = citite;
     if (!motiv.empty()) std::fprintf(stderr, "prinde-cubul: warning: settings %s: %s\n", cale_setari, motiv.c_str());
+}
+
+void salveaza_sunetul(int pornit)
+{
+    setari.sunet = pornit;
+    scrie_setari();
+}
+
+void salveaza_ecranul(int complet)
+{
+    setari.ecran_complet = complet;
+    scrie_setari();
+}
+
+void salveaza_limba(const char* cod)
+{
+    setari.limba = cod;
+    scrie_setari();
 }
 
 void scrie_setari()

@@ -14,13 +14,9 @@ struct _setari {
                             // (limba.h's codes); empty: the system's
 };
 
-// The settings in force. Defined, as every global, in globale.cpp.
-extern _setari setari;
-// Where the settings file lives: "resources/setari.cfg" unless the platform
-// chooses another place before the game starts.
-extern const char* cale_setari;
-// 1 once a write of the settings has failed and been warned of.
-extern int setari_nesalvate;
+// The settings in force (setari), their file's path (cale_setari) and
+// whether a write has failed (setari_nesalvate) are globals: clase.h
+// declares them. Only this file's functions change setari.
 
 // The settings file is text, one setting a line:
 //   sunet=1
@@ -49,5 +45,12 @@ void citeste_setari();
 // Writes setari to their file. A failure is warned of once a run; the game
 // goes on with the settings it has.
 void scrie_setari();
+
+// The player's changes: each taken into setari and written at once
+// (scrie_setari). The sound on (1) or off (0); full screen (1) or a window
+// (0); the language chosen on the menu (limba.h's code).
+void salveaza_sunetul(int pornit);
+void salveaza_ecranul(int complet);
+void salveaza_limba(const char* cod);
 
 #endif

@@ -4,12 +4,8 @@
 
 #include "clase.h"
 
-// The score line; cells 10 and 11 hold the tens and units of the score.
-// These globals outlive games (defined in globale.cpp).
-extern char nimerit[22];
-// The name being typed, and how many of its letters are typed.
-extern char nume[22];
-extern int dimnume;
+// The score line (nimerit) and the name typed (nume, dimnume) outlive
+// games: clase.h declares them.
 
 // The counters of one game; every game, also one started by Restart, gets a
 // fresh set.
