@@ -172,9 +172,10 @@ extern char high[13];
 // hands another over (joc_fisiere, globale.cpp).
 extern const char* cale_record;
 
-// The settings in force. Written by setari.cpp alone: their file's reading,
-// and each change the player makes (salveaza_sunetul, salveaza_ecranul,
-// salveaza_limba), saved at once.
+// The settings in force. Written by setari.cpp: their file's reading, and
+// each change the player makes (salveaza_sunetul, salveaza_ecranul,
+// salveaza_limba), saved at once; the menu's language button (main.cpp)
+// still sets the language itself before saving.
 extern _setari setari;
 // Where the settings file lives: "resources/setari.cfg" unless the platform
 // hands another over (joc_fisiere, globale.cpp).

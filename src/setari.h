@@ -16,7 +16,7 @@ struct _setari {
 
 // The settings in force (setari), their file's path (cale_setari) and
 // whether a write has failed (setari_nesalvate) are globals: clase.h
-// declares them. Only this file's functions change setari.
+// declares them. This file's functions change setari.
 
 // The settings file is text, one setting a line:
 //   sunet=1
