@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <deque>
 
 #include <cstdlib>
 #include <cstring>
@@ -63,11 +64,14 @@ void JocTest::SetUp()
     // game a fresh process holds.
     reseteaza_globale();
     fara_esecuri();
+    fara_asteptari();
 }
 
 void JocTest::TearDown()
 {
     fara_esecuri();
+    if (asteptari_ramase() > 0) ADD_FAILURE() << "the run ended with a screen still awaited";
+    fara_asteptari();
     opreste();
     // Nothing a test changed outlives it: a path it pointed at a string of
     // its own, the sound it turned off, the focus it moved.
@@ -149,19 +153,105 @@ void JocTest::pune_fisier_record(const std::string& continut)
     f << continut;
 }
 
-const Loc locuri[8] = {
-    {&start, "Start", 312, 250},    {&instructiuni, "Instructions", 312, 343},
-    {&highscores, "High scores", 312, 437}, {&iesire, "Exit", 312, 531},
-    {&pauza, "Pause", 0, 0},        {&inapoi, "Back", 625, 687},
-    {&meniu, "Back to menu", 312, 437}, {&restart, "Restart", 312, 531},
+const Loc locuri[9] = {
+    {&start, "Start", 312, 250, 375, 63},
+    {&instructiuni, "Instructions", 312, 343, 375, 63},
+    {&highscores, "High scores", 312, 437, 375, 63},
+    {&iesire, "Exit", 312, 531, 375, 63},
+    {&pauza, "Pause", 0, 0, 375, 63},
+    {&inapoi, "Back", 625, 687, 375, 63},
+    {&meniu, "Back to menu", 312, 437, 375, 63},
+    {&restart, "Restart", 312, 531, 375, 63},
+    {&limba_buton, "Language", 784, 620, 200, 56},
 };
 
-const Loc& loc(const _buton& b)
+Loc loc(const _buton& b, ecran e)
 {
-    for (const Loc& l : locuri)
-        if (l.b == &b) return l;
+    for (const Loc& l : locuri) {
+        if (l.b != &b) continue;
+        Loc d = l;
+        if (&b == &start && e == ec_nume) {
+            d.x = start_nume_x;
+            d.y = start_nume_y;
+        }
+        return d;
+    }
     ADD_FAILURE() << "a button with no place in the layout";
     return locuri[0];
+}
+
+Scenariu clic_pe(const _buton& b, ecran e) { return scenariu::script().clic(mijloc_x(b, e), mijloc_y(b, e)); }
+
+std::vector<const _buton*> butoanele(ecran e)
+{
+    const _ecran& d = ecranul(e);
+    return std::vector<const _buton*>(d.butoane, d.butoane + d.n);
+}
+
+const char* nume_ecran(ecran e)
+{
+    static const char* const numele[ecrane] = {"the menu", "the instructions", "the high scores", "the name entry",
+                                               "play",     "the pause menu",   "game over"};
+    return e >= 0 && e < ecrane ? numele[e] : "no screen";
+}
+
+namespace {
+
+struct Asteptare {
+    ecran e;
+    std::function<void()> apoi;
+    int cel_mult, cadre;
+};
+std::deque<Asteptare> asteptari;
+std::function<void()> inainte_de_asteptari;  // the present's hook the waits found
+bool in_asteptare = false;                   // a wait's apoi writing its steps
+
+void la_prezentare_asteptari()
+{
+    if (inainte_de_asteptari) inainte_de_asteptari();
+    if (asteptari.empty() || scenariu::ramase() > 0) return;
+    Asteptare& a = asteptari.front();
+    if (ecran_curent() == a.e) {
+        std::function<void()> apoi = a.apoi;
+        asteptari.pop_front();
+        in_asteptare = true;
+        if (apoi) apoi();
+        in_asteptare = false;
+        // The next wait's frame after the steps just written.
+        if (!asteptari.empty()) liber(1);
+        return;
+    }
+    if (a.cadre++ >= a.cel_mult) {
+        ADD_FAILURE() << nume_ecran(a.e) << " did not show within " << a.cel_mult << " frames; "
+                      << nume_ecran(ecran_curent()) << " did";
+        asteptari.clear();
+        return;
+    }
+    liber(1);
+}
+
+}  // namespace
+
+void pe_ecranul(ecran e, const std::function<void()>& apoi, int cel_mult)
+{
+    if (scenariu::la_prezentare.target<void (*)()>() == nullptr ||
+        *scenariu::la_prezentare.target<void (*)()>() != &la_prezentare_asteptari) {
+        inainte_de_asteptari = scenariu::la_prezentare;
+        scenariu::la_prezentare = &la_prezentare_asteptari;
+    }
+    asteptari.push_back({e, apoi, cel_mult, 0});
+    // Written at once only for the first wait: a later one gets its frame
+    // once the one before is met.
+    if (asteptari.size() == 1 && !in_asteptare) liber(1);
+}
+
+size_t asteptari_ramase() { return asteptari.size(); }
+
+void fara_asteptari()
+{
+    asteptari.clear();
+    in_asteptare = false;
+    inainte_de_asteptari = nullptr;
 }
 
 void nume_nou()

@@ -121,24 +121,50 @@ Uint32 culoare(SDL_Surface* s, int x, int y);
 // doar, only those that fall inside that part of the screen.
 bool desenat(SDL_Surface* img, int x, int y, const SDL_Rect* doar = nullptr);
 
-// Where the game's layout puts each button: its top-left corner, written once
-// here and never read from the objects, so that a button the code moves
-// misses the clicks aimed at it. Every button is 375 x 63, its right and
-// bottom edges inside.
+// Where the game's layout puts each button: its top-left corner and size,
+// written once here and never read from the objects, so that a button the
+// code moves misses the clicks aimed at it. Every button but the language's
+// is 375 x 63; a button's right and bottom edges are inside it.
 struct Loc {
     const _buton* b;
     const char* nume;
-    int x, y;
+    int x, y, w, h;
 };
-extern const Loc locuri[8];
+extern const Loc locuri[9];
 const int latime_buton = 375, inaltime_buton = 63;
 // On the name entry Start stands lower, where it confirms the name.
 const int start_nume_x = 312, start_nume_y = 343;
-const Loc& loc(const _buton& b);
+// Where b stands on screen e: its place in locuri, but Start's on the name
+// entry.
+Loc loc(const _buton& b, ecran e = ec_meniu);
 
-// The middle of a button, where the layout puts it (Start: on the menu).
-inline int mijloc_x(const _buton& b) { return loc(b).x + latime_buton / 2; }
-inline int mijloc_y(const _buton& b) { return loc(b).y + inaltime_buton / 2; }
+// The middle of a button, where the layout puts it on screen e.
+inline int mijloc_x(const _buton& b, ecran e = ec_meniu) { return loc(b, e).x + loc(b, e).w / 2; }
+inline int mijloc_y(const _buton& b, ecran e = ec_meniu) { return loc(b, e).y + loc(b, e).h / 2; }
+
+// A click on b where the layout puts it on screen e: the pointer to its
+// middle, one frame with the left button held, then released.
+Scenariu clic_pe(const _buton& b, ecran e = ec_meniu);
+
+// The buttons screen e shows, in focus order, as the game defines the
+// screen (ecrane.h).
+std::vector<const _buton*> butoanele(ecran e);
+
+// A screen's name, for messages.
+const char* nume_ecran(ecran e);
+
+// Waits for screen e during the run that follows: once the script written
+// so far has run out, idle frames (liber) until a present shows e, at most
+// cel_mult of them; then apoi, when given, writes the script's next steps
+// (and may wait again). One idle frame is written at once, so a click that
+// ended the script still leads to a frame of the screen it opens. A screen
+// that does not show in time, or a run that ends with a wait unmet, fails
+// the test. The waits read the presents: make any Pilot, or set
+// scenariu::la_prezentare, before the first of them.
+void pe_ecranul(ecran e, const std::function<void()>& apoi = nullptr, int cel_mult = 120);
+// The waits not yet met; each fixture starts and ends with none.
+size_t asteptari_ramase();
+void fara_asteptari();
 
 // The game's data files as resources/fisiere.txt lists them (in the data
 // folder the tests play with): each path from the game's folder

@@ -39,7 +39,7 @@ TEST_F(IntrareTest, AButtonSeesAShortClickOnceAndAHeldOneOnEveryDrain)
 {
     porneste();
     // Both edges count as inside, for a tap as for a held button.
-    const int x = iesire.x + iesire.w, y = iesire.y + iesire.h;
+    const int x = loc(iesire).x + loc(iesire).w, y = loc(iesire).y + loc(iesire).h;
     scenariu::script().elibereaza_tot().clic_scurt(x, y).cadre(1);  // a tap
     pas().cadre(1);                                                  // nothing
     scenariu::script().clic_scurt(x, y).clic_scurt(x, y).cadre(1);   // two taps, one drain

@@ -15,8 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A click with the button held for one frame.
-void clic(int x, int y) { scenariu::script().clic(x, y); }
 std::string celule() { return std::string(nimerit + 10, 2); }
 
 class GameTest : public JocTest {};
@@ -25,9 +23,10 @@ class GameTest : public JocTest {};
 
 TEST_F(GameTest, TheFirstCubeStandsAtTheSamePlaceOnEveryRun)
 {
-    clic(400, 280);  // Start on the menu
-    liber(1);
+    clic_pe(start);  // Start on the menu
+    pe_ecranul(ec_nume);
     ruleaza_programul();
+    EXPECT_EQ(ecran_curent(), ec_nume);
     EXPECT_EQ(catch_me.x, 653);
     EXPECT_EQ(catch_me.y, 57);
 }
@@ -35,18 +34,18 @@ TEST_F(GameTest, TheFirstCubeStandsAtTheSamePlaceOnEveryRun)
 TEST_F(GameTest, AFirstGameOnAFreshInstallSetsTheRecordAndGoesBackToTheMenu)
 {
     // Menu: Start. Name entry: one frame, then A and B, then confirm.
-    clic(400, 280);
+    clic_pe(start);
     liber(1);
     scenariu::script().tine(SDLK_a).cadre(1).elibereaza(SDLK_a).tine(SDLK_b).cadre(1);
     liber(1);
-    clic(400, 370);
+    clic_pe(start, ec_nume);
     liber(8);  // play: seven catches, then the touch
     liber(1);  // game over
     // Back to menu, held: the menu's High scores shares that rectangle, so
     // the next menu frame opens the high-scores screen; Back leaves it.
-    scenariu::script().pointer(400, 460).apasa().cadre(2);
+    scenariu::script().pointer(mijloc_x(meniu), mijloc_y(meniu)).apasa().cadre(2);
     liber(1);
-    clic(700, 700);
+    clic_pe(inapoi);
     liber(1);
 
     std::string pe_ecran_la_gameover, fisier_la_gameover;
@@ -155,7 +154,7 @@ TEST_F(GameTest, ConfirmingEndsTheNameAndIsNotPresented)
     _stare joc_nou;
     pregateste(joc_nou);
     scenariu::script().pointer(liber_x, liber_y).tine(SDLK_a).cadre(1).elibereaza(SDLK_a);
-    clic(400, 370);
+    clic_pe(start, ec_nume);
     int rezultat = -1;
     ruleaza([&] {
         while (!cadru_nume()) {
@@ -173,12 +172,12 @@ TEST_F(GameTest, TheNameIsOfferedAgainAtTheNextGame)
 {
     // Game 1: Start, A, B, confirm, one catch, the touch, Restart.
     // Game 2: the name entry shows AB_ME.
-    clic(400, 280);
+    clic_pe(start);
     scenariu::script().pointer(liber_x, liber_y).tine(SDLK_a).cadre(1).elibereaza(SDLK_a).tine(SDLK_b).cadre(1);
     scenariu::script().elibereaza_tot();
-    clic(400, 370);
+    clic_pe(start, ec_nume);
     liber(2);
-    clic(400, 560);  // Restart
+    clic_pe(restart);  // Restart
     liber(1);
     std::vector<std::string> vazut;
     Pilot p;
@@ -205,7 +204,7 @@ bool doar_fundal(SDL_Surface* fundal, int x, int y, int x_scor)
 TEST_F(GameTest, AnEmptyNameIsDrawnNeitherInPlayNorAtGameOver)
 {
     porneste();
-    clic(400, 370);  // the name confirmed empty
+    clic_pe(start, ec_nume);  // the name confirmed empty
     liber(2);
     liber(1);
     bool in_joc = false, la_gameover = false, cu_nume = true;
@@ -235,15 +234,15 @@ TEST_F(GameTest, RestartReplacesTheGameWithoutDeepeningTheStack)
     // Each game: confirm the name, a catch, the touch, Restart.
     const int jocuri = 1000;
     for (int i = 0; i < jocuri; i++) {
-        clic(400, 370);
+        clic_pe(start, ec_nume);
         liber(2);
-        scenariu::script().pointer(400, 560).apasa().cadre(1);
+        scenariu::script().pointer(mijloc_x(restart), mijloc_y(restart)).apasa().cadre(1);
     }
     // The last game goes back to the menu from its game-over screen.
-    clic(400, 370);
+    clic_pe(start, ec_nume);
     liber(2);
     liber(1);
-    clic(400, 460);
+    clic_pe(meniu);
 
     std::vector<const void*> adrese;
     Pilot p;
@@ -284,7 +283,7 @@ TEST_F(GameTest, LeftAltF4EndsTheProgramWritingTheRecordOnlyDuringPlay)
         {"during name entry", "15", [] {}, [](Pilot&) {}, 0, "<none>", 0},
         {"during play", "15",
          [] {
-             clic(400, 370);
+             clic_pe(start, ec_nume);
              liber(2);
          },
          [](Pilot&) {}, 2, "15\n", 1},
@@ -292,7 +291,7 @@ TEST_F(GameTest, LeftAltF4EndsTheProgramWritingTheRecordOnlyDuringPlay)
         // screen, and Alt+F4 there writes nothing more.
         {"on the game-over screen", "",
          [] {
-             clic(400, 370);
+             clic_pe(start, ec_nume);
              liber(3);
          },
          [](Pilot& p) {
@@ -328,10 +327,10 @@ TEST_F(GameTest, LeftAltF4EndsTheProgramWritingTheRecordOnlyDuringPlay)
 TEST_F(GameTest, RestartIsTestedBeforeTheQuitCheckAndBackToMenuLast)
 {
     porneste();
-    clic(400, 370);
+    clic_pe(start, ec_nume);
     liber(2);
     // Restart held together with left Alt+F4: a new game starts.
-    scenariu::script().pointer(400, 560).apasa().tine(SDLK_LALT).tine(SDLK_F4).cadre(1);
+    scenariu::script().pointer(mijloc_x(restart), mijloc_y(restart)).apasa().tine(SDLK_LALT).tine(SDLK_F4).cadre(1);
     Pilot p;
     p.la(0, pune_cubul_pe_jucator).la(1, [] { pune_fantoma_pe_jucator(0); });
     Sfarsit s = ruleaza([] { incepe(); });
@@ -346,10 +345,10 @@ TEST_F(GameTest, RestartIsTestedBeforeTheQuitCheckAndBackToMenuLast)
 TEST_F(GameTest, RestartStartsTheNextGameAtFullSpeed)
 {
     porneste();
-    clic(400, 370);  // game 1: the name confirmed
+    clic_pe(start, ec_nume);  // game 1: the name confirmed
     liber(12);       // ten catches, the cooldown caught, the touch
-    clic(400, 560);  // Restart
-    clic(400, 370);  // game 2: the name confirmed
+    clic_pe(restart);  // Restart
+    clic_pe(start, ec_nume);  // game 2: the name confirmed
     liber(4);
     int viteza_la_pierdere = 0;
     bool al_doilea = false;
@@ -522,7 +521,7 @@ TEST_F(PlayTest, PauseFreezesEverythingButStillCatchesAndTouches)
     aseaza(fantoma[0], 300, 300, 2);
     s.nrf = 1;
     // The Pause frame: the player has already moved; the ghost has not.
-    inainte(scenariu::script().pointer(100, 30).apasa().tine(SDLK_RIGHT));
+    inainte(scenariu::script().pointer(mijloc_x(pauza), mijloc_y(pauza)).apasa().tine(SDLK_RIGHT));
     scenariu::script().cadre(1);
     cadru();
     EXPECT_EQ(s.pause, 1);

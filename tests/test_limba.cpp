@@ -100,9 +100,6 @@ protected:
     }
 };
 
-// Where the menu's language button stands, by the layout, and its middle.
-const int limba_mijloc_x = 784 + 100, limba_mijloc_y = 620 + 28;
-
 // What a screen shows that tells its language: a picture (by file name) at
 // its place, or only the part of it inside a rectangle (a background under
 // its buttons).
@@ -204,17 +201,17 @@ TEST_F(LimbaTest, TheMenusButtonTurnsTheLanguageOnceAPressAndKeepsTheChoice)
         std::function<void()> script;
         const char* limba;  // in force after it
     } pasi[] = {
-        {"a click", [] { scenariu::script().clic(limba_mijloc_x, limba_mijloc_y); }, "en"},
+        {"a click", [] { clic_pe(limba_buton); }, "en"},
         {"a press held for ten frames", [] {
-             scenariu::script().pointer(limba_mijloc_x, limba_mijloc_y).apasa().cadre(10).ridica();
+             scenariu::script().pointer(mijloc_x(limba_buton), mijloc_y(limba_buton)).apasa().cadre(10).ridica();
          }, "ro"},
         {"a tap shorter than a frame",
-         [] { scenariu::script().clic_scurt(limba_mijloc_x, limba_mijloc_y).cadre(1); }, "en"},
+         [] { scenariu::script().clic_scurt(mijloc_x(limba_buton), mijloc_y(limba_buton)).cadre(1); }, "en"},
         {"Up from no focus, then Enter",
          [] { scenariu::script().pointer(liber_x, liber_y).cadre(1).tasta(SDLK_UP).cadre(1).tasta(SDLK_RETURN).cadre(1); },
          "ro"},
-        {"a click on its corner", [] { scenariu::script().clic(784, 620); }, "en"},
-        {"a click just beside it", [] { scenariu::script().clic(783, 640); }, "en"},
+        {"a click on its corner", [] { scenariu::script().clic(loc(limba_buton).x, loc(limba_buton).y); }, "en"},
+        {"a click just beside it", [] { scenariu::script().clic(loc(limba_buton).x - 1, mijloc_y(limba_buton)); }, "en"},
     };
     for (const auto& p : pasi) {
         scenariu::reseteaza();

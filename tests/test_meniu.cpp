@@ -27,7 +27,7 @@ TEST_F(MeniuTest, StartUpLoadsEveryObjectInPlace)
         EXPECT_NE(l.b->sup, nullptr) << l.nume;
         EXPECT_NE(l.b->supt, nullptr) << l.nume;
         EXPECT_NE(l.b->sup, l.b->supt) << l.nume;
-        const int x1 = l.x + latime_buton, y1 = l.y + inaltime_buton;
+        const int x1 = l.x + l.w, y1 = l.y + l.h;
         const struct {
             int x, y, inauntru;
         } puncte[] = {
@@ -85,7 +85,7 @@ TEST_F(MeniuTest, MenuDrawsItsButtonsWithTheHoverUnderThePointer)
         EXPECT_TRUE(desenat(highscores.sup, 312, 437));
         EXPECT_TRUE(desenat(iesire.sup, 312, 531));
     };
-    scenariu::script().pointer(400, 350).cadre(2);
+    scenariu::script().pointer(mijloc_x(instructiuni), mijloc_y(instructiuni)).cadre(2);
     Sfarsit s = ruleaza([] {
         for (;;) cadru_meniu();
     });
@@ -100,12 +100,12 @@ TEST_F(MeniuTest, TheWaysOutEndTheProgramWithoutWritingTheRecord)
         std::function<void(Scenariu&)> script;
         int prezentari;
     } cazuri[] = {
-        {"Exit button", [](Scenariu& s) { s.cadre(2).clic(400, 560); }, 2},
+        {"Exit button", [](Scenariu& s) { s.cadre(2).clic(mijloc_x(iesire), mijloc_y(iesire)); }, 2},
         {"left Alt+F4", [](Scenariu& s) { s.cadre(1).tine(SDLK_LALT).tine(SDLK_F4).cadre(1); }, 1},
         {"left Alt+F4 on the instructions",
-         [](Scenariu& s) { s.cadre(1).clic(400, 370).tine(SDLK_LALT).tine(SDLK_F4).cadre(1); }, 1},
+         [](Scenariu& s) { s.cadre(1).clic(mijloc_x(instructiuni), mijloc_y(instructiuni)).tine(SDLK_LALT).tine(SDLK_F4).cadre(1); }, 1},
         {"left Alt+F4 on the high scores",
-         [](Scenariu& s) { s.cadre(1).clic(400, 460).tine(SDLK_LALT).tine(SDLK_F4).cadre(1); }, 1},
+         [](Scenariu& s) { s.cadre(1).clic(mijloc_x(highscores), mijloc_y(highscores)).tine(SDLK_LALT).tine(SDLK_F4).cadre(1); }, 1},
         {"window closed behind other events",
          [](Scenariu& s) {
              s.cadre(1).eveniment(SDL_KEYDOWN).eveniment(SDL_MOUSEMOTION).eveniment(SDL_QUIT).eveniment(SDL_KEYUP).cadre(1);
@@ -160,7 +160,7 @@ TEST_F(MeniuTest, AScreenCalledFromTheMenuHandsItsLastInputToTheLaterTests)
     scenariu::la_prezentare = [&] {
         if (desenat(inapoi.sup, 625, 687) || desenat(inapoi.supt, 625, 687)) instr_prezentari++;
     };
-    scenariu::script().clic(400, 370).cadre(1).pointer(700, 700).apasa().cadre(1);
+    clic_pe(instructiuni).cadre(1).pointer(mijloc_x(inapoi), mijloc_y(inapoi)).apasa().cadre(1);
     Sfarsit s = ruleaza([] {
         cadru_meniu();
         throw ScenariuTerminat();
@@ -200,7 +200,8 @@ TEST_F(MeniuTest, WithoutAnAudioDeviceTheGamePlaysSilent)
     EXPECT_EQ(clic, nullptr);
 
     // The buttons still work, silently.
-    scenariu::script().cadre(1).clic(400, 560);
+    scenariu::script().cadre(1);
+    clic_pe(iesire);
     Sfarsit s = ruleaza_programul();
     EXPECT_TRUE(s.terminat);
     EXPECT_EQ(s.cod, 0);

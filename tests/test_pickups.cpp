@@ -234,7 +234,7 @@ TEST_F(PickupTest, ThePauseMenuResumesFromTheNextFrame)
     EXPECT_TRUE(desenat(inapoi.sup, 625, 687));
 
     // The pause menu acts on the input of its own frame's drain.
-    scenariu::script().pointer(700, 700).apasa().cadre(1);
+    scenariu::script().pointer(mijloc_x(inapoi), mijloc_y(inapoi)).apasa().cadre(1);
     ASSERT_EQ(cadru(), continua);
     EXPECT_EQ(s.pause, 0);
     EXPECT_EQ(fantoma[0].x, 300);
@@ -254,7 +254,7 @@ TEST_F(PickupTest, PauseMenuExitWritesTheRecordThenEnds)
 {
     std::strcpy(high, "15");
     s.pause = 1;
-    scenariu::script().pointer(400, 560).apasa().cadre(1);
+    scenariu::script().pointer(mijloc_x(iesire), mijloc_y(iesire)).apasa().cadre(1);
     Sfarsit f = ruleaza([&] { cadru_joc(s); });
     EXPECT_TRUE(f.terminat);
     EXPECT_EQ(f.cod, 0);
@@ -265,7 +265,7 @@ TEST_F(PickupTest, PauseMenuBackToMenuWritesSleepsAndLeavesTheLowerButtonsUndraw
 {
     std::strcpy(high, "15");
     s.pause = 1;
-    scenariu::script().pointer(400, 460).apasa().cadre(1);
+    scenariu::script().pointer(mijloc_x(meniu), mijloc_y(meniu)).apasa().cadre(1);
     EXPECT_EQ(cadru(), la_meniu);
     EXPECT_EQ(fisier_record(), "15\n");
     EXPECT_EQ(scenariu::somnuri, std::vector<Uint32>{200});
@@ -280,16 +280,15 @@ class PauzaTest : public JocTest {};
 TEST_F(PauzaTest, BackToMenuFromAGameStartedByRestartReachesTheMainMenu)
 {
     // Menu: Start; game 1 lost; Restart; game 2 paused; Back to menu.
-    auto clic = [](int x, int y) { scenariu::script().clic(x, y); };
-    clic(400, 280);
-    clic(400, 370);
+    clic_pe(start);
+    clic_pe(start, ec_nume);
     liber(2);
-    clic(400, 560);  // Restart
-    clic(400, 370);
+    clic_pe(restart);  // Restart
+    clic_pe(start, ec_nume);
     liber(1);
-    clic(100, 30);   // Pause, seen by the next frame
+    clic_pe(pauza);  // Pause, seen by the next frame
     liber(1);
-    clic(400, 460);  // Back to menu
+    clic_pe(meniu);  // Back to menu
     liber(1);
     Pilot p;
     p.la(0, pune_cubul_pe_jucator).la(1, [] { pune_fantoma_pe_jucator(0); });
@@ -315,7 +314,7 @@ TEST_F(EcraneTest, HighScoresShowTheRecordInMemory)
     nimerit[11] = '2';
     ridica_record(nimerit + 10);  // raised in this run
     liber(1);
-    scenariu::script().pointer(700, 700).cadre(1).apasa().cadre(1);
+    scenariu::script().pointer(mijloc_x(inapoi), mijloc_y(inapoi)).cadre(1).apasa().cadre(1);
     std::vector<bool> text, hover;
     scenariu::la_prezentare = [&] {
         text.push_back(text_desenat("12", 350, 260));
@@ -353,7 +352,7 @@ TEST_F(EcraneTest, InstructionsReturnWithoutPresentingTheFrameOfBack)
 {
     porneste();
     liber(1);
-    scenariu::script().clic(700, 700);
+    clic_pe(inapoi);
     liber(1);
     int prezentari_instr = -1;
     ruleaza([&] {

@@ -203,10 +203,10 @@ TEST_F(ResurseTest, MusicInAnotherFormatIsNotPlayedAndTheGameGoesOn)
     strica_fisier("resources/sounds/music.mp3", Stricat::lipsa);
     for (const auto& c : cazuri) {
         std::ofstream("resources/sounds/music.mp3", std::ios::binary | std::ios::trunc) << c.date;
-        // Each start-up in a process of its own.
         // Each start-up in a process of its own; the menu works and clicks.
         Copil r = in_copil([&] {
-            scenariu::script().cadre(1).clic(400, 560);
+            scenariu::script().cadre(1);
+            clic_pe(iesire);
             Sfarsit f = ruleaza_programul();
             return std::string(muzica == nullptr ? "no music" : "music") + (clic ? ", a click" : "") +
                    (f.terminat ? ", ended" : "") + ", " + std::to_string(scenariu::sunete) + " click";

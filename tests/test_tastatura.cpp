@@ -23,19 +23,6 @@ Scenariu pas() { return scenariu::script().elibereaza_tot(); }
 void tasta(SDLKey k) { pas().tasta(k).cadre(1); }
 void pad_apasa(buton_pad b) { pas().pad().pad_apasa(b).cadre(1); }
 
-std::vector<const _buton*> butoane(ecran e)
-{
-    switch (e) {
-    case ec_meniu: return {&start, &instructiuni, &highscores, &iesire, &limba_buton};
-    case ec_instructiuni:
-    case ec_scoruri: return {&inapoi};
-    case ec_nume: return {&start};
-    case ec_pauza: return {&meniu, &iesire, &inapoi};
-    case ec_gameover: return {&meniu, &restart};
-    default: return {};
-    }
-}
-
 TEST_F(TastaturaTest, KeysAndThePadMoveOneFocusThroughEachScreenWrapping)
 {
     const struct {
@@ -66,7 +53,7 @@ TEST_F(TastaturaTest, KeysAndThePadMoveOneFocusThroughEachScreenWrapping)
         {"menu, stick down past the dead zone", ec_meniu, [] { pas().pad().pad_stick(0, 12000).cadre(1); }, &start},
         {"menu, the pointer onto High scores, then Down", ec_meniu,
          [] {
-             scenariu::script().pointer(500, 468).cadre(1);
+             scenariu::script().pointer(mijloc_x(highscores), mijloc_y(highscores)).cadre(1);
              scenariu::script().tasta(SDLK_DOWN).cadre(1);
          },
          &iesire},
@@ -90,7 +77,7 @@ TEST_F(TastaturaTest, KeysAndThePadMoveOneFocusThroughEachScreenWrapping)
         std::vector<const _buton*> hover;
         scenariu::la_prezentare = [&] {
             hover.clear();
-            for (const _buton* b : butoane(c.e))
+            for (const _buton* b : butoanele(c.e))
                 if (b->hover) hover.push_back(b);
         };
         ruleaza_ecranul(c.e);
