@@ -142,6 +142,45 @@ TEST_F(SetariTest, AWriteMakesItsFoldersAndReadsBackAsWritten)
     EXPECT_TRUE(fs::is_regular_file(dosar + "/setari.cfg"));
 }
 
+// Each change the player makes is in force at once and in the file at once,
+// the other settings kept as they were, the record untouched.
+TEST_F(SetariTest, EachChangeThePlayerMakesIsSavedAtOnceWithTheOthers)
+{
+    struct Caz {
+        const char* nume;
+        _setari inainte;
+        std::function<void()> schimba;
+        const char* fisier;  // the file after, and what it reads back as
+    };
+    const Caz cazuri[] = {
+        {"the sound off", {1, 0, "en"}, [] { salveaza_sunetul(0); }, "sunet=0\necran_complet=0\nlimba=en\n"},
+        {"the sound on", {0, 1, ""}, [] { salveaza_sunetul(1); }, "sunet=1\necran_complet=1\n"},
+        {"full screen", {0, 0, "ro"}, [] { salveaza_ecranul(1); }, "sunet=0\necran_complet=1\nlimba=ro\n"},
+        {"a window", {1, 1, ""}, [] { salveaza_ecranul(0); }, "sunet=1\necran_complet=0\n"},
+        {"English chosen", {0, 1, ""}, [] { salveaza_limba("en"); }, "sunet=0\necran_complet=1\nlimba=en\n"},
+        {"Romanian chosen", {1, 0, "en"}, [] { salveaza_limba("ro"); }, "sunet=1\necran_complet=0\nlimba=ro\n"},
+    };
+    pune_fisier_record("15\n");
+    for (const Caz& c : cazuri) {
+        std::error_code ec;
+        fs::remove(cale_setari, ec);
+        setari = c.inainte;
+        CaptureStderr();
+        c.schimba();
+        EXPECT_EQ(GetCapturedStderr(), "") << c.nume;
+        std::ifstream f(cale_setari, std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>()), c.fisier)
+            << c.nume;
+        // In force as the file says.
+        _setari in_vigoare = setari;
+        citeste_setari();
+        EXPECT_EQ(in_vigoare.sunet, setari.sunet) << c.nume;
+        EXPECT_EQ(in_vigoare.ecran_complet, setari.ecran_complet) << c.nume;
+        EXPECT_EQ(in_vigoare.limba, setari.limba) << c.nume;
+    }
+    EXPECT_EQ(fisier_record(), "15\n");
+}
+
 // A write that cannot be done: the old settings stay, one warning for any
 // number of failed writes, no temporary file left, and the record as it was.
 TEST_F(SetariTest, AWriteThatFailsWarnsOnceAndLeavesTheRecordAlone)
