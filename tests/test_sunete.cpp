@@ -6,11 +6,11 @@
 #include <functional>
 #include <vector>
 
-#include "fereastra.h"
 #include "fixtura.h"
 #include "main.h"
 #include "pilot.h"
 #include "setari.h"
+#include "sunet.h"
 
 namespace {
 
