@@ -51,6 +51,10 @@
 //                             the display's format: the same one handed out
 //   SDL_UpperBlit (what SDL_BlitSurface calls)  the frame drawn in the
 //                             program's own memory and shown in one piece
+//   __map_file                musl's gettext maps its catalogue with it,
+//                             and emscripten 3.1.6's cannot size a file
+//                             (its fstat is a stub): the file read into
+//                             memory instead
 //   TTF_RenderText_Solid, TTF_SizeText  the desktop's own glyphs (drawn by
 //                             SDL_ttf at build time), laid out as SDL_ttf
 //                             2.0 lays out a line, a text kept while it
