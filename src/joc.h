@@ -1,8 +1,10 @@
 // The game's side of the seam: everything a platform (platforme/) may call
 // in the game. platforma.h is the other side, what the game asks of the
 // platform. The desktop's and the tests' platforms include only these two
-// of the game's headers; the browser's also reads what its page shows and
-// its tests inspect (platforma_web.cpp names those).
+// of the game's headers, and the desktop's the folder helper of scriere.h
+// (no game state in it: its folders follow the game's rule); the browser's
+// also reads what its page shows and its tests inspect (platforma_web.cpp
+// names those).
 #ifndef JOC_H
 #define JOC_H
 
