@@ -1,21 +1,63 @@
 #!/usr/bin/env bash
-# The tests that play as another user ("nobody"), with the project's art and
-# font in a folder only its owner may enter, as a checkout in root's home
-# (mode 0700) is: each must hand that user data of its own, not links into
-# the project. Needs root, the only user who may become another; it skips
-# (77) elsewhere. The stress cases, which play as root, are left to the
-# other passes.
+# The tests that play as another user ("nobody").
+#
 #   dosar_inchis.sh TESTE_JOC DATA_FOLDER
+#     with the project's art and font in a folder only its owner may enter,
+#     as a checkout in root's home (mode 0700) is: each must hand that user
+#     data of its own, not links into the project. The stress cases, which
+#     play as root, are left to the other passes.
+#   dosar_inchis.sh --ca-nobody TESTE_JOC DATA_FOLDER
+#     every headless test run by "nobody" itself, from a copy of the test
+#     program and the data that every user may read: the suite run by root
+#     passes for a plain user too.
+#
+# Only root may become another user. A plain user gets root for this case
+# alone through sudo -n, or the case skips (77) saying why. --ca-nobody as a
+# plain user skips: the rest of the suite already runs as one.
 set -euo pipefail
+mod=inchis
+if [ "${1:-}" = --ca-nobody ]; then
+  mod=ca_nobody
+  shift
+fi
 teste=$1 date=$2
 if [ "$(id -u)" -ne 0 ]; then
-  echo "dosar_inchis: not root: there is no other user to play as"
+  if [ $mod = ca_nobody ]; then
+    echo "dosar_inchis: the suite runs as $(id -un), a plain user, already"
+    exit 77
+  fi
+  if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+    exec sudo -n env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy bash "$0" "$teste" "$date"
+  fi
+  echo "dosar_inchis: not root, and sudo -n true fails: there is no other user to play as"
   exit 77
 fi
-inchis=$(mktemp -d /tmp/prinde-cubul-inchis.XXXXXX)
-trap 'rm -rf "$inchis"' EXIT
-chmod 0700 "$inchis"
-mkdir "$inchis/date"
-cp -R "$date/resources" "$date/calibrib.ttf" "$inchis/date/"
-PRINDE_DATE="$inchis/date" "$teste" --gtest_brief=1 \
-  --gtest_filter='RecordCititTest.*:RecordScrisTest.*'
+if [ $mod = inchis ]; then
+  inchis=$(mktemp -d /tmp/prinde-cubul-inchis.XXXXXX)
+  trap 'rm -rf "$inchis"' EXIT
+  chmod 0700 "$inchis"
+  mkdir "$inchis/date"
+  cp -R "$date/resources" "$date/calibrib.ttf" "$inchis/date/"
+  PRINDE_DATE="$inchis/date" "$teste" --gtest_brief=1 \
+    --gtest_filter='RecordCititTest.*:RecordScrisTest.*'
+  exit
+fi
+
+# As "nobody": the test program and the data copied where every user may
+# read them, run from a folder of that user's own.
+if ! id nobody >/dev/null 2>&1; then
+  echo "dosar_inchis: no user nobody on this machine"
+  exit 77
+fi
+copie=$(mktemp -d /tmp/prinde-cubul-nobody.XXXXXX)
+trap 'rm -rf "$copie"' EXIT
+chmod 0755 "$copie"
+mkdir "$copie/date" "$copie/acasa"
+cp -RL "$date/resources" "$date/calibrib.ttf" "$copie/date/"
+cp "$teste" "$copie/teste_joc"
+chmod -R a+rX "$copie"
+chown nobody "$copie/acasa"
+cd "$copie/acasa"
+setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups \
+  env -i PATH="$PATH" HOME="$copie/acasa" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy PRINDE_DATE="$copie/date" \
+  "$copie/teste_joc" --gtest_brief=1
