@@ -174,8 +174,7 @@ extern const char* cale_record;
 
 // The settings in force. Written by setari.cpp: their file's reading, and
 // each change the player makes (salveaza_sunetul, salveaza_ecranul,
-// salveaza_limba), saved at once; the menu's language button (main.cpp)
-// still sets the language itself before saving.
+// salveaza_limba), saved at once.
 extern _setari setari;
 // Where the settings file lives: "resources/setari.cfg" unless the platform
 // hands another over (joc_fisiere, globale.cpp).

@@ -107,8 +107,7 @@ void cadru_meniu()
     int apasat = limba_buton.click();
     if (apasat && !limba_apasat) {
         schimba_limba(limba_urmatoare());
-        setari.limba = limba_curenta();
-        scrie_setari();
+        salveaza_limba(limba_curenta());
     }
     limba_apasat = apasat;
 
