@@ -8,8 +8,9 @@
 #     play as root, are left to the other passes.
 #   dosar_inchis.sh --ca-nobody TESTE_JOC DATA_FOLDER
 #     every headless test run by "nobody" itself, from a copy of the test
-#     program and the data that every user may read: the suite run by root
-#     passes for a plain user too.
+#     program, the game, the record's writer, the catalogues and the data
+#     that every user may read (the checkout may lie where only its owner
+#     reaches): the suite run by root passes for a plain user too.
 #
 # Only root may become another user. A plain user gets root for this case
 # alone through sudo -n, or the case skips (77) saying why. --ca-nobody as a
@@ -55,9 +56,20 @@ chmod 0755 "$copie"
 mkdir "$copie/date" "$copie/acasa"
 cp -RL "$date/resources" "$date/calibrib.ttf" "$copie/date/"
 cp "$teste" "$copie/teste_joc"
+# The build's programs and catalogues beside it (TESTE_JOC is BUILD/tests/teste_joc),
+# the game with its data beside it, as a build folder has them.
+construit=$(dirname "$(dirname "$(readlink -f "$teste")")")
+mkdir "$copie/program"
+cp "$construit/prinde-cubul" "$construit/tests/scriitor_record" "$copie/program/"
+cp -R "$construit/locale" "$copie/locale"
+ln -s "$copie/date/resources" "$copie/program/resources"
+ln -s "$copie/date/calibrib.ttf" "$copie/program/calibrib.ttf"
+ln -s "$copie/locale" "$copie/program/locale"
 chmod -R a+rX "$copie"
 chown nobody "$copie/acasa"
 cd "$copie/acasa"
 setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups \
   env -i PATH="$PATH" HOME="$copie/acasa" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy PRINDE_DATE="$copie/date" \
+  PRINDE_PROGRAM="$copie/program/prinde-cubul" PRINDE_SCRIITOR="$copie/program/scriitor_record" \
+  PRINDE_TRADUCERI="$copie/locale" \
   "$copie/teste_joc" --gtest_brief=1

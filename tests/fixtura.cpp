@@ -30,6 +30,12 @@ std::string dosar_date()
     return fs::absolute(d != nullptr && d[0] != '\0' ? d : DOSAR_PROIECT).string();
 }
 
+const char* unealta_de_test(const char* variabila, const char* implicit)
+{
+    const char* v = std::getenv(variabila);
+    return v != nullptr && v[0] != '\0' ? v : implicit;
+}
+
 void copiaza_datele(const std::string& dosar)
 {
     const auto toti = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;

@@ -27,6 +27,10 @@
 // with (DOSAR_PROIECT).
 std::string dosar_date();
 
+// One of the build's programs the tests run: $variabila when set, else the
+// build's own (implicit). PROGRAM_JOC and SCRIITOR_RECORD are these.
+const char* unealta_de_test(const char* variabila, const char* implicit);
+
 // Replaces the links that a game folder (dosar_de_joc) holds into the
 // project's data by copies that every user may read: a test that plays as
 // another user hands it a copy of its own, wherever the project lies (a

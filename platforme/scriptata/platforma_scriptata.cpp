@@ -304,9 +304,11 @@ std::string dosar_de_joc(const std::string& date, const char* prefix)
     fs::create_directory_symlink(date + "/resources/poze", sablon + "/resources/poze");
     fs::create_directory_symlink(date + "/resources/sounds", sablon + "/resources/sounds");
     fs::create_symlink(date + "/calibrib.ttf", sablon + "/calibrib.ttf");
-    // The translations' catalogues the build made, where the game looks by
-    // default.
-    fs::create_directory_symlink(DOSAR_TRADUCERI, sablon + "/locale");
+    // The translations' catalogues the build made (or $PRINDE_TRADUCERI's
+    // copy of them), where the game looks by default.
+    const char* traduceri = std::getenv("PRINDE_TRADUCERI");
+    fs::create_directory_symlink(traduceri != nullptr && traduceri[0] != '\0' ? traduceri : DOSAR_TRADUCERI,
+                                 sablon + "/locale");
     return sablon;
 }
 

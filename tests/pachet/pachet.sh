@@ -10,7 +10,9 @@
 #   BUILD  a build folder holding the real-display helpers
 #          (tests/ecran_real/inchide_fereastra and randeaza_text)
 #   DEB    the package tools/package has just made (default: make it now)
-# Needs root, or sudo. A missing tool fails the test: nothing is skipped.
+# Needs root, or sudo without a password (sudo -n) for the install and the
+# removal alone; a plain user without it skips the whole test, saying why.
+# A missing tool fails the test: nothing else is skipped.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 CONSTRUIT=$(readlink -f "${1:?usage: tests/pachet/pachet.sh BUILD [DEB]}")
@@ -24,8 +26,11 @@ for unealta in lintian desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdep
 done
 radacina=()
 if [ "$(id -u)" -ne 0 ]; then
-  command -v sudo >/dev/null || esec "installing the package needs root or sudo"
-  radacina=(sudo)
+  if ! command -v sudo >/dev/null || ! sudo -n true 2>/dev/null; then
+    echo "SKIP pachet: installing the package needs root, and sudo -n true fails for $(id -un)"
+    exit 0
+  fi
+  radacina=(sudo -n)
 fi
 for f in inchide_fereastra randeaza_text; do
   [ -x "$CONSTRUIT/tests/ecran_real/$f" ] || esec "$CONSTRUIT/tests/ecran_real/$f is not built"
