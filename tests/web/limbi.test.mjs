@@ -4,15 +4,12 @@
 // choice at start-up winning over the page's. Each case has a server (an
 // origin, so a storage) of its own.
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import path from 'node:path';
 import { test } from 'node:test';
 
 import {
-  asteapta, clic, deschide, muta, pagini_tacute, pentru_fisier, porneste_server, stare, treci_de_poarta,
+  asteapta, clic, deschide, imagine_la, muta, pagini_tacute, pentru_fisier, porneste_server, stare, treci_de_poarta,
 } from './pagina.mjs';
 
-const radacina = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
 const suita = pentru_fisier({ server: false });
 const pagina = pagini_tacute(suita);
 const ENGLEZA = ['en-US', 'en'];
@@ -25,27 +22,7 @@ const LIMBA = [884, 648];
 
 // Whether the picture resources/poze/FISIER (the art's own file) stands on
 // show at (x, y): every opaque pixel of it as on the screen.
-async function poza_la(page, fisier, x, y) {
-  const png = fs.readFileSync(path.join(radacina, 'resources/poze', fisier)).toString('base64');
-  return page.evaluate(async (png, x, y) => {
-    const date = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
-    const bmp = await createImageBitmap(new Blob([date], { type: 'image/png' }));
-    const c = new OffscreenCanvas(bmp.width, bmp.height);
-    const ctx = c.getContext('2d', { willReadFrequently: true });
-    ctx.drawImage(bmp, 0, 0);
-    const poza = ctx.getImageData(0, 0, bmp.width, bmp.height).data;
-    ctx.clearRect(0, 0, bmp.width, bmp.height);
-    ctx.drawImage(document.getElementById('afisaj'), x, y, bmp.width, bmp.height, 0, 0, bmp.width, bmp.height);
-    const ecran = ctx.getImageData(0, 0, bmp.width, bmp.height).data;
-    let opace = 0;
-    for (let i = 0; i < poza.length; i += 4) {
-      if (poza[i + 3] !== 255) continue;
-      opace++;
-      if (poza[i] !== ecran[i] || poza[i + 1] !== ecran[i + 1] || poza[i + 2] !== ecran[i + 2]) return false;
-    }
-    return opace > 0;
-  }, png, x, y);
-}
+const poza_la = (page, fisier, x, y) => imagine_la(page, fisier, x, y, 0, true);
 
 // The menu on show in a language: every button's picture of that language
 // in its place (the pointer off them), and none of the other's where the

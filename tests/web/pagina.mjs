@@ -271,9 +271,11 @@ export function diferente(a, b, in_ = [0, 0, 1000, 750]) {
 
 // Whether the picture from resources/poze stands on show at (x, y): every
 // opaque pixel of it matches the frame on show (within the given tolerance).
-export const imagine_la = (page, fisier, x, y, toleranta = 0) => page.evaluate(async (fisier, x, y, toleranta) => {
-  const date = FS.readFile('/resources/poze/' + fisier);
-  const bmp = await createImageBitmap(new Blob([date], { type: prindeCubul.tipPoza(date) }));
+// The picture as the page holds it, or, with din_arta, the art's own file
+// in the checkout.
+export const imagine_la = (page, fisier, x, y, toleranta = 0, din_arta = false) => page.evaluate(async (fisier, png, x, y, toleranta) => {
+  const date = png !== null ? Uint8Array.from(atob(png), (c) => c.charCodeAt(0)) : FS.readFile('/resources/poze/' + fisier);
+  const bmp = await createImageBitmap(new Blob([date], { type: png !== null ? 'image/png' : prindeCubul.tipPoza(date) }));
   const c = document.createElement('canvas');
   c.width = bmp.width;
   c.height = bmp.height;
@@ -292,7 +294,8 @@ export const imagine_la = (page, fisier, x, y, toleranta = 0) => page.evaluate(a
     if (d > toleranta) gresite++;
   }
   return opace > 0 && gresite === 0;
-}, fisier, x, y, toleranta);
+}, fisier, din_arta ? fs.readFileSync(path.join(radacina, 'resources/poze', fisier)).toString('base64') : null,
+x, y, toleranta);
 
 // Waits for a picture to stand at (x, y).
 export async function asteapta_imaginea(page, fisier, x, y, ce) {
