@@ -5,6 +5,13 @@
 // up before is stale (the GNU gettext manual's way of switching languages
 // in a running program). Romanian, the words as written, is LC_MESSAGES
 // "C": no catalogue at all, the C library's own messages untranslated too.
+//
+// LANGUAGE is changed while SDL's threads run, and they read the
+// environment: a variable added then can pull the environment away from
+// under them. limba_glibc_pregatita, called before SDL starts, puts
+// LANGUAGE in the environment (empty, which gettext and the game read as
+// unset, when the player's has none), so later changes only replace its
+// value.
 #ifndef LIMBA_GLIBC_H
 #define LIMBA_GLIBC_H
 
@@ -14,14 +21,15 @@
 
 extern "C" int _nl_msg_cat_cntr;
 
+inline void limba_glibc_pregatita()
+{
+    if (std::getenv("LANGUAGE") == nullptr) setenv("LANGUAGE", "", 1);
+}
+
 inline void limba_glibc(const char* cod)
 {
-    if (std::strcmp(cod, "ro") == 0) {
-        std::setlocale(LC_MESSAGES, "C");
-    } else {
-        std::setlocale(LC_MESSAGES, "C.UTF-8");
-        setenv("LANGUAGE", cod, 1);
-    }
+    setenv("LANGUAGE", cod, 1);
+    std::setlocale(LC_MESSAGES, std::strcmp(cod, "ro") == 0 ? "C" : "C.UTF-8");
     ++_nl_msg_cat_cntr;
 }
 

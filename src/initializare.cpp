@@ -52,9 +52,8 @@ static void incarca_sunetele()
                      cale, frecventa, canale, frecventa_mixer, canale_mixer);
     }
 
-    // A cut WAV file would load as a shorter, clipped sound: refuse it. The
-    // environment may override this SDL switch.
-    setenv("SDL_WAVE_TRUNCATION", "strict", 0);
+    // A cut WAV file loads as no sound at all: pornire has set
+    // SDL_WAVE_TRUNCATION to strict.
     clic = incarca_wav("resources/sounds/button.wav");
     sunet_prins = incarca_wav("resources/sounds/prins.wav");
     sunet_stea = incarca_wav("resources/sounds/stea.wav");

@@ -21,6 +21,21 @@
 // the music.
 void pornire()
 {
+    // What changes the environment comes before SDL starts its threads,
+    // which read it: a variable added while another thread reads the
+    // environment can pull it away from under that reader.
+    // A cut WAV file would load as a shorter, clipped sound: refuse it. The
+    // environment may override this SDL switch.
+    setenv("SDL_WAVE_TRUNCATION", "strict", 0);
+    // The words drawn at run time, from the catalogues in the language the
+    // player chose last time, or else the system's (plat_limba may set the
+    // environment).
+    bindtextdomain("prinde-cubul", dosar_traduceri);
+    bind_textdomain_codeset("prinde-cubul", "UTF-8");
+    textdomain("prinde-cubul");
+    citeste_setari();
+    schimba_limba(setari.limba.empty() ? limba_sistemului() : setari.limba.c_str());
+
     if (SDL_Init(SDL_INIT_VIDEO) < 0) eroare("cannot start SDL", SDL_GetError());
     if (SDL_InitSubSystem(SDL_INIT_EVERYTHING & ~SDL_INIT_VIDEO & ~SDL_INIT_AUDIO) < 0)
         eroare("cannot start SDL", SDL_GetError());
@@ -38,14 +53,7 @@ void pornire()
     const char* defect = font_intreg("calibrib.ttf");
     if (defect != NULL) eroare("calibrib.ttf", defect);
 
-    // The words drawn at run time, from the catalogues in the language the
-    // player chose last time, or else the system's.
-    bindtextdomain("prinde-cubul", dosar_traduceri);
-    bind_textdomain_codeset("prinde-cubul", "UTF-8");
-    textdomain("prinde-cubul");
     // Full screen, or the window the player chose last time.
-    citeste_setari();
-    schimba_limba(setari.limba.empty() ? limba_sistemului() : setari.limba.c_str());
     screen = SDL_SetVideoMode(1000, 750, 32, setari.ecran_complet ? SDL_FULLSCREEN : 0);
     if (screen == NULL)
         eroare(setari.ecran_complet ? "cannot set the 1000x750x32 full-screen video mode"

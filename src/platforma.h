@@ -24,7 +24,7 @@
 //   sounds (initializare.cpp, fereastra.cpp): SDL_RWFromFile,
 //     Mix_LoadWAV_RW, Mix_LoadMUS, Mix_PlayMusic, Mix_PauseMusic and
 //     Mix_ResumeMusic (the music's policy is the game's), and setenv of
-//     SDL_WAVE_TRUNCATION before the first WAV is read
+//     SDL_WAVE_TRUNCATION before SDL starts (main.cpp)
 //   words (main.cpp, limba.cpp): bindtextdomain, textdomain and gettext,
 //     the catalogues' folder handed over by the platform (joc_traduceri);
 //     how the C library is told the language is the platform's

@@ -14,6 +14,7 @@
 
 #include "dosare.h"
 #include "joc.h"
+#include "limba_glibc.h"
 
 static bool are_date(const std::string& dosar)
 {
@@ -128,6 +129,7 @@ static std::string cauta_traducerile()
 // SDL 1.2 has no entry wrapper on Linux.
 int main(int argc, char** argv)
 {
+    limba_glibc_pregatita();
     static const std::string traduceri = cauta_traducerile();
     joc_traduceri(traduceri.c_str());
     bool instalat = cauta_datele();

@@ -333,7 +333,8 @@ std::string intra_in_dosar_de_joc(const std::string& date, const char* prefix)
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     // The game's own language, Romanian, whatever the tester's locale: a
     // test that wants another sets it.
-    for (const char* v : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(v);
+    for (const char* v : {"LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(v);
+    setenv("LANGUAGE", "", 1);  // in the environment, empty: limba_glibc.h
     std::string dosar = dosar_de_joc(date, prefix);
     if (dosar.empty()) return "";
     std::filesystem::current_path(dosar);

@@ -87,8 +87,8 @@ std::string dosar_de_joc(const std::string& date, const char* prefix);
 void inchide_sdl_la_sfarsit();
 
 // A scripted game's start: the dummy video and audio drivers, the locale's
-// variables unset (the game speaks Romanian unless a test says), a fresh
-// folder (dosar_de_joc) made the working directory, the script reset, SDL
+// variables unset and LANGUAGE empty (the game speaks Romanian unless a
+// test says), a fresh folder (dosar_de_joc) made the working directory, the script reset, SDL
 // closed at the program's end. Returns the folder's path, or "" when it
 // could not be made.
 std::string intra_in_dosar_de_joc(const std::string& date, const char* prefix);
