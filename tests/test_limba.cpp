@@ -291,4 +291,36 @@ TEST_F(LimbaTest, TheScoreLineShowsTheTwoScoreCellsInEachLanguage)
     }
 }
 
+// The name's placeholder follows the language while nothing is typed over
+// it, the name entry's cursor in its first cell or not; a typed name stays;
+// a language the game lacks changes nothing.
+TEST_F(LimbaTest, ThePlaceholderFollowsTheLanguageATypedNameStays)
+{
+    porneste();
+    const struct {
+        const char* cum;
+        const char* inainte;  // the name buffer before
+        int litere;           // dimnume
+        const char* dupa;     // after English is chosen
+    } cazuri[] = {
+        {"untouched", " NUME", 0, " NAME"},
+        {"the cursor on its first cell", "_NUME", 0, "_NAME"},
+        {"the cursor gone, nothing typed", "\0NUME", 0, "\0NAME"},
+        {"a name typed", "ANA", 3, "ANA"},
+        {"a name typed over it", "A_UME", 1, "A_UME"},
+    };
+    for (const auto& c : cazuri) {
+        schimba_limba("ro");
+        std::memset(nume, 0, sizeof nume);
+        std::memcpy(nume, c.inainte, std::strlen(c.inainte + 1) + 1);
+        dimnume = c.litere;
+        schimba_limba("en");
+        EXPECT_EQ(std::string(nume, 1 + std::strlen(nume + 1)), std::string(c.dupa, 1 + std::strlen(c.dupa + 1)))
+            << c.cum;
+        EXPECT_EQ(nume[std::strlen(c.dupa + 1) + 1], '\0') << c.cum << ": zero bytes after the name";
+    }
+    schimba_limba("xx");
+    EXPECT_STREQ(limba_curenta(), "en");
+}
+
 }  // namespace
