@@ -308,6 +308,7 @@ TEST_F(LimbaTest, ThePlaceholderFollowsTheLanguageATypedNameStays)
         {"the cursor gone, nothing typed", "\0NUME", 0, "\0NAME"},
         {"a name typed", "ANA", 3, "ANA"},
         {"a name typed over it", "A_UME", 1, "A_UME"},
+        {"a letter typed and taken away again", "\0\0UME", 0, "\0\0UME"},
     };
     for (const auto& c : cazuri) {
         schimba_limba("ro");
