@@ -7,6 +7,7 @@
 #include "initializare.h"
 
 #include "clase.h"
+#include "ecrane.h"
 #include "fisiere.h"
 #include "functii.h"
 #include "limba.h"
@@ -128,7 +129,7 @@ void init()
     meniu.coordonate(312, 437);
     fundal(wallpaper);
     fundal(text_instructiuni);
-    start.coordonate(312, 250);
+    aseaza_start(ec_meniu);
     instructiuni.coordonate(312, 343);
     iesire.coordonate(312, 531);
     pauza.coordonate(0, 0);

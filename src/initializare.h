@@ -4,9 +4,10 @@
 
 void init();
 
-// Loads the pictures with words anew in the language in force (limba.h),
-// the ones they replace freed: init does it first, a change of language
-// again.
+// Puts the pictures with words of the language in force (limba.h) on the
+// buttons and backgrounds, loading them the first time that language is
+// shown and keeping them, as every picture is kept, until the program ends:
+// init does it first, a change of language again.
 void incarca_vorbele();
 
 #endif

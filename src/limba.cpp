@@ -97,10 +97,35 @@ const char* linia_scorului()
     static char linie[64];
     // The Romanian sentence is nimerit itself.
     // Translators: the score line: %c%c are the score's two digits.
-    std::snprintf(linie, sizeof linie, _(" Ai prins %c%c cuburi,"), nimerit[10], nimerit[11]);
+    std::snprintf(linie, sizeof linie, latin1(_(" Ai prins %c%c cuburi,")).c_str(), nimerit[10], nimerit[11]);
     return linie;
 }
 
-// Translators: the name's placeholder, a space and then the word: typing
-// writes over it from its first character.
-const char* nume_gol() { return _(" NUME"); }
+const char* nume_gol()
+{
+    static std::string gol;
+    // Translators: the name's placeholder, a space and then the word: typing
+    // writes over it from its first character.
+    gol = latin1(_(" NUME"));
+    return gol.c_str();
+}
+
+std::string latin1(const char* utf8)
+{
+    std::string s;
+    const unsigned char* p = (const unsigned char*)utf8;
+    while (*p != 0) {
+        if (*p < 0x80) {
+            s += (char)*p++;
+        } else if ((*p == 0xC2 || *p == 0xC3) && (p[1] & 0xC0) == 0x80) {
+            s += (char)(((*p & 0x03) << 6) | (p[1] & 0x3F));
+            p += 2;
+        } else {
+            // Past Latin-1, or no UTF-8: one '?' for the whole sequence.
+            s += '?';
+            p++;
+            while ((*p & 0xC0) == 0x80) p++;
+        }
+    }
+    return s;
+}

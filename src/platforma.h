@@ -21,7 +21,7 @@
 //   pictures and text (functii.cpp, start.cpp): IMG_Load,
 //     SDL_DisplayFormat(Alpha), SDL_BlitSurface, SDL_FreeSurface,
 //     TTF_RenderText_Solid, TTF_SizeText; SDL_Quit at the end
-//   sounds (initializare.cpp, fereastra.cpp): SDL_RWFromFile,
+//   sounds (initializare.cpp, sunet.cpp): SDL_RWFromFile,
 //     Mix_LoadWAV_RW, Mix_LoadMUS, Mix_PlayMusic, Mix_PauseMusic and
 //     Mix_ResumeMusic (the music's policy is the game's), and setenv of
 //     SDL_WAVE_TRUNCATION before SDL starts (main.cpp)

@@ -19,8 +19,8 @@
 // The letter the pad offers at the cursor; 0 while it offers none.
 static char litera_pad;
 
-// The roaming sprites' pace, 2 or 1 while slowed: the game writes MISCARE
-// here alone.
+// The roaming sprites' pace, 2 or 1 while slowed: a game writes MISCARE
+// here alone (reseteaza_globale puts it back for a fresh process).
 static void seteaza_miscarea(int pixeli) { MISCARE = pixeli; }
 
 void pregateste(_stare& s)

@@ -196,9 +196,12 @@ EM_ASYNC_JS(void, web_limba, (const char* cod), {
     await prindeCubul.limbaJocului(UTF8ToString(cod));
 });
 
+// Romanian, the words as written, is the C locale: musl's gettext answers
+// at once, where a locale named "ro" would look for a catalogue that is not
+// there at every call (it keeps only those it finds).
 void plat_limba(const char* cod)
 {
-    std::setlocale(LC_MESSAGES, cod);
+    std::setlocale(LC_MESSAGES, std::strcmp(cod, "ro") == 0 ? "C" : cod);
     web_limba(cod);
 }
 
@@ -229,15 +232,17 @@ void plat_iesire(int cod)
 // library here never learns (its syscall() is a stub, so the fstat fails):
 // it hands gettext MAP_FAILED for a map, which gettext reads as one. The
 // catalogue is read whole into memory instead, kept for the program's
-// life, as gettext keeps a map; NULL when there is none.
+// life, as gettext keeps a map; NULL when there is none, or when it is
+// shorter than a catalogue's 20-byte header (which gettext reads before it
+// looks at the size).
 extern "C" const unsigned char* __map_file(const char* cale, size_t* marime)
 {
     std::FILE* f = std::fopen(cale, "rb");
     if (f == NULL) return NULL;
     unsigned char* date = NULL;
     long n = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0 && (n = std::ftell(f)) >= 0 && std::fseek(f, 0, SEEK_SET) == 0)
-        date = (unsigned char*)std::malloc(n > 0 ? (size_t)n : 1);
+    if (std::fseek(f, 0, SEEK_END) == 0 && (n = std::ftell(f)) >= 20 && std::fseek(f, 0, SEEK_SET) == 0)
+        date = (unsigned char*)std::malloc((size_t)n);
     if (date != NULL && std::fread(date, 1, (size_t)n, f) != (size_t)n) {
         std::free(date);
         date = NULL;
