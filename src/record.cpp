@@ -1,7 +1,8 @@
 // The record: its value and raise, and its file's reading and safe write,
 // with the writers' lock, a temporary file of each copy's own (written
-// whole by scriere.cpp), links followed, the mode kept and the write in
-// place where the folder takes no new file.
+// whole by scriere.cpp), a link followed only to a record file, a file
+// that holds no record kept aside, the mode kept and the write in place
+// where the folder takes no new file.
 #include "record.h"
 
 #include <dirent.h>
@@ -12,6 +13,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -38,79 +40,85 @@ void ridica_record(const char* scor)
     }
 }
 
-// Reads a record file into text (13 cells): white space skipped, then the
-// first word, at most 12 bytes; the other cells zero. The file is opened
-// without waiting, so a FIFO or a device never blocks. Returns 1 when a
-// regular file was read, 0 when there is none that may be read (text
-// empty), -1 when the path names something other than a regular file, -2
-// when a regular file's reading failed (text empty, errno says why): what
-// it holds is not known, and must not be taken for nothing.
-int citeste_record_din(const char* cale, char* text)
+// A record file holds one word, a record, amid white space: digits, the
+// first of them possibly a tens character past '9' (from '0' to '~': 100
+// catches and more). Every file the game has written is one. Anything else
+// is not a record, and is never taken for one.
+static bool cuvant_de_record(const std::string& cuvant)
+{
+    if (cuvant.empty() || cuvant[0] < '0' || cuvant[0] > '~') return false;
+    for (size_t i = 1; i < cuvant.size(); i++)
+        if (cuvant[i] < '0' || cuvant[i] > '9') return false;
+    return true;
+}
+
+// How far into a record file its first word is looked for: past this it is
+// no file the game wrote.
+static const size_t citit_cel_mult = 64 * 1024;
+
+citire_record citeste_record_din(const char* cale, char* text)
 {
     std::memset(text, 0, 13);
     int fd = open(cale, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return 0;
+    if (fd < 0) {
+        // Only a file that is not there is no record; one that may not be
+        // opened may hold one.
+        if (errno == ENOENT || errno == ENOTDIR) return record_lipsa;
+        return record_necitit;
+    }
     struct stat st;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(fd);
-        return -1;
+        return record_nu_e_fisier;
     }
     auto alb = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    int k = 0;
-    bool gata = false;
+    std::string cuvant;
+    size_t citit = 0;
+    bool gata = false;   // the word has ended
+    bool altul = false;  // ... and another began
     char buf[512];
-    while (!gata) {
+    while (!altul && citit < citit_cel_mult) {
         ssize_t n = read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             int cauza = errno;
             close(fd);
-            std::memset(text, 0, 13);
             errno = cauza;
-            return -2;
+            return record_necitit;
         }
         if (n == 0) break;
-        for (ssize_t i = 0; i < n && !gata; i++) {
-            if (!alb(buf[i]))
-                text[k++] = buf[i];
-            else if (k > 0)
-                gata = true;  // the word has ended
-            gata = gata || k == 12;
+        citit += (size_t)n;
+        for (ssize_t i = 0; i < n && !altul; i++) {
+            if (alb(buf[i]))
+                gata = !cuvant.empty();
+            else if (gata)
+                altul = true;
+            else
+                cuvant += buf[i];
         }
     }
     close(fd);
-    return 1;
+    if (altul || citit >= citit_cel_mult) return record_strain;
+    if (cuvant.empty()) return record_citit;
+    if (!cuvant_de_record(cuvant)) return record_strain;
+    std::memcpy(text, cuvant.data(), std::min(cuvant.size(), (size_t)12));
+    return record_citit;
 }
 
 // The record: the first white-space-delimited word of the file, at most 12
-// characters. A missing, empty, blank or unreadable file leaves it empty;
-// so does a folder, a FIFO or a device in its place, with a warning.
+// characters. A missing, empty or blank file leaves it empty; so does
+// anything else that gives no record (a file that may not be read, a
+// folder, a FIFO, a device, a file that holds no record), with a warning.
 void citeste_record()
 {
     int citit = citeste_record_din(cale_record, high);
-    if (citit == -1)
+    if (citit == record_nu_e_fisier)
         std::fprintf(stderr, "prinde-cubul: warning: %s is not a regular file: no record read\n", cale_record);
-    else if (citit == -2)
+    else if (citit == record_necitit)
         std::fprintf(stderr, "prinde-cubul: warning: cannot read %s: %s: no record read\n", cale_record,
                      strerror(errno));
-}
-
-// The file a path names once its symbolic links are followed (the last
-// one may point where no file is yet): a linked record is written through
-// to its target, and the link stays.
-static std::string urmeaza_legaturile(std::string cale)
-{
-    for (int i = 0; i < 40; i++) {
-        char tinta[4096];
-        ssize_t n = readlink(cale.c_str(), tinta, sizeof tinta - 1);
-        if (n < 0) break;
-        tinta[n] = '\0';
-        if (tinta[0] == '/')
-            cale = tinta;
-        else
-            cale = dosarul(cale) + "/" + tinta;
-    }
-    return cale;
+    else if (citit == record_strain)
+        std::fprintf(stderr, "prinde-cubul: warning: %s holds no record: no record read\n", cale_record);
 }
 
 // This machine's name, for the temporary files' names.
@@ -162,7 +170,7 @@ static void ia_lacatul(int dosar)
 }
 
 // The step at which a write failed.
-enum pas_esuat { niciunul, nu_e_fisier, citire, creare, scriere, inlocuire };
+enum pas_esuat { niciunul, nu_e_fisier, citire, legatura, pastrare, creare, scriere, inlocuire };
 
 // The warning's words for a failed step.
 static const char* spune(pas_esuat pas)
@@ -170,6 +178,8 @@ static const char* spune(pas_esuat pas)
     switch (pas) {
     case nu_e_fisier: return "is not a regular file";
     case citire: return "cannot read";
+    case legatura: return "which holds no record (a link is written through to a record file alone)";
+    case pastrare: return "cannot keep aside";
     case creare: return "cannot create a file in";
     case scriere: return "cannot write";
     case inlocuire: return "cannot replace";
@@ -236,6 +246,20 @@ static bool pe_loc(const std::string& tinta, const char* text, size_t n, esec* e
     return bine;
 }
 
+// Keeps a file that holds no record aside (scriere.h's pastreaza_deoparte),
+// so the record's write loses nothing of it. Called under the writers' lock.
+// False with *e filled when it cannot be moved.
+static bool pune_deoparte(const std::string& tinta, esec* e)
+{
+    std::string deoparte;
+    if (int cauza = pastreaza_deoparte(tinta, &deoparte)) {
+        *e = {pastrare, tinta, cauza};
+        return false;
+    }
+    std::fprintf(stderr, "prinde-cubul: warning: %s held no record: kept as %s\n", tinta.c_str(), deoparte.c_str());
+    return true;
+}
+
 // Writes the record and a newline, as one step that leaves the file whole,
 // old or new, whatever happens meanwhile (a crash, a full disk, another
 // copy of the game writing too). Writers take turns; each reads the file
@@ -245,6 +269,7 @@ static bool pe_loc(const std::string& tinta, const char* text, size_t n, esec* e
 // warning says why, and the game goes on.
 static void scrie_record_la_rand()
 {
+    bool legat = e_legatura(cale_record);
     std::string tinta = urmeaza_legaturile(cale_record);
     int dosar = open(dosarul(tinta).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dosar < 0) {
@@ -257,14 +282,22 @@ static void scrie_record_la_rand()
     curata_temporare(tinta);
 
     char pe_disc[sizeof high];
-    int citit = citeste_record_din(tinta.c_str(), pe_disc);
+    citire_record citit = citeste_record_din(tinta.c_str(), pe_disc);
     esec e = {niciunul, "", 0};
     bool bine = false;
-    if (citit == -1) {
+    struct stat st_tinta;
+    bool gol = stat(tinta.c_str(), &st_tinta) != 0 || st_tinta.st_size == 0;
+    if (legat && (citit != record_citit || gol)) {
+        // A link may point at any file at all: only a record is written
+        // over, so no file of the player's or the system's is ever lost.
+        e = {legatura, std::string(cale_record) + " is a link to " + tinta + ",", 0};
+    } else if (citit == record_nu_e_fisier) {
         e = {nu_e_fisier, tinta, 0};
-    } else if (citit == -2) {
+    } else if (citit == record_necitit) {
         // A better record may stand there: it is never written over unread.
         e = {citire, tinta, errno};
+    } else if (citit == record_strain && !pune_deoparte(tinta, &e)) {
+        // What it holds is not the game's to lose: it stays where it is.
     } else {
         if (valoare_record(pe_disc) > valoare_record(high)) std::memcpy(high, pe_disc, sizeof high);
         char text[sizeof high + 1];

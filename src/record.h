@@ -14,21 +14,33 @@ int valoare_record(const char* text);
 // record replaces the record's first two characters.
 void ridica_record(const char* scor);
 
-// Reads a record file into text (13 cells): white space skipped, then the
-// first word, at most 12 bytes; the other cells zero. Never blocks. 1 when a
-// regular file was read, 0 when there is none that may be read (text empty),
-// -1 when the path names something other than a regular file, -2 when the
-// file's reading failed (text empty, errno says why).
-int citeste_record_din(const char* cale, char* text);
+// What the reading of a record file found.
+enum citire_record {
+    record_citit = 1,         // a record, or an empty or blank file: no record yet
+    record_lipsa = 0,         // no file there
+    record_nu_e_fisier = -1,  // a folder, a FIFO, a device
+    record_necitit = -2,      // a file that may not be opened or read (errno says why)
+    record_strain = -3,       // a file that holds no record: not one the game writes
+};
 
-// Reads the record file into high; anything but a regular file, or a file
-// whose reading fails, reads as no record, with a warning.
+// Reads a record file into text (13 cells): its word, at most 12 bytes,
+// when the file holds a record (one word of digits, the first possibly a
+// tens character past '9', amid white space); the other cells zero, and all
+// of them when the file gives no record. Never blocks, never reads more than
+// the file's first 64 KiB.
+citire_record citeste_record_din(const char* cale, char* text);
+
+// Reads the record file into high; anything that gives no record but a
+// missing, empty or blank file says so in one warning.
 void citeste_record();
 
 // Writes the record and a newline, as one step that leaves the file whole.
 // Writers on one machine take turns; each keeps the better of the file's
-// record and the game's, and the game's record becomes what was written. On
-// failure the file stays as it was and one warning says why.
+// record and the game's, and the game's record becomes what was written. A
+// file that could not be read is never written over; one that holds no
+// record is first kept aside (renamed NAME.bad, or NAME.bad.2 ... when
+// taken); a link is written through only to a record file. On failure the
+// file stays as it was and one warning says why.
 void scrie_record();
 
 #endif

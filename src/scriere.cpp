@@ -78,3 +78,36 @@ bool scrie_intreg(const std::string& tinta, const char* text, size_t n, const fe
     if (fel.sincron && fel.dosar >= 0) fsync(fel.dosar);  // makes the rename itself durable
     return true;
 }
+
+std::string urmeaza_legaturile(std::string cale)
+{
+    for (int i = 0; i < 40; i++) {
+        char tinta[4096];
+        ssize_t n = readlink(cale.c_str(), tinta, sizeof tinta - 1);
+        if (n < 0) break;
+        tinta[n] = '\0';
+        if (tinta[0] == '/')
+            cale = tinta;
+        else
+            cale = dosarul(cale) + "/" + tinta;
+    }
+    return cale;
+}
+
+bool e_legatura(const char* cale)
+{
+    struct stat st;
+    return lstat(cale, &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+int pastreaza_deoparte(const std::string& fisier, std::string* deoparte)
+{
+    for (int i = 1; i <= 100; i++) {
+        *deoparte = fisier + ".bad" + (i == 1 ? "" : "." + std::to_string(i));
+        struct stat st;
+        if (lstat(deoparte->c_str(), &st) == 0) continue;
+        if (errno != ENOENT || rename(fisier.c_str(), deoparte->c_str()) != 0) return errno;
+        return 0;
+    }
+    return EEXIST;
+}

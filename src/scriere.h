@@ -27,6 +27,19 @@ std::string dosarul(const std::string& cale);
 // its place or above it).
 int fa_dosarele(const std::string& dosar);
 
+// The file a path names once its symbolic links are followed (the last one
+// may point where no file is; a loop ends after 40 links).
+std::string urmeaza_legaturile(std::string cale);
+
+// Whether cale is itself a symbolic link.
+bool e_legatura(const char* cale);
+
+// Moves fisier aside to a name beside it that no file has taken
+// (NAME.bad, else NAME.bad.2 ... NAME.bad.100), so what it holds is never
+// lost to a write in its place; nothing is ever replaced. 0 with *deoparte
+// its new name, else an errno (EEXIST: every name taken).
+int pastreaza_deoparte(const std::string& fisier, std::string* deoparte);
+
 // Writes all n bytes of date to fd, again after a call interrupted or cut
 // short. 0, or -1 with errno set.
 int scrie_tot(int fd, const char* date, size_t n);

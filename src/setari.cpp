@@ -54,14 +54,30 @@ std::string cu_cauza(const std::string& ce, int cauza) { return ce + ": " + std:
 
 }  // namespace
 
-std::string citeste_setari_din(const char* cale, _setari& s)
+namespace {
+
+// What a reading of the settings file found.
+enum fel_citire {
+    citit_intreg,    // every line a setting, a comment or blank; or no file
+    linii_ignorate,  // read, some lines no setting
+    prea_lung,       // longer than a settings file can be: not read
+    necitit,         // not read: not a regular file, or unreadable
+};
+
+fel_citire citeste(const char* cale, _setari& s, std::string* motiv)
 {
+    *motiv = "";
     int fd = open(cale, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? "" : cu_cauza("cannot open it", errno);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return citit_intreg;  // no file there
+        *motiv = cu_cauza("cannot open it", errno);
+        return necitit;
+    }
     struct stat st;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(fd);
-        return "it is not a regular file";
+        *motiv = "it is not a regular file";
+        return necitit;
     }
     std::string text;
     char buf[512];
@@ -71,13 +87,15 @@ std::string citeste_setari_din(const char* cale, _setari& s)
         if (n < 0) {
             int cauza = errno;
             close(fd);
-            return cu_cauza("cannot read it", cauza);
+            *motiv = cu_cauza("cannot read it", cauza);
+            return necitit;
         }
         if (n == 0) break;
         text.append(buf, (size_t)n);
         if (text.size() > cel_mult) {
             close(fd);
-            return "it is longer than a settings file can be";
+            *motiv = "it is longer than a settings file can be";
+            return prea_lung;
         }
     }
     close(fd);
@@ -92,13 +110,54 @@ std::string citeste_setari_din(const char* cale, _setari& s)
         if (linie.empty() || linie[0] == '#') continue;
         if (!ia_linia(linie, s)) ignorate++;
     }
-    if (ignorate == 0) return "";
-    return std::to_string(ignorate) + (ignorate == 1 ? " line" : " lines") + " ignored";
+    if (ignorate == 0) return citit_intreg;
+    *motiv = std::to_string(ignorate) + (ignorate == 1 ? " line" : " lines") + " ignored";
+    return linii_ignorate;
+}
+
+// Whether the settings file at cale may be written over, and where: the
+// file a link points at when it is a settings file, nothing else through a
+// link; never a file that could not be read; one with lines that are no
+// setting (or too long to be one) once kept aside beside it. Empty with
+// *tinta set when it may, else why not.
+std::string loc_de_scris(const char* cale, std::string* tinta)
+{
+    _setari citite;
+    std::string motiv;
+    *tinta = cale;
+    if (e_legatura(cale)) {
+        *tinta = urmeaza_legaturile(cale);
+        struct stat st;
+        if (citeste(tinta->c_str(), citite, &motiv) == citit_intreg && stat(tinta->c_str(), &st) == 0 &&
+            st.st_size > 0)
+            return "";
+        return std::string(cale) + " is a link to " + *tinta +
+               ", which is no settings file (a link is written through to a settings file alone)";
+    }
+    fel_citire fel = citeste(cale, citite, &motiv);
+    if (fel == necitit) return std::string(cale) + ": " + motiv + ", and nothing is written over it";
+    if (fel == citit_intreg) return "";
+    std::string deoparte;
+    if (int e = pastreaza_deoparte(cale, &deoparte)) return cu_cauza(std::string("cannot keep aside ") + cale, e);
+    std::fprintf(stderr, "prinde-cubul: warning: settings %s: %s: kept as %s\n", cale, motiv.c_str(),
+                 deoparte.c_str());
+    return "";
+}
+
+}  // namespace
+
+std::string citeste_setari_din(const char* cale, _setari& s)
+{
+    std::string motiv;
+    citeste(cale, s, &motiv);
+    return motiv;
 }
 
 std::string scrie_setari_in(const char* cale, const _setari& s)
 {
-    std::string tinta = cale;
+    std::string tinta;
+    std::string motiv = loc_de_scris(cale, &tinta);
+    if (!motiv.empty()) return motiv;
     if (int e = fa_dosarele(dosarul(tinta))) return cu_cauza("cannot make the folder " + dosarul(tinta), e);
 
     std::string text = "sunet=" + std::to_string(s.sunet ? 1 : 0) + "\n" +

@@ -70,9 +70,12 @@ TEST_F(RecordCititTest, AnyRecordFileStartsTheGameWithWhatTheReadingGives)
         std::function<void()> pune;  // makes the record file
         std::string high;            // the record read: at most 12 bytes, the other cells zero
         bool fara_root = false;      // read as "nobody"
-        bool avertizat = false;      // one warning: not a regular file
+        std::string err = "";        // the one warning, "": none
     };
     auto fisier = [](std::string c) { return [c] { pune_fisier_record(c); }; };
+    const std::string nu_e_fisier =
+        "prinde-cubul: warning: resources/highscore.mal is not a regular file: no record read\n";
+    const std::string strain = "prinde-cubul: warning: resources/highscore.mal holds no record: no record read\n";
     const std::vector<Caz> cazuri = {
         {"no file", [] {}, ""},
         {"empty", fisier(""), ""},
@@ -80,23 +83,31 @@ TEST_F(RecordCititTest, AnyRecordFileStartsTheGameWithWhatTheReadingGives)
         {"9", fisier("9"), "9"},
         {"07", fisier("07\n"), "07"},
         {":3", fisier(":3\n"), ":3"},
-        {"13 characters", fisier("1234567890123\n"), "123456789012"},
-        {"a long word after blank lines", fisier("\n\n  abcdefghijklmnopqrstuvwxyz 99\n"), "abcdefghijkl"},
-        // A NUL byte is part of the word; the tab (9) ends it.
-        {"bytes 0x00..0xFF", fisier(octeti(0, 255, false)), std::string("\0\1\2\3\4\5\6\7\10", 9)},
-        {"every byte but white space", fisier(octeti(0, 255, true)),
-         std::string("\0\1\2\3\4\5\6\7\10\16\17\20", 12)},
-        {"high bytes", fisier(octeti(0x80, 0xff, false)), "\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8a\x8b"},
-        {"100 MB",
+        {"~9, the tens of 789 catches", fisier("~9\n"), "~9"},
+        {"13 digits", fisier("1234567890123\n"), "123456789012"},
+        {"13 digits amid blank lines", fisier("\n\n \t1234567890123\r\n\n"), "123456789012"},
+        // What no copy of the game writes is no record, however it starts.
+        {"a record, then anything", fisier("\n 42 root:x:0:0\n"), "", false, strain},
+        {"two records", fisier("15 99\n"), "", false, strain},
+        {"a long word after blank lines", fisier("\n\n  abcdefghijklmnopqrstuvwxyz 99\n"), "", false, strain},
+        {"~~", fisier("~~\n"), "", false, strain},
+        {"a password file's first line", fisier("root:x:0:0:root:/root:/bin/bash\n"), "", false, strain},
+        {"digits, then a letter", fisier("1234567890123x\n"), "", false, strain},
+        {"bytes 0x00..0xFF", fisier(octeti(0, 255, false)), "", false, strain},
+        {"every byte but white space", fisier(octeti(0, 255, true)), "", false, strain},
+        {"high bytes", fisier(octeti(0x80, 0xff, false)), "", false, strain},
+        {"a record followed by NUL bytes up to 100 MB",
          [] {
              pune_fisier_record("07");
              ASSERT_EQ(truncate("resources/highscore.mal", 100 << 20), 0);
          },
-         std::string("07") + std::string(10, '\0')},
+         "", false, strain},
+        {"100 MB of white space", [] { pune_fisier_record(std::string(100 << 20, ' ') + "42\n"); }, "", false,
+         strain},
         // Never waited on, read as no record, with a warning.
-        {"a folder", [] { fs::create_directories("resources/highscore.mal/x"); }, "", false, true},
-        {"a FIFO", [] { ASSERT_EQ(mkfifo("resources/highscore.mal", 0644), 0); }, "", false, true},
-        {"a device", [] { fs::create_symlink("/dev/zero", "resources/highscore.mal"); }, "", false, true},
+        {"a folder", [] { fs::create_directories("resources/highscore.mal/x"); }, "", false, nu_e_fisier},
+        {"a FIFO", [] { ASSERT_EQ(mkfifo("resources/highscore.mal", 0644), 0); }, "", false, nu_e_fisier},
+        {"a device", [] { fs::create_symlink("/dev/zero", "resources/highscore.mal"); }, "", false, nu_e_fisier},
         {"a link to a record", [] {
              pune_fisier_record("  33\n");
              fs::rename("resources/highscore.mal", "resources/tinta");
@@ -107,7 +118,8 @@ TEST_F(RecordCititTest, AnyRecordFileStartsTheGameWithWhatTheReadingGives)
              pune_fisier_record("42\n");
              fs::permissions("resources/highscore.mal", fs::perms::none);
          },
-         "", true},
+         "", true,
+         "prinde-cubul: warning: cannot read resources/highscore.mal: Permission denied: no record read\n"},
     };
     // "nobody" must reach the game's folder, and have data of its own there.
     copiaza_datele(dosar);
@@ -131,11 +143,7 @@ TEST_F(RecordCititTest, AnyRecordFileStartsTheGameWithWhatTheReadingGives)
         EXPECT_TRUE(WIFEXITED(r.stare) && WEXITSTATUS(r.stare) == 0) << c.cum << ": " << cum_s_a_terminat(r.stare);
         std::string asteptat = c.high + std::string(13 - c.high.size(), '\0');
         EXPECT_EQ(r.date, asteptat) << c.cum;
-        if (c.avertizat)
-            EXPECT_EQ(r.err, "prinde-cubul: warning: resources/highscore.mal is not a regular file: no record read\n")
-                << c.cum;
-        else
-            EXPECT_EQ(r.err, "") << c.cum;
+        EXPECT_EQ(r.err, c.err) << c.cum;
     }
 }
 
@@ -415,6 +423,10 @@ TEST_F(RecordScrisTest, LinksModesFoldersAndFifos)
     };
     const char* nu_e_fisier = "prinde-cubul: warning: resources/highscore.mal is not a regular file: no record read\n"
                               "prinde-cubul: warning: record not saved: resources/highscore.mal is not a regular file\n";
+    auto legatura = [](const std::string& tinta) {
+        return "prinde-cubul: warning: record not saved: resources/highscore.mal is a link to " + tinta +
+               ", which holds no record (a link is written through to a record file alone)\n";
+    };
     struct Caz {
         const char* cum;
         std::function<void()> pune;
@@ -435,12 +447,49 @@ TEST_F(RecordScrisTest, LinksModesFoldersAndFifos)
              fs::create_symlink("salvat/record", r);
          },
          "link to salvat/record: 42\n mode 600 group 0"},
+        // A link to anything but a record file leaves what it points at
+        // as it was: no file of the player's or the system's is lost.
         {"a link to no file yet",
          [&] {
              fs::create_directory("resources/salvat");
              fs::create_symlink("salvat/nou", r);
          },
-         "link to salvat/nou: 42\n mode 644 group 0"},
+         "link to salvat/nou: none", legatura("resources/salvat/nou")},
+        {"a link to an empty file",
+         [&] {
+             cu("resources/gol", "", 0644, 0);
+             fs::create_symlink("gol", r);
+         },
+         "link to gol:  mode 644 group 0", legatura("resources/gol")},
+        {"a link to a file of the player's",
+         [&] {
+             cu("resources/.bashrc", "alias ls='ls -l'\n", 0644, 0);
+             fs::create_symlink(".bashrc", r);
+         },
+         "link to .bashrc: alias ls='ls -l'\n mode 644 group 0",
+         "prinde-cubul: warning: resources/highscore.mal holds no record: no record read\n" +
+             legatura("resources/.bashrc")},
+        {"a link to a system file that starts with digits",
+         [&] {
+             cu("resources/fstab", "12 /dev/sda1 / ext4 defaults 0 1\n", 0644, 0);
+             fs::create_symlink("fstab", r);
+         },
+         "link to fstab: 12 /dev/sda1 / ext4 defaults 0 1\n mode 644 group 0",
+         "prinde-cubul: warning: resources/highscore.mal holds no record: no record read\n" +
+             legatura("resources/fstab")},
+        // A record file the player may not read, as a run through sudo
+        // leaves it: never written over.
+        {"another user's record it may not read, in a folder open to all",
+         [&] {
+             cu(r, "15\n", 0600, 0);
+             EXPECT_EQ(chmod("resources", 0777), 0);
+         },
+         // Its bytes are closed to the player; its group shows it is still
+         // the one root left, not a file of the player's in its place.
+         " mode 600 group 0",
+         "prinde-cubul: warning: cannot read resources/highscore.mal: Permission denied: no record read\n"
+         "prinde-cubul: warning: record not saved: cannot read resources/highscore.mal: Permission denied\n",
+         true, true},
         {"a folder that takes no new file, with a record file that may be written",
          [&] {
              cu(r, "15\n", 0644, 65534);
@@ -502,8 +551,8 @@ TEST_F(RecordScrisTest, LinksModesFoldersAndFifos)
          "prinde-cubul: warning: record not saved: cannot write resources/highscore.mal: Input/output error\n", true},
         {"a FIFO as the record", [&] { EXPECT_EQ(mkfifo(r, 0644), 0); }, "FIFO", nu_e_fisier},
         {"a device as the record", [&] { fs::create_symlink("/dev/null", r); }, "link to /dev/null: device",
-         "prinde-cubul: warning: resources/highscore.mal is not a regular file: no record read\n"
-         "prinde-cubul: warning: record not saved: /dev/null is not a regular file\n"},
+         "prinde-cubul: warning: resources/highscore.mal is not a regular file: no record read\n" +
+             legatura("/dev/null")},
         {"a FIFO as a picture",
          [] {
              strica_fisier("resources/poze/start.png", Stricat::lipsa);

@@ -64,7 +64,7 @@ TEST_F(RecordTest, ReadingTakesTheFirstWordAtMostTwelveCharacters)
         {"", ""},
         {" \n\t \n", ""},
         {"07\n", "07"},
-        {"  \n\t15 99\n", "15"},
+        {"  \n\t15 \n", "15"},
         {":3\n", ":3"},
         {"9", "9"},
         {"1234567890123456789\n", "123456789012"},
@@ -234,10 +234,10 @@ TEST_F(RecordTest, AWriteKeepsTheBetterOfTheFileAndTheGameAndTheGameLearnsIt)
     } cazuri[] = {
         {"30\n", "05", "30"},      // a stale copy never lowers a better record
         {"05\n", "30", "30"},
-        {"  30 05\n", "29", "30"},
+        {"  30 \n", "29", "30"},
         {":3\n", "99", ":3"},
         {"30\n", "30", "30"},
-        {"30xyz\n", "30", "30"},  // a tie keeps the game's own
+        {"30\r\n", "30", "30"},  // a tie keeps the game's own
         {"30\n", "", "30"},
         {nullptr, "", ""},
         {"\n", "07", "07"},
@@ -252,6 +252,49 @@ TEST_F(RecordTest, AWriteKeepsTheBetterOfTheFileAndTheGameAndTheGameLearnsIt)
         EXPECT_EQ(fisier_record(), std::string(c.dupa) + "\n") << la << " / " << c.high;
         EXPECT_STREQ(high, c.dupa) << la << " / " << c.high;
         EXPECT_EQ(high[12], 0);
+    }
+}
+
+// A file that holds no record is no record, and the first save keeps its
+// bytes aside under a name no earlier one has taken, before the record is
+// written.
+TEST_F(RecordTest, AFileThatHoldsNoRecordIsKeptAsideBeforeTheRecordIsWritten)
+{
+    const struct {
+        std::string fisier;
+        std::vector<const char*> luate;  // names beside it already taken
+        const char* deoparte;           // where its bytes go
+    } cazuri[] = {
+        {"root:x:0:0:root:/root:/bin/bash\n", {}, "resources/highscore.mal.bad"},
+        {"~~", {"resources/highscore.mal.bad"}, "resources/highscore.mal.bad.2"},
+        {std::string("\x89PNG\r\n\x1a\n\0\0", 10),
+         {"resources/highscore.mal.bad", "resources/highscore.mal.bad.2"}, "resources/highscore.mal.bad.3"},
+    };
+    for (const auto& c : cazuri) {
+        for (const auto& e : fs::directory_iterator("resources"))
+            if (e.path().filename().string().rfind("highscore.mal", 0) == 0) fs::remove(e.path());
+        pune_fisier_record(c.fisier);
+        std::string bytes = fisier_record();
+        for (const char* luat : c.luate) std::ofstream(luat) << "mine";
+        CaptureStderr();
+        citeste_record();
+        EXPECT_STREQ(high, "") << c.fisier;
+        std::strcpy(high, "07");
+        scrie_record();
+        std::string err = GetCapturedStderr();
+        EXPECT_EQ(fisier_record(), "07\n") << c.fisier;
+        std::ifstream f(c.deoparte, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()), bytes)
+            << c.fisier;
+        for (const char* luat : c.luate) {
+            std::ifstream g(luat);
+            std::string ce;
+            g >> ce;
+            EXPECT_EQ(ce, "mine") << luat;
+        }
+        EXPECT_EQ(err, std::string("prinde-cubul: warning: resources/highscore.mal holds no record: no record read\n"
+                                   "prinde-cubul: warning: resources/highscore.mal held no record: kept as ") +
+                           c.deoparte + "\n");
     }
 }
 
@@ -277,7 +320,7 @@ TEST_F(RecordTest, ARecordPathWithNoFolderInAFolderGoneOrInALoop)
              fs::create_symlink("highscore.mal", "resources/bucla");
              return std::string();
          },
-         "42\n", nullptr},
+         "<none>", "is a link to"},
         {"a read-only folder with no record yet", "resources/highscore.mal", [d] { return doar_citire(d + "/resources"); },
          "<none>", "cannot create a file in resources"},
     };

@@ -12,6 +12,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "fixtura.h"
@@ -142,6 +145,96 @@ TEST_F(SetariTest, AWriteMakesItsFoldersAndReadsBackAsWritten)
     EXPECT_TRUE(fs::is_regular_file(dosar + "/setari.cfg"));
 }
 
+// What stands at the settings' path is written over only when it is the
+// game's own: through a link only onto a settings file; never a file that
+// could not be read; one that holds what is no setting is kept aside first.
+TEST_F(SetariTest, AWriteLosesNothingThatIsNotTheGamesOwn)
+{
+    const char* cale = "resources/setari.cfg";
+    const std::string scris = "sunet=0\necran_complet=1\n";
+    struct Caz {
+        const char* nume;
+        std::function<void()> pune;
+        std::vector<std::pair<std::string, std::string>> dupa;  // each path's bytes after ("<none>": none)
+        const char* motiv;                                      // in the answer; nullptr: written
+        const char* avertisment = nullptr;                      // in the one warning
+    };
+    auto fisier = [](const std::string& unde, const std::string& text) {
+        std::ofstream(unde, std::ios::binary) << text;
+    };
+    const Caz cazuri[] = {
+        {"a link to a settings file",
+         [&] {
+             fisier("resources/alt.cfg", "sunet=1\n");
+             fs::create_symlink("alt.cfg", cale);
+         },
+         {{"resources/alt.cfg", scris}}, nullptr},
+        {"a link to a file of the player's",
+         [&] {
+             fisier("resources/.bashrc", "alias ls='ls -l'\n");
+             fs::create_symlink(".bashrc", cale);
+         },
+         {{"resources/.bashrc", "alias ls='ls -l'\n"}, {"resources/.bashrc.bad", "<none>"}}, "which is no settings file"},
+        {"a link to an empty file",
+         [&] {
+             fisier("resources/gol", "");
+             fs::create_symlink("gol", cale);
+         },
+         {{"resources/gol", ""}}, "which is no settings file"},
+        {"a link to no file", [&] { fs::create_symlink("nicaieri.cfg", cale); }, {{"resources/nicaieri.cfg", "<none>"}},
+         "which is no settings file"},
+        {"a file whose reading fails",
+         [&] {
+             fisier(cale, "sunet=1\n");
+             esueaza("read", "setari.cfg", EIO);
+         },
+         {{cale, "sunet=1\n"}}, "cannot read it: Input/output error, and nothing is written over it"},
+        {"a file with lines that are no setting",
+         [&] { fisier(cale, "sunet=1\nvolum=3\n"); },
+         {{cale, scris}, {"resources/setari.cfg.bad", "sunet=1\nvolum=3\n"}}, nullptr,
+         "settings resources/setari.cfg: 1 line ignored: kept as resources/setari.cfg.bad"},
+        {"junk, with a name beside it taken",
+         [&] {
+             fisier(cale, std::string("\x89PNG\r\n\x1a\n\0", 9));
+             fisier("resources/setari.cfg.bad", "mine");
+         },
+         {{cale, scris},
+          {"resources/setari.cfg.bad", "mine"},
+          {"resources/setari.cfg.bad.2", std::string("\x89PNG\r\n\x1a\n\0", 9)}},
+         nullptr, "kept as resources/setari.cfg.bad.2"},
+    };
+    for (const Caz& c : cazuri) {
+        for (const auto& e : fs::directory_iterator("resources"))
+            if (e.path().filename() != "highscore.mal" && e.path().filename() != "poze" &&
+                e.path().filename() != "sounds" && !fs::is_directory(e.path()))
+                fs::remove(e.path());
+        c.pune();
+        _setari s;
+        s.sunet = 0;
+        CaptureStderr();
+        std::string raspuns = scrie_setari_in(cale, s);
+        std::string err = GetCapturedStderr();
+        fara_esecuri();
+        if (c.motiv)
+            EXPECT_NE(raspuns.find(c.motiv), std::string::npos) << c.nume << ": " << raspuns;
+        else
+            EXPECT_EQ(raspuns, "") << c.nume;
+        if (c.avertisment) {
+            EXPECT_EQ(linii(err), 1u) << c.nume << ": " << err;
+            EXPECT_NE(err.find(c.avertisment), std::string::npos) << c.nume << ": " << err;
+        } else {
+            EXPECT_EQ(err, "") << c.nume;
+        }
+        for (const auto& [unde, bytes] : c.dupa) {
+            std::ifstream f(unde, std::ios::binary);
+            std::string ce = f ? std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>())
+                               : "<none>";
+            EXPECT_EQ(ce, bytes) << c.nume << ": " << unde;
+        }
+        if (std::string(c.nume).rfind("a link", 0) == 0) EXPECT_TRUE(fs::is_symlink(cale)) << c.nume;
+    }
+}
+
 // Each change the player makes is in force at once and in the file at once,
 // the other settings kept as they were, the record untouched.
 TEST_F(SetariTest, EachChangeThePlayerMakesIsSavedAtOnceWithTheOthers)
@@ -194,7 +287,8 @@ TEST_F(SetariTest, AWriteThatFailsWarnsOnceAndLeavesTheRecordAlone)
     const std::string d = dosar;
     const Caz cazuri[] = {
         {"a folder in its place", "resources/setari.cfg",
-         [] { return fs::create_directory("resources/setari.cfg") ? "" : "no folder"; }, "cannot replace"},
+         [] { return fs::create_directory("resources/setari.cfg") ? "" : "no folder"; },
+         "resources/setari.cfg: it is not a regular file, and nothing is written over it"},
         {"a file where its folder goes", "resources/highscore.mal/setari.cfg", [] { return std::string(); },
          "cannot make the folder"},
         {"a read-only folder", "resources/setari.cfg", [d] { return doar_citire(d + "/resources"); },
