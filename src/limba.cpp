@@ -2,9 +2,16 @@
 // at run time.
 #include "limba.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 
 #include "clase.h"
 #include "initializare.h"
@@ -23,6 +30,87 @@ std::string limba_din(const std::string& nume)
 }
 
 const char* nevid(const char* v) { return v != NULL && v[0] != '\0' ? v : NULL; }
+
+// A catalogue is a few kilobytes; anything longer is none of the game's.
+const size_t catalog_cel_mult = 1 << 20;
+
+}  // namespace
+
+std::string catalog_stricat(const char* cale)
+{
+    int fd = open(cale, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? "" : std::strerror(errno);
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return "not a regular file";
+    }
+    if ((size_t)st.st_size > catalog_cel_mult) {
+        close(fd);
+        return "longer than a catalogue can be";
+    }
+    std::string date;
+    char buf[4096];
+    for (;;) {
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            int cauza = errno;
+            close(fd);
+            return std::strerror(cauza);
+        }
+        if (n == 0) break;
+        date.append(buf, (size_t)n);
+        if (date.size() > catalog_cel_mult) break;
+    }
+    close(fd);
+    const uint64_t lung = date.size();
+    if (lung > catalog_cel_mult) return "longer than a catalogue can be";
+    if (lung < 28) return "shorter than a catalogue's header";
+
+    // The GNU .mo format: a magic number in the file's own byte order, a
+    // revision, the number of strings, where the tables of the original
+    // strings and of their translations start (a length and an offset for
+    // each string), and the hash table's size and offset.
+    auto u32 = [&date](uint64_t la, bool invers) {
+        uint32_t v = 0;
+        for (int i = 0; i < 4; i++) {
+            uint32_t octet = (unsigned char)date[la + (invers ? i : 3 - i)];
+            v = (v << 8) | octet;
+        }
+        return v;
+    };
+    bool invers;  // little-endian
+    if (u32(0, true) == 0x950412deu)
+        invers = true;
+    else if (u32(0, false) == 0x950412deu)
+        invers = false;
+    else
+        return "not a catalogue";
+    if (u32(4, invers) != 0) return "a catalogue revision the game does not read";
+    const uint64_t n = u32(8, invers), originale = u32(12, invers), traduceri = u32(16, invers);
+    const uint64_t marime_hash = u32(20, invers), hash = u32(24, invers);
+    for (uint64_t tabel : {originale, traduceri}) {
+        if (tabel + 8 * n > lung) return "a table past the file's end";
+        for (uint64_t i = 0; i < n; i++) {
+            uint64_t lungime = u32(tabel + 8 * i, invers), de_la = u32(tabel + 8 * i + 4, invers);
+            if (de_la + lungime >= lung || date[de_la + lungime] != '\0') return "a string past the file's end";
+        }
+    }
+    if (marime_hash > 0) {
+        if (hash + 4 * marime_hash > lung) return "a hash table past the file's end";
+        for (uint64_t i = 0; i < marime_hash; i++)
+            if (u32(hash + 4 * i, invers) > n) return "a hash table that names no string";
+    }
+    return "";
+}
+
+std::string catalogul(const char* cod)
+{
+    return std::string(dosar_traduceri) + "/" + cod + "/LC_MESSAGES/prinde-cubul.mo";
+}
+
+namespace {
 
 }  // namespace
 
@@ -71,6 +159,18 @@ void schimba_limba(const char* cod)
 {
     int i = indice_limba(cod);
     if (i < 0) return;
+    // A damaged catalogue is never handed to the C library, which would
+    // read it unchecked: the game speaks Romanian, its own words, instead.
+    if (i != 0) {
+        std::string stricat = catalog_stricat(catalogul(limbi[i]).c_str());
+        if (!stricat.empty()) {
+            static std::set<std::string> spuse;
+            if (spuse.insert(limbi[i]).second)
+                std::fprintf(stderr, "prinde-cubul: warning: %s: %s: the game speaks Romanian\n",
+                             catalogul(limbi[i]).c_str(), stricat.c_str());
+            i = 0;
+        }
+    }
     // Nothing typed yet: the placeholder's letters stand past the first
     // cell, which the name entry's cursor may have taken.
     bool nume_neatins = dimnume == 0 && std::strcmp(nume + 1, nume_gol() + 1) == 0;
@@ -94,11 +194,21 @@ std::string poza_cu_vorbe(const char* nume_poza)
 
 const char* linia_scorului()
 {
-    static char linie[64];
-    // The Romanian sentence is nimerit itself.
-    // Translators: the score line: %c%c are the score's two digits.
-    std::snprintf(linie, sizeof linie, latin1(_(" Ai prins %c%c cuburi,")).c_str(), nimerit[10], nimerit[11]);
-    return linie;
+    static std::string linie;
+    // The Romanian sentence is nimerit itself. The translation is text,
+    // never a format: {scor} is put in its place by hand, and a translation
+    // without it gives the Romanian.
+    // Translators: the score line: {scor} stands for the score's two
+    // digits; keep it as it is.
+    const char* romana = N_(" Ai prins {scor} cuburi,");
+    linie = latin1(_(romana));
+    size_t loc = linie.find("{scor}");
+    if (loc == std::string::npos) {
+        linie = romana;
+        loc = linie.find("{scor}");
+    }
+    linie.replace(loc, 6, std::string{nimerit[10], nimerit[11]});
+    return linie.c_str();
 }
 
 const char* nume_gol()

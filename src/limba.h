@@ -33,12 +33,22 @@ const char* limba_din_mediu(const char* language, const char* lc_all, const char
 // limba_din_mediu for the program's own environment.
 const char* limba_sistemului();
 
+// The catalogue of the language cod, where the game's gettext reads it.
+std::string catalogul(const char* cod);
+
+// Why the catalogue at cale may not be handed to the C library: not a
+// regular file, longer than 1 MiB, unreadable, or no valid .mo file (its
+// header, its tables and every string, with its terminating zero, inside
+// the file). Empty when it may, or when there is none.
+std::string catalog_stricat(const char* cale);
+
 // The language in force, and the one after it in limbi, round: the one the
 // main menu's language button turns to.
 const char* limba_curenta();
 const char* limba_urmatoare();
 
-// Makes cod (one of limbi) the language of every screen from now on:
+// Makes cod (one of limbi) the language of every screen from now on (or
+// Romanian, with one warning, when cod's catalogue is damaged):
 // gettext answers in it, the pictures with words are loaded anew once the
 // display is open, and the name's placeholder, while nothing is typed over
 // it, becomes the language's.

@@ -641,6 +641,32 @@ TEST_F(ProgramTest, StartedFromAnotherFolderItFindsItsData)
     EXPECT_TRUE(fs::is_directory(unde + "/resources")) << unde;
 }
 
+// A terminal's hang-up, an interrupt and a TERM each end the program as the
+// window's close does: status 0, nothing said, the record untouched.
+TEST_F(ProgramTest, HupIntAndTermEachEndItCleanly)
+{
+    fs::create_directory(dosar + "/acasa");
+    const std::string acasa = dosar + "/acasa";
+    for (int semnal : {SIGHUP, SIGINT, SIGTERM}) {
+        bool pornit = false;
+        Copil r = ruleaza_jocul(
+            PROGRAM_JOC, dosar,
+            [&](pid_t pid) {
+                pornit = asteapta_pornirea(pid, PROGRAM_JOC);
+                kill(pid, semnal);
+            },
+            [&] {
+                setenv("HOME", acasa.c_str(), 1);
+                unsetenv("XDG_DATA_HOME");
+                unsetenv("XDG_CONFIG_HOME");
+            });
+        EXPECT_TRUE(pornit) << strsignal(semnal) << ": " << r.err;
+        EXPECT_TRUE(a_iesit_cu(r, 0)) << strsignal(semnal) << ": " << cum_s_a_terminat(r.stare) << "\n" << r.err;
+        EXPECT_EQ(r.err.find("prinde-cubul:"), std::string::npos) << r.err;
+        EXPECT_EQ(fisier_record(), "<none>") << strsignal(semnal);
+    }
+}
+
 TEST_F(ProgramTest, ACopyWithNoDataNamesThePlacesItLookedAndExits1)
 {
     fs::create_directories(dosar + "/gol/joc");

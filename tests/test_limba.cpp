@@ -2,9 +2,13 @@
 // pick one, the menu's language button, and every screen's words in each.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -15,6 +19,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using ::testing::internal::CaptureStderr;
 using ::testing::internal::GetCapturedStderr;
 
@@ -291,6 +296,169 @@ TEST_F(LimbaTest, TheScoreLineShowsTheTwoScoreCellsInEachLanguage)
     }
 }
 
+// The catalogue the build made, as bytes, and the place of one of its
+// strings; and a catalogue put in the build's place for this game folder.
+class CatalogTest : public LimbaTest {
+protected:
+    static std::string bune()
+    {
+        std::ifstream f(catalogul("en"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    // Read before the first case puts its own in the build's place.
+    std::string bytes;
+    void SetUp() override
+    {
+        LimbaTest::SetUp();
+        bytes = bune();
+    }
+    void pune(const std::function<void(const std::string&)>& fa)
+    {
+        ASSERT_GT(bytes.size(), 28u);
+        fs::remove_all("locale");  // the link to the build's, or an earlier case's
+        fs::create_directories("locale/en/LC_MESSAGES");
+        fa(bytes);
+    }
+    static void scrie(std::string bytes) { std::ofstream(catalogul("en"), std::ios::binary) << bytes; }
+    // A 32-bit field of the little-endian catalogue msgfmt writes.
+    static void camp(std::string& b, size_t la, uint32_t v)
+    {
+        for (int i = 0; i < 4; i++) b[la + i] = (char)((v >> (8 * i)) & 0xff);
+    }
+    static uint32_t camp(const std::string& b, size_t la)
+    {
+        uint32_t v = 0;
+        for (int i = 3; i >= 0; i--) v = (v << 8) | (unsigned char)b[la + i];
+        return v;
+    }
+};
+
+// A catalogue in the build's place that is not one the C library may read
+// safely is never handed to it: one warning names it, and the game speaks
+// Romanian, its own words; the game never waits on one, nor crashes.
+TEST_F(CatalogTest, ADamagedCatalogueIsNeverReadAndTheGameSpeaksRomanian)
+{
+    const struct {
+        const char* cum;
+        std::function<void(const std::string&)> fa;
+        const char* motiv;  // in the warning; nullptr: a good catalogue, English
+    } cazuri[] = {
+        {"the build's own", [](const std::string& b) { scrie(b); }, nullptr},
+        {"cut in its header", [](const std::string& b) { scrie(b.substr(0, 20)); }, "shorter than"},
+        {"cut in its strings", [](const std::string& b) { scrie(b.substr(0, b.size() - 7)); }, "past the file's end"},
+        {"its table of originals far out",
+         [](const std::string& b) {
+             std::string c = b;
+             camp(c, 12, 0xfffffff0u);
+             scrie(c);
+         },
+         "a table past"},
+        {"a string's offset far out",
+         [](const std::string& b) {
+             std::string c = b;
+             camp(c, camp(c, 16) + 4, 0x7ffffff0u);
+             scrie(c);
+         },
+         "a string past"},
+        {"a string's length past its end",
+         [](const std::string& b) {
+             std::string c = b;
+             camp(c, camp(c, 12), camp(c, 12 + 0) + 1000);
+             scrie(c);
+         },
+         "a string past"},
+        {"a string without its zero",
+         [](const std::string& b) {
+             std::string c = b;
+             uint32_t n = camp(c, 8), t = camp(c, 16);
+             uint32_t lung = camp(c, t + 8 * (n - 1)), de_la = camp(c, t + 8 * (n - 1) + 4);
+             c[de_la + lung] = 'x';
+             scrie(c);
+         },
+         "a string past"},
+        {"a hash table naming no string",
+         [](const std::string& b) {
+             std::string c = b;
+             ASSERT_GT(camp(c, 20), 0u);
+             camp(c, camp(c, 24), camp(c, 8) + 5);
+             scrie(c);
+         },
+         "hash table"},
+        {"a revision of another kind",
+         [](const std::string& b) {
+             std::string c = b;
+             camp(c, 4, 0x00020000u);
+             scrie(c);
+         },
+         "revision"},
+        {"a picture", [](const std::string&) { scrie(std::string("\x89PNG\r\n\x1a\n", 8) + std::string(64, 'x')); },
+         "not a catalogue"},
+        {"2 MiB", [](const std::string& b) { scrie(b + std::string(2 << 20, '\0')); }, "longer than"},
+        {"a FIFO", [](const std::string&) { ASSERT_EQ(mkfifo(catalogul("en").c_str(), 0644), 0); },
+         "not a regular file"},
+        {"a folder", [](const std::string&) { fs::create_directory(catalogul("en")); }, "not a regular file"},
+    };
+    for (const auto& c : cazuri) {
+        Copil r = in_copil([&] {
+            pune(c.fa);
+            if (::testing::Test::HasFatalFailure()) return std::string("cannot arrange");
+            porneste();
+            schimba_limba("en");
+            nimerit[10] = '0';
+            nimerit[11] = '7';
+            return std::string(limba_curenta()) + "|" + linia_scorului() + "|" + _("Cel mai bun scor");
+        });
+        EXPECT_TRUE(a_iesit_cu(r, 0)) << c.cum << ": " << cum_s_a_terminat(r.stare) << " " << r.err;
+        if (c.motiv == nullptr) {
+            EXPECT_EQ(r.date.substr(0, r.date.find('|', 3) + 1), "en| Cubes caught: 07,|") << c.cum;
+            EXPECT_EQ(r.err, "") << c.cum;
+            continue;
+        }
+        EXPECT_EQ(r.date, "ro| Ai prins 07 cuburi,|Cel mai bun scor") << c.cum;
+        EXPECT_EQ(linii(r.err), 1u) << c.cum << ": " << r.err;
+        EXPECT_EQ(r.err.rfind("prinde-cubul: warning: locale/en/LC_MESSAGES/prinde-cubul.mo: ", 0), 0u)
+            << c.cum << ": " << r.err;
+        EXPECT_NE(r.err.find(c.motiv), std::string::npos) << c.cum << ": " << r.err;
+        EXPECT_NE(r.err.find("the game speaks Romanian"), std::string::npos) << c.cum << ": " << r.err;
+    }
+}
+
+// A translation is text, never a format: whatever it holds is drawn as it
+// stands, the score put where it says, or the Romanian line when it says
+// nowhere.
+TEST_F(CatalogTest, TheScoreLinesTranslationIsNeverAFormat)
+{
+    const std::string linie = " Cubes caught: {scor},";
+    const struct {
+        const char* traducere;  // as long as the build's
+        const char* desenat;
+    } cazuri[] = {
+        {"%s%s%s%n%n {scor}%s%s,", "%s%s%s%n%n 07%s%s,"},
+        {"%n%n%n%n%n%n%n%n%n%n%n", " Ai prins 07 cuburi,"},
+        {"{scor}{scor} %c%c %d %", "07{scor} %c%c %d %"},
+    };
+    for (const auto& c : cazuri) {
+        ASSERT_EQ(std::strlen(c.traducere), linie.size()) << c.traducere;
+        Copil r = in_copil([&] {
+            pune([&](const std::string& b) {
+                std::string d = b;
+                size_t la = d.find(linie + std::string(1, '\0'));
+                ASSERT_NE(la, std::string::npos);
+                d.replace(la, linie.size(), c.traducere);
+                scrie(d);
+            });
+            if (::testing::Test::HasFatalFailure()) return std::string("cannot arrange");
+            porneste();
+            schimba_limba("en");
+            nimerit[10] = '0';
+            nimerit[11] = '7';
+            return std::string(linia_scorului());
+        });
+        EXPECT_TRUE(a_iesit_cu(r, 0)) << c.traducere << ": " << cum_s_a_terminat(r.stare);
+        EXPECT_EQ(r.date, c.desenat) << c.traducere;
+    }
+}
+
 // The name's placeholder follows the language while nothing is typed over
 // it, the name entry's cursor in its first cell or not; a typed name stays;
 // a language the game lacks changes nothing.
@@ -330,7 +498,7 @@ TEST(LimbaTextTest, ATranslationIsDrawnInLatin1)
     const struct {
         const char *utf8, *latin1;
     } cazuri[] = {
-        {" Cubes caught: %c%c,", " Cubes caught: %c%c,"},
+        {" Cubes caught: {scor},", " Cubes caught: {scor},"},
         {"Pr\xc3\xa9nom \xc3\x9f\xc2\xa0", "Pr\xe9nom \xdf\xa0"},  // é, ß, no-break space
         {"\xc8\x99i \xe2\x82\xac", "?i ?"},                          // ș, €: past Latin-1
         {"\xc3", "?"},                                                 // cut short

@@ -3,6 +3,7 @@
 // the game.
 #include <libgen.h>
 #include <limits.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -126,10 +127,25 @@ static std::string cauta_traducerile()
 #endif
 }
 
+// A hang-up (the terminal the game was started from closed, a session
+// ending) ends the game as TERM and INT do: SDL turns those into the quit
+// event, and a hang-up becomes a TERM for SDL's own handler.
+static void la_inchiderea_terminalului(int) { raise(SIGTERM); }
+
+static void ca_term_la_hup()
+{
+    struct sigaction sa = {};
+    sa.sa_handler = la_inchiderea_terminalului;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGHUP, &sa, nullptr);
+}
+
 // SDL 1.2 has no entry wrapper on Linux.
 int main(int argc, char** argv)
 {
     limba_glibc_pregatita();
+    ca_term_la_hup();
     static const std::string traduceri = cauta_traducerile();
     joc_traduceri(traduceri.c_str());
     bool instalat = cauta_datele();

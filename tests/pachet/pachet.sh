@@ -98,8 +98,8 @@ in_engleza() {
     gettext -d prinde-cubul "$1"
 }
 [ "$(in_engleza ' NUME')" = ' NAME' ] || esec "the English catalogue gives '$(in_engleza ' NUME')' for ' NUME'"
-[ "$(in_engleza ' Ai prins %c%c cuburi,')" = ' Cubes caught: %c%c,' ] ||
-  esec "the English catalogue gives '$(in_engleza ' Ai prins %c%c cuburi,')' for the score line"
+[ "$(in_engleza ' Ai prins {scor} cuburi,')" = ' Cubes caught: {scor},' ] ||
+  esec "the English catalogue gives '$(in_engleza ' Ai prins {scor} cuburi,')' for the score line"
 
 # The desktop entry's words, each line as it must stand.
 while IFS= read -r linie; do
