@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <string>
 
 #include "functii.h"
 
@@ -16,7 +17,9 @@
 // standard error and status 1.
 void eroare(const char* ce, const char* motiv)
 {
-    std::fprintf(stderr, "prinde-cubul: %s: %s\n", ce, motiv);
+    std::string linie = std::string("prinde-cubul: ") + ce + ": " + motiv;
+    std::fprintf(stderr, "%s\n", linie.c_str());
+    plat_eroare(linie.c_str());
     SDL_Quit();
     plat_iesire(1);
 }

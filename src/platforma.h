@@ -143,6 +143,11 @@ void plat_limba(const char* cod);
 // browser, whose F11 is its own).
 int plat_ecran_complet(int complet);
 
+// The one line (without its newline) that ends the program over a file or
+// device it cannot do without, already on standard error: the platform
+// shows it where a player without a terminal sees it.
+void plat_eroare(const char* linie);
+
 // Ends the program with the given status. Never returns.
 [[noreturn]] void plat_iesire(int cod);
 

@@ -823,14 +823,32 @@ TEST_F(ProgramTest, ADamagedDataFileEndsTheRealProgramWithOneLineNamingItAndStat
         {"resources/sounds/button.wav", Stricat::taiat},
         {"resources/sounds/music.mp3", Stricat::gol},
     };
+    // The desktop's notification, which a player with no terminal sees: a
+    // notify-send of the test's own notes what it was asked to show.
+    const std::string bin = dosar + "/bin", aratat = dosar + "/notificare";
+    fs::create_directory(bin);
+    std::ofstream(bin + "/notify-send") << "#!/bin/sh\nfor a; do printf '%s\\n' \"$a\"; done > " << aratat
+                                        << ".tmp && mv " << aratat << ".tmp " << aratat << "\n";
+    fs::permissions(bin + "/notify-send", fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const std::string cale = bin + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
     for (const CazDate& c : cazuri) {
         std::string d = dosar_de_joc(dosar_date(), "prinde-cubul-caz");
         fs::current_path(d);
         strica_fisier(c.fisier, c.cum);
-        Copil r = ruleaza_jocul(PROGRAM_JOC, d);
+        fs::remove(aratat);
+        Copil r = ruleaza_jocul(PROGRAM_JOC, d, nullptr, [&] { setenv("PATH", cale.c_str(), 1); });
         EXPECT_TRUE(a_iesit_cu(r, 1)) << c.fisier << ": " << cum_s_a_terminat(r.stare) << "\n" << r.err;
         EXPECT_EQ(linii(r.err), 1u) << c.fisier << ": " << r.err;
         EXPECT_EQ(r.err.rfind("prinde-cubul: " + c.fisier + ": ", 0), 0u) << r.err;
+        // The notification outlives the program: it is waited for.
+        for (int i = 0; i < 500 && !fs::exists(aratat); i++) usleep(10 * 1000);
+        std::ifstream f(aratat);
+        std::string notificare((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        std::string linie = r.err.substr(0, r.err.find('\n'));
+        for (size_t i; (i = linie.find('<')) != std::string::npos;) linie.replace(i, 1, "&lt;");
+        for (size_t i; (i = linie.find('>')) != std::string::npos;) linie.replace(i, 1, "&gt;");
+        EXPECT_NE(notificare.find("Prinde Cubul\n" + linie + "\n"), std::string::npos)
+            << c.fisier << ": " << notificare;
         fs::current_path(dosar);
         fs::remove_all(d);
     }

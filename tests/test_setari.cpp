@@ -231,7 +231,9 @@ TEST_F(SetariTest, AWriteLosesNothingThatIsNotTheGamesOwn)
                                : "<none>";
             EXPECT_EQ(ce, bytes) << c.nume << ": " << unde;
         }
-        if (std::string(c.nume).rfind("a link", 0) == 0) EXPECT_TRUE(fs::is_symlink(cale)) << c.nume;
+        if (std::string(c.nume).rfind("a link", 0) == 0) {
+            EXPECT_TRUE(fs::is_symlink(cale)) << c.nume;
+        }
     }
 }
 

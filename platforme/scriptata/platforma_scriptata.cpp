@@ -46,6 +46,7 @@ namespace scenariu {
 std::vector<Uint32> somnuri;
 int prezentari, sunete, goliri, salvari;
 std::vector<int> ecrane;
+std::vector<std::string> erori;
 std::vector<const Mix_Chunk*> cantate;
 bool ecran_schimbabil;
 std::function<void()> la_prezentare;
@@ -60,6 +61,7 @@ void reseteaza()
     somnuri.clear();
     prezentari = sunete = goliri = salvari = 0;
     ecrane.clear();
+    erori.clear();
     cantate.clear();
     ecran_schimbabil = true;
     la_prezentare = nullptr;
@@ -292,6 +294,8 @@ int plat_ecran_complet(int complet)
     scenariu::ecrane.push_back(complet);
     return 1;
 }
+
+void plat_eroare(const char* linie) { scenariu::erori.push_back(linie); }
 
 void plat_iesire(int cod) { throw ProgramTerminat{cod}; }
 

@@ -220,6 +220,10 @@ EM_ASYNC_JS(void, web_sfarsit, (int cod), {
     await new Promise(function() {});
 });
 
+// The page shows the game's end itself (web_sfarsit), and the browser's
+// console has standard error's line.
+void plat_eroare(const char* linie) { (void)linie; }
+
 void plat_iesire(int cod)
 {
     web_sfarsit(cod);
