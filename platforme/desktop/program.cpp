@@ -4,13 +4,16 @@
 #include <libgen.h>
 #include <limits.h>
 #include <signal.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "dosare.h"
@@ -141,11 +144,37 @@ static void ca_term_la_hup()
     sigaction(SIGHUP, &sa, nullptr);
 }
 
+// The game's random numbers, seeded once a launch: each launch places the
+// cube its own way, unless PRINDE_SEED=N (a number from 0 to 4294967295)
+// asks for the sequence of seed N (for testers and speedrunners; 1 is the
+// sequence of an unseeded C library). A PRINDE_SEED that is no such number
+// is said so, and the launch gets a seed of its own.
+static void seamana()
+{
+    const char* cerut = std::getenv("PRINDE_SEED");
+    if (cerut != nullptr && cerut[0] != '\0') {
+        char* capat = nullptr;
+        errno = 0;
+        unsigned long long n = std::strtoull(cerut, &capat, 10);
+        if (std::isdigit((unsigned char)cerut[0]) && *capat == '\0' && errno == 0 && n <= 0xffffffffull) {
+            aleator_samanta((unsigned)n);
+            return;
+        }
+        std::fprintf(stderr, "prinde-cubul: warning: PRINDE_SEED=%s is no number from 0 to 4294967295: ignored\n",
+                     cerut);
+    }
+    unsigned samanta;
+    if (getrandom(&samanta, sizeof samanta, GRND_NONBLOCK) != (ssize_t)sizeof samanta)
+        samanta = (unsigned)std::time(nullptr) ^ ((unsigned)getpid() << 16);
+    aleator_samanta(samanta);
+}
+
 // SDL 1.2 has no entry wrapper on Linux.
 int main(int argc, char** argv)
 {
     limba_glibc_pregatita();
     ca_term_la_hup();
+    seamana();
     static const std::string traduceri = cauta_traducerile();
     joc_traduceri(traduceri.c_str());
     bool instalat = cauta_datele();

@@ -339,8 +339,10 @@ porneste_joc() {
     else
       export SDL_AUDIODRIVER=dummy
     fi
-    # The game's own language unless the case gives a locale.
-    exec env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "${JOC_MEDIU[@]}" "$JOC"
+    # The game's own language unless the case gives a locale; the cube's
+    # places of seed 1, the same every run, unless the case gives a seed
+    # (PRINDE_SEED= empty: each launch its own).
+    exec env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG PRINDE_SEED=1 "${JOC_MEDIU[@]}" "$JOC"
   ) >>"$CAZ/joc.log" 2>&1 &
   JOC_PID=$!
   echo "$JOC_PID" >>"$PIDURI"
@@ -1027,6 +1029,41 @@ caz_partida() {
   record_este "$scor" "after left Alt+F4 on the name entry"
 }
 
+# primul_cub SEED: a fresh launch with PRINDE_SEED=SEED ("": none), a name
+# typed and the play field read; PRIMUL gets where the first cube stands.
+primul_cub() {
+  JOC_MEDIU=("PRINDE_SEED=$1")
+  rm -rf "$CAZ/joc"
+  xdo mousemove 990 20 || return 1
+  porneste_joc || return 1
+  asteapta_ecran "menu" "$(meniu)" || return 1
+  intra_in_joc AB a b || return 1
+  citeste_jocul || return 1
+  PRIMUL=$CUB
+  [ -n "$PRIMUL" ] || { esec "no cube on the play field (see $(dovezi "no cube")-ecran.png)"; return 1; }
+  opreste "$JOC_PID"
+  JOC_PID=
+}
+
+# Each launch places the cube its own way; PRINDE_SEED=N fixes the
+# sequence, and seed 1 is the one of a C library never seeded: the first
+# cube at 653,57.
+caz_samanta() {
+  [ -x "$CAUTA" ] || { esec "$CAUTA is not an executable (cauta_pe_ecran, built with the tests)"; return 1; }
+  local unu doi a b
+  porneste_x || return 1
+  primul_cub 1 && unu=$PRIMUL || return 1
+  [ "$unu" = "653 57" ] || { esec "seed 1: the first cube at $unu, expected 653 57"; return 1; }
+  primul_cub 1 || return 1
+  [ "$PRIMUL" = "$unu" ] || { esec "seed 1 again: the first cube at $PRIMUL, the first time at $unu"; return 1; }
+  primul_cub 2 && doi=$PRIMUL || return 1
+  [ "$doi" != "$unu" ] || { esec "seed 2 places the first cube where seed 1 does, at $unu"; return 1; }
+  primul_cub "" && a=$PRIMUL || return 1
+  primul_cub "" && b=$PRIMUL || return 1
+  [ "$a" != "$b" ] || { esec "two launches without a seed both placed the first cube at $a"; return 1; }
+  echo "samanta: seed 1 at $unu twice, seed 2 at $doi, unseeded launches at $a and $b"
+}
+
 # ---------------------------------------------------------------------------
 # The pad
 # ---------------------------------------------------------------------------
@@ -1455,10 +1492,11 @@ declare -A CAZURI=(
   [sunet_m]="caz_sunet_m"
   [ecran_complet]="caz_ecran_complet"
   [limba]="caz_limba"
+  [samanta]="caz_samanta"
 )
 ORDINE=(meniu alt_f4_meniu inchidere_fereastra inchidere_sigterm inchidere_in_joc
   alt_dreapta_f4 buton_iesire joc_scurt ecrane_laterale ecrane_laterale_fara_record tastatura
-  tastare_rapida clic_scurt partida pad maneta privire_in_alta_parte sunet_m ecran_complet limba)
+  tastare_rapida clic_scurt partida pad maneta privire_in_alta_parte sunet_m ecran_complet limba samanta)
 
 [ $# -gt 0 ] && ORDINE=("$@")
 esuate=0
