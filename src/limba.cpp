@@ -16,6 +16,7 @@
 #include "clase.h"
 #include "initializare.h"
 #include "platforma.h"
+#include "record.h"
 #include "start.h"
 
 namespace {
@@ -195,9 +196,9 @@ std::string poza_cu_vorbe(const char* nume_poza)
 const char* linia_scorului()
 {
     static std::string linie;
-    // The Romanian sentence is nimerit itself. The translation is text,
-    // never a format: {scor} is put in its place by hand, and a translation
-    // without it gives the Romanian.
+    // The Romanian sentence is nimerit's, the score read as a number from
+    // 100 on. The translation is text, never a format: {scor} is put in its
+    // place by hand, and a translation without it gives the Romanian.
     // Translators: the score line: {scor} stands for the score's two
     // digits; keep it as it is.
     const char* romana = N_(" Ai prins {scor} cuburi,");
@@ -207,7 +208,8 @@ const char* linia_scorului()
         linie = romana;
         loc = linie.find("{scor}");
     }
-    linie.replace(loc, 6, std::string{nimerit[10], nimerit[11]});
+    const char celule[] = {nimerit[10], nimerit[11], '\0'};
+    linie.replace(loc, 6, scor_de_citit(celule));
     return linie.c_str();
 }
 

@@ -59,7 +59,9 @@ void schimba_limba(const char* cod);
 std::string poza_cu_vorbe(const char* nume);
 
 // The score line as drawn: the two score cells of nimerit (which keep their
-// places, 10 and 11, in every language) in the language's sentence.
+// places, 10 and 11, in every language, and the score's two characters as
+// the record file stores them) in the language's sentence, read as a
+// number from 100 on (scor_de_citit).
 const char* linia_scorului();
 
 // The name's placeholder in the language in force (" NUME" in Romanian).

@@ -76,7 +76,7 @@ void scoruri()
         if (inapoi.click()) return;
         goleste_evenimente();
         if (alt_f4()) inchide();
-        draw_text(high, 350, 260);
+        draw_text(scor_de_citit(high).c_str(), 350, 260);
         prezinta();
     }
 }

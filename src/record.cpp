@@ -32,6 +32,13 @@ int valoare_record(const char* text)
     return ((signed char)text[0] - '0') * 10 + ((signed char)text[1] - '0');
 }
 
+std::string scor_de_citit(const char* text)
+{
+    bool scor = text[0] >= '0' && text[0] <= '~' && text[1] >= '0' && text[1] <= '9';
+    if (!scor || text[0] <= '9') return text;
+    return std::to_string(valoare_record(text)) + (text + 2);
+}
+
 void ridica_record(const char* scor)
 {
     if (valoare_record(high) < valoare_record(scor)) {

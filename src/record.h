@@ -3,12 +3,20 @@
 #ifndef RECORD_H
 #define RECORD_H
 
+#include <string>
+
 // The record (high) and its file's path (cale_record) are globals:
 // clase.h declares them.
 
 // A record's or a score's value: its first two characters as a two-digit
 // number.
 int valoare_record(const char* text);
+
+// A score's or a record's text as the player reads it: two score
+// characters whose tens lie past '9' (100 catches and more) as the number
+// they count (":3" reads "103"); anything else as it stands. Whatever
+// follows the two characters is kept.
+std::string scor_de_citit(const char* text);
 
 // A score (its two characters, tens and units) strictly higher than the
 // record replaces the record's first two characters.

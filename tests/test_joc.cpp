@@ -413,6 +413,46 @@ TEST_F(PlayTest, ACatchScoresPlacesTheCubeAnewAndAddsAGhostThatMovesAtOnce)
     EXPECT_EQ(scenariu::prezentari, 1);
 }
 
+// From 100 catches on the tens cell lies past '9' (the record file keeps
+// those two characters): every screen that shows the score or the record
+// reads it as its number.
+TEST_F(PlayTest, AScoreFrom100OnReadsAsItsNumberOnEveryScreen)
+{
+    s.prins = 102;
+    pune_cubul_pe_jucator();
+    liber(1);
+    EXPECT_EQ(cadru(), continua);
+    EXPECT_EQ(celule(), ":3");
+    EXPECT_TRUE(text_desenat(" Ai prins 103 cuburi,", 400, 10));
+
+    // Each screen's frame, as it is presented.
+    std::string desenat;
+    auto la_prezentare = [&](const char* text, int x, int y) {
+        scenariu::la_prezentare = [&desenat, text, x, y] {
+            if (text_desenat(text, x, y)) desenat = text;
+        };
+    };
+    la_prezentare(" Ai prins 103 cuburi,", 350, 260);
+    liber(1);
+    ruleaza_ecranul(ec_gameover);
+    EXPECT_EQ(desenat, " Ai prins 103 cuburi,");
+
+    const struct {
+        const char* high;
+        const char* desenat;
+    } recorduri[] = {{"99", "99"}, {":3", "103"}, {";9", "119"}, {"~9", "789"}, {"07", "07"}, {"9", "9"},
+                     {"123456789012", "123456789012"}};
+    for (const auto& r : recorduri) {
+        std::memset(high, 0, sizeof high);
+        std::strcpy(high, r.high);
+        desenat = "";
+        la_prezentare(r.desenat, 350, 260);
+        liber(1);
+        ruleaza_ecranul(ec_scoruri);
+        EXPECT_EQ(desenat, r.desenat) << r.high;
+    }
+}
+
 TEST_F(PlayTest, AGhostPlacedOntoThePlayerEndsTheGameInThatFrame)
 {
     // With the seed 5 the catch's ghost lands at (312, 470), heading down

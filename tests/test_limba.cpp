@@ -281,14 +281,19 @@ TEST_F(LimbaTest, TheScoreLineShowsTheTwoScoreCellsInEachLanguage)
         {0, " Ai prins 00 cuburi,", " Cubes caught: 00,"},
         {7, " Ai prins 07 cuburi,", " Cubes caught: 07,"},
         {42, " Ai prins 42 cuburi,", " Cubes caught: 42,"},
-        {105, " Ai prins :5 cuburi,", " Cubes caught: :5,"},
+        {99, " Ai prins 99 cuburi,", " Cubes caught: 99,"},
+        {100, " Ai prins 100 cuburi,", " Cubes caught: 100,"},
+        {105, " Ai prins 105 cuburi,", " Cubes caught: 105,"},
+        {789, " Ai prins 789 cuburi,", " Cubes caught: 789,"},
     };
     for (const auto& c : cazuri) {
         nimerit[10] = (char)('0' + c.prins / 10);
         nimerit[11] = (char)('0' + c.prins % 10);
         schimba_limba("ro");
         EXPECT_STREQ(linia_scorului(), c.ro);
-        EXPECT_STREQ(linia_scorului(), nimerit) << "Romanian draws the score line itself";
+        if (c.prins < 100) {
+            EXPECT_STREQ(linia_scorului(), nimerit) << "Romanian draws the score line itself";
+        }
         schimba_limba("en");
         EXPECT_STREQ(linia_scorului(), c.en);
         EXPECT_EQ(nimerit[10], (char)('0' + c.prins / 10));
