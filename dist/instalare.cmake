@@ -6,8 +6,6 @@ set(PRINDE_ID org.example.prinde_cubul CACHE STRING "The game's AppStream id")
 set(PRINDE_ACASA "https://prinde-cubul.example.org/" CACHE STRING "The game's home page")
 set(PRINDE_ECRANE "${PRINDE_ACASA}docs/ecrane" CACHE STRING
   "Web address of the folder that holds the README's screenshots (docs/ecrane)")
-set(PRINDE_FONT /usr/share/fonts/truetype/crosextra/Carlito-Bold.ttf CACHE FILEPATH
-  "The Carlito Bold font file the installed calibrib.ttf links to")
 
 set(dist ${PROJECT_SOURCE_DIR}/dist)
 set(gen ${PROJECT_BINARY_DIR}/dist)
@@ -24,9 +22,9 @@ install(CODE "
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/poze ${PROJECT_SOURCE_DIR}/resources/sounds
   DESTINATION ${PRINDE_DATE_INSTALAT}/resources)
 
-# The font is not copied: calibrib.ttf links to the system's Carlito Bold,
-# relatively where both live under /usr (as Debian's policy wants), else by
-# its absolute path.
+# The font is not copied: calibrib.ttf links to the system's Carlito Bold
+# (PRINDE_FONT, found by the top CMakeLists.txt), relatively where both live
+# under /usr (as Debian's policy wants), else by its absolute path.
 if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
   file(RELATIVE_PATH tinta_font ${CMAKE_INSTALL_PREFIX}/${PRINDE_DATE_INSTALAT} ${PRINDE_FONT})
 else()

@@ -445,7 +445,15 @@ alt_dreapta_f4() {
   asteapta_ecran "$1 after right Alt+F4" "$5"
 }
 
-captura() { timeout 10 import -window root "$1" 2>>"$CAZ/import.log"; }
+# captura FILE: a shot of the whole screen; a failed one puts import's
+# status and last words in DETALIU.
+captura() {
+  local stare=0
+  timeout 10 import -window root "$1" 2>>"$CAZ/import.log" || stare=$?
+  [ "$stare" = 0 ] && return 0
+  DETALIU="import (the shot) exited with status $stare: $(tail -n 1 "$CAZ/import.log")"
+  return 1
+}
 
 # potriveste SHOT EXPECTED [CUBE_W CUBE_H]: whether the screen shot matches.
 # With a cube size, the pixels that differ must all fit in one box that size
@@ -454,9 +462,14 @@ captura() { timeout 10 import -window root "$1" 2>>"$CAZ/import.log"; }
 DETALIU=
 potriveste() {
   local ae cutie w h
+  local stare=0
   if [ $# -eq 2 ]; then
-    ae=$(compare -metric AE -fuzz "$FUZZ" "$1" "$2" null: 2>&1) && return 0
-    DETALIU="$ae pixels differ"
+    ae=$(compare -metric AE -fuzz "$FUZZ" "$1" "$2" null: 2>&1) || stare=$?
+    case $stare in
+      0) return 0 ;;
+      1) DETALIU="$ae pixels differ" ;;  # compare's own status for pictures that differ
+      *) DETALIU="compare exited with status $stare: $ae" ;;
+    esac
     return 1
   fi
   rm -f "$CAZ/diferente.ppm"
@@ -472,12 +485,9 @@ potriveste() {
   fi
   # The box around every differing pixel (a black border keeps %@ from
   # taking a white edge for the background).
-  cutie=$(convert "$CAZ/diferente.ppm" -bordercolor black -border 1 -format '%@' info: 2>&1) || {
-    DETALIU="$ae pixels differ"
-    return 1
-  }
-  if ! [[ $cutie =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]]; then
-    DETALIU="$ae pixels differ"
+  cutie=$(convert "$CAZ/diferente.ppm" -bordercolor black -border 1 -format '%@' info: 2>&1) || stare=$?
+  if [ "$stare" != 0 ] || ! [[ $cutie =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]]; then
+    DETALIU="$ae pixels differ, and convert found no box around them (status $stare): $cutie"
     return 1
   fi
   w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]}
@@ -491,10 +501,12 @@ potriveste() {
 dovezi() {
   local tinta
   tinta=$ESECURI/$(basename "$CAZ")-${1//[^a-zA-Z0-9]/_}
-  convert "$CAZ/ecran.ppm" "$tinta-ecran.png" 2>/dev/null || true
+  # (compare's status 1 is the pictures' difference; what a tool says on
+  # failing shows on the case's output.)
+  convert "$CAZ/ecran.ppm" "$tinta-ecran.png" || true
   if [ -n "${2:-}" ]; then
-    convert "$2" "$tinta-asteptat.png" 2>/dev/null || true
-    compare -fuzz "$FUZZ" "$CAZ/ecran.ppm" "$2" "$tinta-diferente.png" 2>/dev/null || true
+    convert "$2" "$tinta-asteptat.png" || true
+    compare -fuzz "$FUZZ" "$CAZ/ecran.ppm" "$2" "$tinta-diferente.png" || true
   fi
   printf '%s\n' "$tinta"
 }
@@ -521,20 +533,28 @@ asteapta_ecran() {
 # Waits until the text drawn from (350,260) on the name entry differs from
 # the shot in $1, then keeps the new shot there.
 asteapta_schimbarea_numelui() {
-  local pana=$((SECONDS + T_ECRAN)) ae
+  local pana=$((SECONDS + T_ECRAN)) ae stare
+  DETALIU=
   convert "$1" -crop 640x60+350+260 +repage "$CAZ/nume-inainte.ppm" || { esec "$2: cannot crop $1"; return 1; }
   while ((SECONDS <= pana)); do
     if captura "$CAZ/ecran.ppm"; then
-      convert "$CAZ/ecran.ppm" -crop 640x60+350+260 +repage "$CAZ/nume-acum.ppm"
-      ae=$(compare -metric AE "$CAZ/nume-acum.ppm" "$CAZ/nume-inainte.ppm" null: 2>&1) || true
-      if [ "$ae" != 0 ]; then
-        cp "$CAZ/ecran.ppm" "$1"
-        return 0
+      stare=0
+      ae=$(convert "$CAZ/ecran.ppm" -crop 640x60+350+260 +repage "$CAZ/nume-acum.ppm" 2>&1 &&
+        compare -metric AE "$CAZ/nume-acum.ppm" "$CAZ/nume-inainte.ppm" null: 2>&1) || stare=$?
+      # A count of pixels (compare's status 1: they differ); anything else
+      # is a tool's failure, not a change.
+      if [[ $ae =~ ^[0-9]+$ ]] && ((stare <= 1)); then
+        if [ "$ae" != 0 ]; then
+          cp "$CAZ/ecran.ppm" "$1"
+          return 0
+        fi
+      else
+        DETALIU="the comparison failed (status $stare): $ae"
       fi
     fi
     sleep 0.1
   done
-  esec "$2: the name on the name entry did not change within ${T_ECRAN}s"
+  esec "$2: the name on the name entry did not change within ${T_ECRAN}s${DETALIU:+ ($DETALIU)}"
 }
 
 # The cube's size, in CUB_W and CUB_H.
@@ -634,8 +654,11 @@ caz_alt_dreapta_f4() {
   asteapta_ecran "menu" "$(meniu)" || return 1
   # Make sure the server's keymap has right Alt at keycode 108, or the case
   # proves nothing.
-  if ! xkbcomp -xkb "$DISPLAY" - 2>/dev/null | tr -d '\n' |
-    grep -qE '<RALT> *= *108;.*key <RALT> *\{[^}]*Alt_R'; then
+  if ! xkbcomp -xkb "$DISPLAY" "$CAZ/harta.xkb" 2>"$CAZ/xkbcomp.log"; then
+    esec "xkbcomp could not read the X server's keymap: $(tail -n 3 "$CAZ/xkbcomp.log" | tr '\n' ' ')"
+    return 1
+  fi
+  if ! tr -d '\n' <"$CAZ/harta.xkb" | grep -qE '<RALT> *= *108;.*key <RALT> *\{[^}]*Alt_R'; then
     esec "keycode 108 is not right Alt (Alt_R) in this X server's keymap"
     return 1
   fi
@@ -1434,13 +1457,14 @@ caz_ecran_complet() {
 # The game's window fills the screen and shows the menu scaled to the
 # screen's width, black above and below.
 asteapta_scalat() {
-  local pana=$((SECONDS + T_ECRAN)) geom rmse exp
+  local pana=$((SECONDS + T_ECRAN)) geom rmse exp comparat=
   exp=$(meniu)
   while :; do
     geom=$(xdo_intreaba getwindowgeometry "$(fereastra_jocului)" | awk '/Geometry/ { print $2 }')
     if [ "$geom" = 1280x1024 ] && captura "$CAZ/ecran.ppm"; then
       convert "$CAZ/ecran.ppm" -crop 1280x960+0+32 +repage -resize '1000x750!' "$CAZ/scalat.ppm"
-      rmse=$(compare -metric RMSE "$CAZ/scalat.ppm" "$exp" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
+      comparat=$(compare -metric RMSE "$CAZ/scalat.ppm" "$exp" null: 2>&1) || true
+      rmse=$(sed -n 's/.*(\(.*\)).*/\1/p' <<<"$comparat")
       if awk -v r="$rmse" 'BEGIN { exit !(r != "" && r < 0.03) }' &&
         [ "$(convert "$CAZ/ecran.ppm" \( +clone -crop 1280x32+0+0 \) \( -clone 0 -crop 1280x32+0+992 \) \
           -delete 0 -append -format '%[fx:maxima]' info:)" = 0 ]; then
@@ -1451,7 +1475,7 @@ asteapta_scalat() {
     sleep 0.2
   done
   cp "$CAZ/ecran.ppm" "$ESECURI/$(basename "$CAZ")-ecran.ppm" 2>/dev/null || true
-  esec "$1: not the menu scaled to the whole 1280x1024 screen (window $geom, RMSE ${rmse:-none})"
+  esec "$1: not the menu scaled to the whole 1280x1024 screen (window $geom, RMSE ${rmse:-none${comparat:+: compare said $comparat}})"
 }
 
 # The game in a 1000 x 750 window that shows the menu, pixel for pixel.

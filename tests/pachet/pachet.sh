@@ -44,7 +44,8 @@ instalat=0
 curata() {
   if [ $instalat = 1 ]; then
     "${radacina[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -q \
-      -o DPkg::Lock::Timeout=600 prinde-cubul >/dev/null 2>&1 || true
+      -o DPkg::Lock::Timeout=600 prinde-cubul >"$LUCRU/apt.log" 2>&1 ||
+      { cat "$LUCRU/apt.log"; echo "pachet: apt-get remove prinde-cubul failed: the package is still installed"; }
   fi
   rm -rf "$LUCRU"
 }

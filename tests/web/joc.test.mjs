@@ -7,8 +7,8 @@ import { test } from 'node:test';
 
 import {
   BROWSER, asteapta, asteapta_animatii, asteapta_imaginea, cadre, cadru_afisat, captura_nativa, clic, deschide, diferente, doarme,
-  dreptunghi, imagine_la, muta, pagina_noua, pagini_tacute, pentru_fisier, pixeli_albi, porneste_browser, stare,
-  tasteaza, tine_pana, treci_de_poarta,
+  dreptunghi, imagine_la, muta, pagina_noua, pagini_tacute, pentru_fisier, pixeli_albi, porneste_browser, porneste_server,
+  stare, tasteaza, tine_pana, treci_de_poarta,
 } from './pagina.mjs';
 
 const suita = pentru_fisier();
@@ -114,7 +114,10 @@ test('the menu frame is the native one, with the hover image under the pointer a
 test('a whole game: name, moves, the first cube, a catch, a ghost, the record kept across a reload', async () => {
   const page = await pagina(1000, 790);
   await deschide(page, suita.adresa);
-  assert.equal(await page.evaluate(() => FS.analyzePath('/salvari/highscore.mal').exists), false);
+  assert.equal(await page.evaluate(async () => {
+    await prindeCubul.recordCitit;
+    return FS.analyzePath('/salvari/highscore.mal').exists;
+  }), false);
   await treci_de_poarta(page);
   await incepe_jocul(page, 'ANA');
   assert.equal((await stare(page)).nume, 'ANA');
@@ -148,7 +151,29 @@ test('a whole game: name, moves, the first cube, a catch, a ghost, the record ke
 
   // The record: the same bytes as natively, in the browser's storage (the
   // database is named after the folder it keeps).
-  const inBaza = await page.evaluate(() => new Promise((gata, esec) => {
+  assert.equal(await record_stocat(page), '01\n');
+
+  // Still there after a reload, and on the high-scores screen. The gate may
+  // show before the stored folder is read in (the game waits for it: see
+  // the slow storage's case below), so the file is read once it is.
+  await page.reload();
+  await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the gate after the reload');
+  assert.equal(await page.evaluate(async () => {
+    await prindeCubul.recordCitit;
+    return FS.readFile('/salvari/highscore.mal', { encoding: 'utf8' });
+  }), '01\n');
+  await treci_de_poarta(page);
+  await clic(page, 500, 465);  // High scores
+  await asteapta_imaginea(page, 'inapoi.png', 625, 687, 'the high-scores screen');
+  assert.equal((await stare(page)).record, '01');
+  assert.ok(pixeli_albi(await cadru_afisat(page), [350, 260, 450, 310]) > 100, 'the record drawn');
+  await page.close();
+});
+
+// The record file as the browser's storage holds it (the database is named
+// after the folder it keeps), or undefined.
+function record_stocat(page) {
+  return page.evaluate(() => new Promise((gata, esec) => {
     const cerere = indexedDB.open('/salvari');
     cerere.onerror = () => esec(cerere.error);
     cerere.onsuccess = () => {
@@ -161,18 +186,64 @@ test('a whole game: name, moves, the first cube, a catch, a ghost, the record ke
       }
     };
   }));
-  assert.equal(inBaza, '01\n');
+}
 
-  // Still there after a reload, and on the high-scores screen.
-  await page.reload();
-  await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the gate after the reload');
-  assert.equal(await page.evaluate(() => FS.readFile('/salvari/highscore.mal', { encoding: 'utf8' })), '01\n');
-  await treci_de_poarta(page);
-  await clic(page, 500, 465);  // High scores
-  await asteapta_imaginea(page, 'inapoi.png', 625, 687, 'the high-scores screen');
-  assert.equal((await stare(page)).record, '01');
-  assert.ok(pixeli_albi(await cadru_afisat(page), [350, 260, 450, 310]) > 100, 'the record drawn');
-  await page.close();
+// A phone slow to open its storage: the gate shows before the stored record
+// is back, and a player who passes it at once must not play without it, or
+// the game would start with no record and its next save would write over
+// the stored one. The page's every opening of IndexedDB answers only when
+// the test lets it.
+test('storage slow to answer: the game waits for the stored record, which a save keeps', async () => {
+  const { server, adresa } = await porneste_server();  // an origin of its own: its storage starts empty
+  try {
+    let page = await pagina(1000, 790);
+    await deschide(page, adresa);
+    await page.evaluate(async () => {
+      await prindeCubul.recordCitit;
+      FS.writeFile('/salvari/highscore.mal', '05\n');
+      await new Promise((gata, esec) => FS.syncfs(false, (e) => (e ? esec(e) : gata())));
+    });
+    await page.close();
+
+    page = await pagina(1000, 790);
+    await page.evaluateOnNewDocument(() => {
+      let lasa;
+      const lasata = new Promise((f) => { lasa = f; });
+      window.lasaStocarea = lasa;
+      const open = IDBFactory.prototype.open;
+      IDBFactory.prototype.open = function (...argumente) {
+        const cerere = open.apply(this, argumente);
+        let laSucces = null;
+        Object.defineProperty(cerere, 'onsuccess', { configurable: true, get: () => laSucces, set: (f) => { laSucces = f; } });
+        cerere.addEventListener('success', (e) => lasata.then(() => laSucces && laSucces.call(cerere, e)));
+        return cerere;
+      };
+    });
+    await deschide(page, adresa);
+    assert.equal(await page.evaluate(() => FS.analyzePath('/salvari/highscore.mal').exists), false,
+      'the stored record read in before its storage answered');
+    const r = await dreptunghi(page);
+    await page.mouse.click(r.x + r.width / 2, r.y + r.height / 2);
+    await asteapta(page, () => document.body.dataset.stare === 'joc', null, 'the gate passed');
+    await asteapta_animatii(page, 30);
+    assert.equal(await cadre(page), 0, 'the game started before the stored record was read in');
+
+    await page.evaluate(() => window.lasaStocarea());
+    await asteapta(page, () => prindeCubul.cadre() > 0, null, 'the first frame once the storage answered');
+    assert.equal((await stare(page)).record, '05', 'the record the game read');
+    // Back to the menu from a game of no cube writes the record: the stored
+    // one stays.
+    await incepe_jocul(page, 'C');
+    await clic(page, 100, 30);
+    await asteapta_imaginea(page, 'b_meniu.png', 312, 437, 'the pause menu');
+    await clic(page, 500, 465);
+    await asteapta(page, () => Number(document.body.dataset.salvari || 0) > 0, null, 'the record saved');
+    assert.equal(await record_stocat(page), '05\n');
+    assert.equal((await stare(page)).record, '05');
+    await page.close();
+  } finally {
+    server.close();
+  }
 });
 
 // The frame on show once a few more frames have been shown: what the state

@@ -101,20 +101,25 @@ def unlisted(tmp):
 
 def loud_click(tmp):
     click = os.path.join(tmp, 'resources', 'sounds', 'button.wav')
-    subprocess.run(['sox', click, click + '.wav', 'gain', '10'], check=True)
+    ajutor.ruleaza('sox', click, click + '.wav', 'gain', '10')
     os.replace(click + '.wav', click)
 
 
 def loud_catch(tmp):
     catch = os.path.join(tmp, 'resources', 'sounds', 'prins.wav')
-    subprocess.run(['sox', catch, catch + '.wav', 'gain', '9'], check=True)
+    ajutor.ruleaza('sox', catch, catch + '.wav', 'gain', '9')
     os.replace(catch + '.wav', catch)
 
 
 def long_touch(tmp):
     touch = os.path.join(tmp, 'resources', 'sounds', 'atins.wav')
-    subprocess.run(['sox', touch, touch + '.wav', 'pad', '0', '1'], check=True)
+    ajutor.ruleaza('sox', touch, touch + '.wav', 'pad', '0', '1')
     os.replace(touch + '.wav', touch)
+
+
+def touch_not_a_sound(tmp):
+    with open(os.path.join(tmp, 'resources', 'sounds', 'atins.wav'), 'wb') as f:
+        f.write(b'RIFF\0\0\0\0WAVEjunk')
 
 
 def music_off_the_bar(tmp):
@@ -150,13 +155,16 @@ class DamagedCopies(unittest.TestCase):
                 (loud_catch, 'FAIL resources/sounds/prins.wav: peaks at -3.0 dBFS (at most -12 dBFS)'),
                 (loud_catch, 'FAIL resources/sounds/prins.wav: with the music it peaks at 2.8 dBFS'),
                 (long_touch, 'FAIL resources/sounds/atins.wav: lasts 1.480000s, expected 0.05..0.6s'),
+                # SoX's own reason, not the checker's guess
+                (touch_not_a_sound, 'FAIL resources/sounds/atins.wav: not a sound file SoX can read '
+                                    '(soxi -t exited with status 1: soxi FAIL formats: can\'t open input file'),
                 (music_off_the_bar, 'FAIL resources/sounds/music.mp3: loops every 57.6261 s, 26.1 ms off')]:
             with self.subTest(damage.__name__), tempfile.TemporaryDirectory() as tmp:
                 project_copy(tmp)
                 damage(tmp)
                 r = self.run_check(tmp)
-                self.assertEqual(r.returncode, 1, r.stdout + r.stderr)
-                self.assertIn(expected, r.stdout)
+                self.assertEqual(r.returncode, 1, ajutor.iesirea(r))
+                self.assertIn(expected, r.stdout, ajutor.iesirea(r))
 
     def test_missing_file(self):
         with tempfile.TemporaryDirectory() as tmp:
@@ -164,11 +172,11 @@ class DamagedCopies(unittest.TestCase):
             os.remove(poze(tmp, 'Tpauza.png'))
             os.remove(os.path.join(tmp, 'resources', 'sounds', 'music.mp3'))
             r = self.run_check(tmp)
-            self.assertEqual(r.returncode, 1)
+            self.assertEqual(r.returncode, 1, ajutor.iesirea(r))
             for line in ['FAIL resources/poze/Tpauza.png: missing',
                          'FAIL resources/poze/Tpauza.png: missing (listed in resources/pixeli.sha256)',
                          'FAIL resources/sounds/music.mp3: missing', 'check-assets: 3 problem(s) found']:
-                self.assertIn(line + '\n', r.stdout)
+                self.assertIn(line + '\n', r.stdout, ajutor.iesirea(r))
 
     def test_missing_translated_picture(self):
         # gone, and gone from the fingerprints too: the languages' list alone tells
@@ -181,9 +189,9 @@ class DamagedCopies(unittest.TestCase):
             with open(listing, 'w') as f:
                 f.writelines(lines)
             r = self.run_check(tmp)
-            self.assertEqual(r.returncode, 1)
-            self.assertIn('FAIL resources/poze/en/gameover.png: missing\n', r.stdout)
-            self.assertIn('check-assets: 1 problem(s) found\n', r.stdout)
+            self.assertEqual(r.returncode, 1, ajutor.iesirea(r))
+            self.assertIn('FAIL resources/poze/en/gameover.png: missing\n', r.stdout, ajutor.iesirea(r))
+            self.assertIn('check-assets: 1 problem(s) found\n', r.stdout, ajutor.iesirea(r))
 
 
 if __name__ == '__main__':

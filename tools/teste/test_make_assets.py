@@ -131,10 +131,9 @@ class Words:
 def right_edge(text):
     """The last column of the text's letters, drawn as an instructions line
     (24 px Carlito Bold from the rows' left edge)."""
-    out = subprocess.run(['convert', '-size', '1000x40', 'xc:none', '-font', make_assets.FONT_BOLD,
-                          '-pointsize', '24', '-gravity', 'northwest', '-fill', 'white',
-                          '-annotate', f'+{make_assets.TEXT_X}+0', text, 'png:-'],
-                         check=True, capture_output=True).stdout
+    out = ajutor.ruleaza('convert', '-size', '1000x40', 'xc:none', '-font', make_assets.FONT_BOLD,
+                         '-pointsize', '24', '-gravity', 'northwest', '-fill', 'white',
+                         '-annotate', f'+{make_assets.TEXT_X}+0', text, 'png:-')
     return Image.open(io.BytesIO(out)).getchannel('A').getbbox()[2] - 1
 
 
@@ -150,7 +149,10 @@ def line_ending_at(low, high):
     return 'M' + 'i' * n
 
 
-@unittest.skipUnless(shutil.which('convert') and os.path.isfile(make_assets.FONT_BOLD),
+# Skipped without its tools, but not under CI (./test's CI=1), which
+# installs them: there their absence is a failure.
+@unittest.skipUnless(shutil.which('convert') and os.path.isfile(make_assets.FONT_BOLD)
+                     or os.environ.get('CI', '') not in ('', '0', 'false', 'no'),
                      'needs ImageMagick and the Carlito font')
 class InstructionRows(Fixture):
     def test_cases(self):
