@@ -16,7 +16,7 @@ import {
 } from './pagina.mjs';
 
 const radacina = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
-const tipuri = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+const tipuri = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
   '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.webp': 'image/webp', '.mp3': 'audio/mpeg' };
 
 const suita = pentru_fisier({ server: false });
@@ -63,7 +63,7 @@ async function server_pagina(dosar) {
 function copie_pagina(marca) {
   const d = fs.mkdtempSync(path.join(os.tmpdir(), 'prinde-cubul-pagina-'));
   suita.temporare.push(d);
-  fs.cpSync(PAGINA, d, { recursive: true, filter: (f) => path.relative(PAGINA, f) !== 'cmake' });
+  fs.cpSync(PAGINA, d, { recursive: true });
   const index = path.join(d, 'index.html');
   fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<head>', `<head>\n<meta name="build" content="${marca}">`));
   execFileSync(path.join(radacina, 'tools/web-date'), ['pagina', d]);
@@ -231,7 +231,7 @@ test('a new build served after a visit is the one the next visit runs, the recor
 });
 
 test('the zip holds the page with index.html at its root and relative paths only', () => {
-  const zip = path.join(PAGINA, 'prinde-cubul-web.zip');
+  const zip = path.join(PAGINA, '..', 'prinde-cubul-web.zip');
   const lista = execFileSync('python3', ['-c',
     'import sys, zipfile; print("\\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))', zip], { encoding: 'utf8' })
     .trim().split('\n');
