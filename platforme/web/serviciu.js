@@ -10,6 +10,11 @@
 // this worker as it arrived (a message { fisier, date }), and it is kept
 // from then on. A visit that never starts the game keeps none of them, and
 // the next visit that does fetches them once.
+//
+// A cache that refuses the files (the storage full: QuotaExceededError)
+// leaves the page without its offline copy, or part of it: the worker
+// tells the page (a message { offlineEsuat: why }), which says so. An
+// install that failed so leaves no worker; the next visit tries again.
 var VERSIUNE = '@VERSIUNE@';
 var FISIERE = ['./'];  // @FISIERE@
 var CACHE = 'prinde-cubul-' + VERSIUNE;
@@ -19,11 +24,26 @@ function dupaPrimulCadru(fisier) {
   return fisier === 'music.mp3' || fisier.indexOf('poze/') === 0;
 }
 
+function motiv(eroare) {
+  return eroare && eroare.name ? eroare.name + ': ' + eroare.message : String(eroare);
+}
+
+// Tells the given pages (Clients) that the offline copy failed.
+function spune(pagini, eroare) {
+  pagini.forEach(function (c) { c.postMessage({ offlineEsuat: motiv(eroare) }); });
+}
+
 self.addEventListener('install', function (e) {
   e.waitUntil(caches.open(CACHE).then(function (cache) {
     // Past the browser's HTTP cache: each file exactly as this build has it.
     return cache.addAll(FISIERE.filter(function (f) { return !dupaPrimulCadru(f); })
       .map(function (f) { return new Request(f, { cache: 'reload' }); }));
+  }).catch(function (eroare) {
+    // No page is this worker's yet: every page of the site is told.
+    return self.clients.matchAll({ type: 'window', includeUncontrolled: true }).then(function (pagini) {
+      spune(pagini, eroare);
+      throw eroare;
+    });
   }).then(function () { return self.skipWaiting(); }));
 });
 
@@ -43,6 +63,8 @@ self.addEventListener('message', function (e) {
     return cache.match(cerere).then(function (pastrat) {
       return pastrat || cache.put(cerere, new Response(d.date));
     });
+  }).catch(function (eroare) {
+    if (e.source) spune([e.source], eroare);
   }));
 });
 

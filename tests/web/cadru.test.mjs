@@ -6,7 +6,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import {
-  PAGINA, asteapta, asteapta_imaginea, cadru_afisat, clic, deschide, diferente, imagine_la, muta, pagina_noua,
+  CONSTRUIRE, asteapta, asteapta_imaginea, cadru_afisat, clic, deschide, diferente, imagine_la, muta, pagina_noua,
   pentru_fisier, porneste_server, treci_de_poarta,
 } from './pagina.mjs';
 
@@ -34,7 +34,7 @@ async function la_fel(page, ce) {
 }
 
 test('the heaviest play frame: 200 ghosts, 20 power-ups and 10 cooldowns, with the score and the name', async () => {
-  const bench = await porneste_server(path.join(PAGINA, 'cmake', 'bench'));
+  const bench = await porneste_server(path.join(CONSTRUIRE, 'bench'));
   try {
     const page = await pagina_noua(suita.browser, 1000, 790);
     await deschide(page, bench.adresa + 'scena.html');

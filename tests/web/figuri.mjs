@@ -3,20 +3,20 @@
 // a Romanian and an English visitor, beside a bare page that only shows
 // one frame, with the bytes downloaded before it; frames per second and the time per frame in the heaviest play
 // frame (200 ghosts, every frame a new one) with the CPU slowed 1, 4 and 6 times, beside a page
-// that only copies a frame; and the sizes of build-web/'s files. Needs
+// that only copies a frame; and the sizes of the page's files (build-web/pagina/) and its zip. Needs
 // tools/web-build, then:
 //   cmake --build build-web/cmake --target gol scena && node tests/web/figuri.mjs [runs] [load|frames]
 // (the last word prints only the load figures or only the frame figures).
 import fs from 'node:fs';
 import path from 'node:path';
 
-import { PAGINA, ROMANA, asteapta, doarme, porneste_browser, porneste_server } from './pagina.mjs';
+import { CONSTRUIRE, PAGINA, ROMANA, asteapta, doarme, porneste_browser, porneste_server } from './pagina.mjs';
 
 const runde = Number(process.argv[2] || 7);
 const doar = process.argv[3] || '';
 const mediana = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 const { server, adresa } = await porneste_server();
-const bench = await porneste_server(path.join(PAGINA, 'cmake', 'bench'));
+const bench = await porneste_server(path.join(CONSTRUIRE, 'bench'));
 const { browser, inchide } = await porneste_browser();
 
 // CPU seconds of the browser and every process under it.
@@ -131,8 +131,9 @@ for (const incetinire of doar === 'load' ? [] : [1, 4, 6]) {
 }
 
 for (const f of ['index.html', 'prinde-cubul.js', 'prinde-cubul.wasm', 'prinde-cubul.data', 'music.mp3', 'serviciu.js',
-  'prinde-cubul-web.zip']) {
-  if (fs.existsSync(path.join(PAGINA, f))) console.log(`build-web/${f}: ${fs.statSync(path.join(PAGINA, f)).size} bytes`);
+  '../prinde-cubul-web.zip']) {
+  const cale = path.join(PAGINA, f);
+  if (fs.existsSync(cale)) console.log(`${path.relative(path.join(PAGINA, "../.."), cale)}: ${fs.statSync(cale).size} bytes`);
 }
 await inchide();
 server.close();

@@ -11,7 +11,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import {
-  PAGINA, asteapta, deschide, pagina_noua, pentru_fisier, porneste_server, treci_de_poarta,
+  CONSTRUIRE, PAGINA, asteapta, deschide, pagina_noua, pentru_fisier, porneste_server, treci_de_poarta,
 } from './pagina.mjs';
 
 const radacina = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
@@ -91,7 +91,7 @@ test('the backgrounds the menu does not show arrive after the first frame, pixel
 test('a music file the server lacks ends the game with an error after the menu shows', async () => {
   const d = fs.mkdtempSync(path.join(os.tmpdir(), 'prinde-cubul-fara-muzica-'));
   suita.temporare.push(d);
-  fs.cpSync(PAGINA, d, { recursive: true, filter: (f) => !['cmake', 'music.mp3'].includes(path.relative(PAGINA, f)) });
+  fs.cpSync(PAGINA, d, { recursive: true, filter: (f) => path.relative(PAGINA, f) !== 'music.mp3' });
   const { server, adresa } = await porneste_server(d);
   const page = await pagina_noua(suita.browser);
   try {
@@ -108,7 +108,7 @@ test('a music file the server lacks ends the game with an error after the menu s
 });
 
 test('the page\'s font is cut down, renamed, and holds every character the game and the page draw', () => {
-  const font = path.join(PAGINA, 'cmake', 'date', 'calibrib.ttf');
+  const font = path.join(CONSTRUIRE, 'date', 'calibrib.ttf');
   const text = 'abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 :.,!?-'
     + 'ăâîșțĂÂÎȘȚ' + 'Click pentru a juca' + 'Se încarcă…'
     + 'Ai ieșit din joc' + 'Te așteptăm înapoi oricând.' + 'Joacă din nou' + 'Detaliile sunt în consola paginii.';

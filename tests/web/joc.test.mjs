@@ -402,10 +402,26 @@ test('pause, resume, back to menu, restart and exit do what a player expects', a
     const r = e.getBoundingClientRect(), scena = document.getElementById('scena').getBoundingClientRect();
     const titlu = getComputedStyle(e.querySelector('h1'));
     const buton = getComputedStyle(document.getElementById('din_nou'));
-    // The wallpaper behind it: the game's own picture.
+    // The wallpaper behind it: the game's own picture, pixel for pixel (the
+    // page's policy lets a blob be shown, not fetched).
     const url = getComputedStyle(e).backgroundImage.match(/url\("?(blob:[^")]+)"?\)/);
-    const tapet = url ? new Uint8Array(await (await fetch(url[1])).arrayBuffer()) : new Uint8Array();
-    const png = FS.readFile('/resources/poze/wallpaper.png');
+    const pixeli = (poza) => {
+      const c = document.createElement('canvas');
+      c.width = poza.width;
+      c.height = poza.height;
+      const ctx = c.getContext('2d', { willReadFrequently: true });
+      ctx.drawImage(poza, 0, 0);
+      return ctx.getImageData(0, 0, c.width, c.height).data;
+    };
+    let tapet = new Uint8ClampedArray();
+    if (url) {
+      const img = new Image();
+      img.src = url[1];
+      await img.decode();
+      tapet = pixeli(img);
+    }
+    const fisier = FS.readFile('/resources/poze/wallpaper.png');
+    const png = pixeli(await createImageBitmap(new Blob([fisier], { type: prindeCubul.tipPoza(fisier) })));
     return {
       text: e.innerText.replace(/\s+/g, ' ').trim(),
       acopera: [r.left, r.top, r.width, r.height].join() === [scena.left, scena.top, scena.width, scena.height].join(),

@@ -1,5 +1,5 @@
 // The page's light-weight figures, printed (no pass or fail; tools/bench-web
-// runs this): build-web/ served as ./play web serves it (each file's
+// runs this): build-web/pagina/ served as ./play web serves it (each file's
 // brotli or gzip copy), then
 //   - Lighthouse (the mobile preset: a slow 4G link, the CPU slowed 4 times;
 //     the median of the runs by performance) and its desktop preset: the
@@ -34,7 +34,7 @@ const comutatoare = ['--headless=new', '--disable-gpu', '--no-first-run', '--dis
   '--disable-component-update', '--disable-sync', '--mute-audio', ...(radacinaUnix ? ['--no-sandbox'] : [])];
 const TELEFON = 'Mozilla/5.0 (Linux; Android 14; Pixel 5) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36';
 
-// ./play web, unbuilt: the page as it stands in build-web/.
+// ./play web, unbuilt: the page as it stands in build-web/pagina/.
 const server = spawn(path.join(radacina, 'play'), ['web', '0'], { cwd: radacina,
   env: { ...process.env, PRINDE_WEB_GATA: '1' }, stdio: ['ignore', 'pipe', 'inherit'] });
 const adresa = await new Promise((gata, esec) => {

@@ -2,7 +2,8 @@
 // of its files having crossed the network once (the music and the
 // backgrounds that come after the first frame too), the browser finds it
 // installable, and a new build served after a visit is the one the next
-// visit runs, the record kept.
+// visit runs, the record kept; storage too full for the copy is said once
+// on the console and in the bar, and the game plays on.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -12,11 +13,11 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import {
-  PAGINA, asteapta, asteapta_imaginea, clic, doarme, pagina_noua, pentru_fisier, treci_de_poarta,
+  PAGINA, asteapta, asteapta_imaginea, clic, doarme, la_joc, pagina_noua, pentru_fisier, treci_de_poarta,
 } from './pagina.mjs';
 
 const radacina = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
-const tipuri = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+const tipuri = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
   '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.webp': 'image/webp', '.mp3': 'audio/mpeg' };
 
 const suita = pentru_fisier({ server: false });
@@ -59,14 +60,17 @@ async function server_pagina(dosar) {
 }
 
 // A copy of the built page, its index.html marked with a build name and its
-// offline worker stamped again, as tools/web-build does for a new build.
-function copie_pagina(marca) {
+// offline worker stamped again, as tools/web-build does for a new build;
+// inainte is put in the worker's script before the worker's own code.
+function copie_pagina(marca, inainte = '') {
   const d = fs.mkdtempSync(path.join(os.tmpdir(), 'prinde-cubul-pagina-'));
   suita.temporare.push(d);
-  fs.cpSync(PAGINA, d, { recursive: true, filter: (f) => path.relative(PAGINA, f) !== 'cmake' });
+  fs.cpSync(PAGINA, d, { recursive: true });
   const index = path.join(d, 'index.html');
   fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<head>', `<head>\n<meta name="build" content="${marca}">`));
   execFileSync(path.join(radacina, 'tools/web-date'), ['pagina', d]);
+  const lucrator = path.join(d, 'serviciu.js');
+  fs.writeFileSync(lucrator, inainte + fs.readFileSync(lucrator, 'utf8'));
   return d;
 }
 
@@ -141,6 +145,7 @@ test('after one visit the page plays with the server gone, each of its files fet
     await clic(page, 500, 280);
     await asteapta(page, () => prindeCubul.stare().tastare, null, 'the name entry offline');
     assert.equal(await page.evaluate(() => document.body.dataset.stare), 'joc');
+    assert.equal(await page.$eval('#fara_offline', (e) => e.hidden), true, 'the bar says nothing of the offline copy');
   } finally {
     await page.close();
     await server.opreste();
@@ -167,6 +172,53 @@ test('the files that come after the first frame are fetched once when the offlin
     await server.opreste();
   }
 });
+
+// The storage full: the cache's methods named refuse what they are given,
+// as a browser's cache does when its quota is spent.
+const plina = (metode) => `{
+  const plin = () => Promise.reject(new DOMException('The quota has been exceeded.', 'QuotaExceededError'));
+  for (const m of ${JSON.stringify(metode)}) Cache.prototype[m] = plin;
+}
+`;
+
+for (const [ce, metode, limbi, text] of [
+  ['the page\'s files at the worker\'s install', ['addAll', 'add', 'put'], ['ro-RO', 'ro'],
+    'Jocul nu poate fi păstrat pentru joc fără internet.'],
+  ['the files handed to it after the first frame', ['put'], ['en-US', 'en'], 'Offline play is not available.'],
+]) {
+  test(`storage too full for ${ce}: one warning, the bar says offline play is not available, the game plays on`, async () => {
+    const server = await server_pagina(copie_pagina('plin', plina(metode)));
+    const page = await pagina_noua(suita.browser, 1000, 790, limbi);
+    try {
+      await deschide_poarta(page, server.adresa);
+      await treci_de_poarta(page);
+      await sosite(page, '');
+      await asteapta(page, () => !document.getElementById('fara_offline').hidden, null, 'the bar\'s word');
+      assert.equal(await page.$eval('#fara_offline', (e) => e.textContent), text);
+      // In the hint's place, on one line of the bar, inside the window.
+      const [bara, vorba, indiciu] = await page.evaluate(() => ['#bara', '#fara_offline', '#bara .indiciu'].map((s) => {
+        const r = document.querySelector(s).getBoundingClientRect();
+        return { stanga: r.left, dreapta: r.right, sus: r.top, jos: r.bottom };
+      }));
+      assert.ok(vorba.sus >= bara.sus && vorba.jos <= bara.jos && vorba.stanga >= 0 && vorba.dreapta <= 1000
+        && vorba.jos - vorba.sus < 24, `the word at ${JSON.stringify(vorba)}, the bar at ${JSON.stringify(bara)}`);
+      assert.equal(indiciu.dreapta - indiciu.stanga, 0, 'the hint in its place');
+      // Every refusal told (the three backgrounds and the music, where the
+      // files handed over fail), the console told once.
+      await asteapta(page, () => navigator.serviceWorker.getRegistration().then((r) => !r || !r.installing), null,
+        'the install over');
+      await la_joc(page);
+      const spuse = page.consola.filter((m) => /no offline copy/.test(m));
+      assert.equal(spuse.length, 1, page.consola.join('\n'));
+      assert.match(spuse[0], /^warn(ing)?: Prinde Cubul: no offline copy: QuotaExceededError: The quota has been exceeded\.$/);
+      page.consola.splice(0, page.consola.length, ...page.consola.filter((m) => !spuse.includes(m)));
+      assert.deepEqual(page.consola, []);
+    } finally {
+      await page.close();
+      await server.opreste();
+    }
+  });
+}
 
 test('the manifest is found and Chromium reports no installability errors', async () => {
   const server = await server_pagina(copie_pagina('doi'));
@@ -231,7 +283,7 @@ test('a new build served after a visit is the one the next visit runs, the recor
 });
 
 test('the zip holds the page with index.html at its root and relative paths only', () => {
-  const zip = path.join(PAGINA, 'prinde-cubul-web.zip');
+  const zip = path.join(PAGINA, '..', 'prinde-cubul-web.zip');
   const lista = execFileSync('python3', ['-c',
     'import sys, zipfile; print("\\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))', zip], { encoding: 'utf8' })
     .trim().split('\n');

@@ -1,6 +1,7 @@
-// What the browser tests share: a static server for build-web/ on
+// What the browser tests share: a static server for the page's folder on
 // 127.0.0.1, headless Chromium with a fresh profile, real mouse and keyboard
 // input, and the frames on show read back as pixels.
+import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -11,7 +12,11 @@ import { after, afterEach, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 const radacina = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
-export const PAGINA = process.env.PAGINA_WEB || path.join(radacina, 'build-web');
+// The page's folder, all a host publishes (tools/web-build), and the build
+// tree beside it, which holds the bench's pages (bench/) and the page's
+// data as the build made them (date/).
+export const PAGINA = process.env.PAGINA_WEB || path.join(radacina, 'build-web', 'pagina');
+export const CONSTRUIRE = path.join(radacina, 'build-web', 'cmake');
 // The native frames (build/tests/capturi's BMPs turned into raw RGB by ./run).
 export const CAPTURI = process.env.CAPTURI_NATIVE || '';
 export const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
@@ -19,7 +24,7 @@ export const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
 export const BROWSER = process.env.BROWSER_WEB || 'chromium';
 export const FIREFOX = process.env.FIREFOX || '/usr/bin/firefox-esr';
 
-const tipuri = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+const tipuri = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.webp': 'image/webp' };
 
 export async function porneste_server(dosar = PAGINA) {
@@ -40,6 +45,23 @@ export async function porneste_server(dosar = PAGINA) {
   });
   await new Promise((gata) => server.listen(0, '127.0.0.1', gata));
   return { server, adresa: `http://127.0.0.1:${server.address().port}/` };
+}
+
+// ./play web of the checkout at loc (this one unless given), serving its
+// page's folder as it stands: its address, and how to stop it.
+export async function porneste_play(loc = radacina) {
+  const server = spawn(path.join(loc, 'play'), ['web', '0'], { env: { ...process.env, PRINDE_WEB_GATA: '1' },
+    stdio: ['ignore', 'pipe', 'inherit'] });
+  const adresa = await new Promise((gata, esec) => {
+    let iesire = '';
+    server.stdout.on('data', (d) => {
+      iesire += d;
+      const m = iesire.match(/http:\/\/127\.0\.0\.1:\d+\//);
+      if (m) gata(m[0]);
+    });
+    server.on('exit', (cod) => esec(new Error(`./play web ended (${cod}): ${iesire}`)));
+  });
+  return { adresa, opreste: () => server.kill() };
 }
 
 // Chromium as CI runs it: headless, as root, no network of its own; with
@@ -91,7 +113,7 @@ async function porneste_firefox(preferinte) {
 }
 
 // What a test file shares: one browser (started with the given switches)
-// and, unless server is false, one server of build-web/, both started
+// and, unless server is false, one server of the page's folder, both started
 // before its first test and closed after its last, with the folders its
 // tests left in temporare removed. Read them from the returned object
 // inside the tests.

@@ -9,6 +9,10 @@
 // hands each to it as it arrived, and the worker keeps it. So each crosses
 // the network once on a first visit.
 //
+// Without its offline copy (no worker could be registered, or the storage
+// is too full for the files: the worker says so) the page says once on its
+// console why, and its bar that the game plays with a network only.
+//
 // Reads from prindeCubul: poarta.pornit, motiv.
 // Puts on prindeCubul.offline:
 //   inregistreaza()          the gate is ready: the worker is asked for
@@ -19,6 +23,15 @@
 prindeCubul.offline = (function (p) {
   var cuLucrator = 'serviceWorker' in navigator && window.isSecureContext;
   var controlata = 'serviceWorker' in navigator && !!navigator.serviceWorker.controller;
+  var spus = false;
+
+  function faraCopie(motiv) {
+    if (spus) return;
+    spus = true;
+    console.warn('Prinde Cubul: no offline copy: ' + motiv);
+    document.getElementById('fara_offline').hidden = false;
+  }
+
   return {
     inregistreaza: function () {
       if (!cuLucrator) return;
@@ -26,8 +39,12 @@ prindeCubul.offline = (function (p) {
         if (controlata && !p.poarta.pornit) location.reload();
         controlata = true;
       });
+      navigator.serviceWorker.addEventListener('message', function (e) {
+        if (e.data && typeof e.data.offlineEsuat === 'string') faraCopie(e.data.offlineEsuat);
+      });
+      navigator.serviceWorker.startMessages();
       navigator.serviceWorker.register('serviciu.js').catch(function (eroare) {
-        console.warn('Prinde Cubul: no offline copy: ' + p.motiv(eroare));
+        faraCopie(p.motiv(eroare));
       });
     },
 

@@ -1,9 +1,11 @@
 // The page's words and its language. Every word the page shows is here,
 // once, in Romanian (the game's own language), as the translations' msgid;
 // po/CODE.po translates it (tools/traduceri reads this file). The build
-// puts this script in index.html itself, after the table it makes from
-// each language's catalogue (prindeCubul.TRADUCERI, msgid -> the
-// language's words), so that the page's first paint is in its language.
+// writes it into the page's vorbe.js, after the table it makes from each
+// language's catalogue (prindeCubul.TRADUCERI, msgid -> the language's
+// words); index.html runs it after its elements, and shows nothing until
+// it has put the words in (the class cu-vorbe on <html>), so that the
+// page's first paint is in its language.
 //
 // The language: the one the player last played in (kept in localStorage
 // each time the game names it, plat_limba), else the first of the
@@ -73,6 +75,8 @@ prindeCubul.limba = (function (p) {
     opresteSunetul: N_('Oprește sunetul'),
     pornesteSunetul: N_('Pornește sunetul'),
     ecranComplet: N_('Ecran complet'),
+    // Translators: the bar, when the browser's storage cannot hold the game for playing without a network.
+    faraOffline: N_('Jocul nu poate fi păstrat pentru joc fără internet.'),
   };
   var CHEIE = 'prinde-cubul-limba';
   var limbi = p.DATE.limbi;
@@ -113,6 +117,7 @@ prindeCubul.limba = (function (p) {
     if (manifest) manifest.setAttribute('href', cod === limbi[0] ? 'manifest.webmanifest' : 'manifest.' + cod + '.webmanifest');
   }
   arata();
+  document.documentElement.classList.add('cu-vorbe');
 
   return {
     cod: function () { return cod; },
