@@ -1060,10 +1060,21 @@ primul_cub() {
   xdo mousemove 990 20 || return 1
   porneste_joc || return 1
   asteapta_ecran "menu" "$(meniu)" || return 1
-  intra_in_joc AB a b || return 1
-  citeste_jocul || return 1
-  PRIMUL=$CUB
-  [ -n "$PRIMUL" ] || { esec "no cube on the play field (see $(dovezi "no cube")-ecran.png)"; return 1; }
+  clic 500 281 "name entry" "$(ecran_nume "$(nume_gol)")" || return 1
+  # The play field: a cube that happens to land on the player at the start
+  # is caught at once, and the next one is read instead, as random.
+  # Start clicked as a person does, held 150 ms.
+  xdo mousemove 500 374 mousedown 1 sleep 0.15 mouseup 1 || return 1
+  local pana=$((SECONDS + T_ECRAN))
+  PRIMUL=
+  while [ -z "$PRIMUL" ]; do
+    citeste_jocul || return 1
+    [ -n "$JUCATOR" ] && PRIMUL=$CUB
+    if [ -z "$PRIMUL" ] && ((SECONDS > pana)); then
+      esec "no play field with a cube within ${T_ECRAN}s (see $(dovezi "no cube")-ecran.png)"
+      return 1
+    fi
+  done
   opreste "$JOC_PID"
   JOC_PID=
 }
