@@ -91,6 +91,8 @@ TEST_F(RecordCititTest, AnyRecordFileStartsTheGameWithWhatTheReadingGives)
         {"two records", fisier("15 99\n"), "", false, strain},
         {"a long word after blank lines", fisier("\n\n  abcdefghijklmnopqrstuvwxyz 99\n"), "", false, strain},
         {"~~", fisier("~~\n"), "", false, strain},
+        {"a sign before the digits", fisier("-15\n"), "", false, strain},
+        {"a high byte before the digits", fisier("\xb9" "9\n"), "", false, strain},
         {"a password file's first line", fisier("root:x:0:0:root:/root:/bin/bash\n"), "", false, strain},
         {"digits, then a letter", fisier("1234567890123x\n"), "", false, strain},
         {"bytes 0x00..0xFF", fisier(octeti(0, 255, false)), "", false, strain},

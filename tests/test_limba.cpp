@@ -358,6 +358,13 @@ TEST_F(CatalogTest, ADamagedCatalogueIsNeverReadAndTheGameSpeaksRomanian)
              scrie(c);
          },
          "a table past"},
+        {"its table of translations running past the end",
+         [](const std::string& b) {
+             std::string c = b;
+             camp(c, 16, (uint32_t)c.size() - 8);
+             scrie(c);
+         },
+         "a table past"},
         {"a string's offset far out",
          [](const std::string& b) {
              std::string c = b;
