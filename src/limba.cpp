@@ -2,10 +2,6 @@
 // at run time.
 #include "limba.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +13,7 @@
 #include "initializare.h"
 #include "platforma.h"
 #include "record.h"
+#include "scriere.h"
 #include "start.h"
 
 namespace {
@@ -39,34 +36,17 @@ const size_t catalog_cel_mult = 1 << 20;
 
 std::string catalog_stricat(const char* cale)
 {
-    int fd = open(cale, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? "" : std::strerror(errno);
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        return "not a regular file";
-    }
-    if ((size_t)st.st_size > catalog_cel_mult) {
-        close(fd);
-        return "longer than a catalogue can be";
-    }
     std::string date;
-    char buf[4096];
-    for (;;) {
-        ssize_t n = read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            int cauza = errno;
-            close(fd);
-            return std::strerror(cauza);
-        }
-        if (n == 0) break;
-        date.append(buf, (size_t)n);
-        if (date.size() > catalog_cel_mult) break;
+    int cauza;
+    switch (citeste_fisier(cale, catalog_cel_mult, &date, &cauza)) {
+    case fisier_citit: break;
+    case fisier_lipsa: return "";
+    case fisier_neobisnuit: return "not a regular file";
+    case fisier_prea_lung: return "longer than a catalogue can be";
+    case fisier_nedeschis:
+    case fisier_necitit: return std::strerror(cauza);
     }
-    close(fd);
     const uint64_t lung = date.size();
-    if (lung > catalog_cel_mult) return "longer than a catalogue can be";
     if (lung < 28) return "shorter than a catalogue's header";
 
     // The GNU .mo format: a magic number in the file's own byte order, a

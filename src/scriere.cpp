@@ -111,3 +111,37 @@ int pastreaza_deoparte(const std::string& fisier, std::string* deoparte)
     }
     return EEXIST;
 }
+
+citire_fisier citeste_fisier(const char* cale, size_t cel_mult, std::string* text, int* cauza)
+{
+    text->clear();
+    *cauza = 0;
+    int fd = open(cale, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *cauza = errno;
+        return errno == ENOENT || errno == ENOTDIR ? fisier_lipsa : fisier_nedeschis;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return fisier_neobisnuit;
+    }
+    char buf[4096];
+    for (;;) {
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            *cauza = errno;
+            close(fd);
+            return fisier_necitit;
+        }
+        if (n == 0) break;
+        text->append(buf, (size_t)n);
+        if (text->size() > cel_mult) {
+            close(fd);
+            return fisier_prea_lung;
+        }
+    }
+    close(fd);
+    return fisier_citit;
+}

@@ -40,6 +40,21 @@ bool e_legatura(const char* cale);
 // its new name, else an errno (EEXIST: every name taken).
 int pastreaza_deoparte(const std::string& fisier, std::string* deoparte);
 
+// What reading a small file whole found.
+enum citire_fisier {
+    fisier_citit,       // *text holds it
+    fisier_lipsa,       // nothing there (no such file, or a file where a folder of its path goes)
+    fisier_neobisnuit,  // a folder, a FIFO, a device: never opened to wait on
+    fisier_prea_lung,   // longer than the bound: not read past it
+    fisier_nedeschis,   // it could not be opened (*cauza: errno's reason)
+    fisier_necitit,     // it opened, and its reading failed (*cauza: errno's reason)
+};
+
+// Reads the file at cale into *text, at most cel_mult bytes, without ever
+// waiting (a FIFO or a device is not read), again after a read merely
+// interrupted.
+citire_fisier citeste_fisier(const char* cale, size_t cel_mult, std::string* text, int* cauza);
+
 // Writes all n bytes of date to fd, again after a call interrupted or cut
 // short. 0, or -1 with errno set.
 int scrie_tot(int fd, const char* date, size_t n);

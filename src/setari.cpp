@@ -1,7 +1,6 @@
 // The player's settings and their file.
 #include "setari.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,38 +66,16 @@ enum fel_citire {
 fel_citire citeste(const char* cale, _setari& s, std::string* motiv)
 {
     *motiv = "";
-    int fd = open(cale, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return citit_intreg;  // no file there
-        *motiv = cu_cauza("cannot open it", errno);
-        return necitit;
-    }
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        *motiv = "it is not a regular file";
-        return necitit;
-    }
     std::string text;
-    char buf[512];
-    for (;;) {
-        ssize_t n = read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            int cauza = errno;
-            close(fd);
-            *motiv = cu_cauza("cannot read it", cauza);
-            return necitit;
-        }
-        if (n == 0) break;
-        text.append(buf, (size_t)n);
-        if (text.size() > cel_mult) {
-            close(fd);
-            *motiv = "it is longer than a settings file can be";
-            return prea_lung;
-        }
+    int cauza;
+    switch (citeste_fisier(cale, cel_mult, &text, &cauza)) {
+    case fisier_citit: break;
+    case fisier_lipsa: return citit_intreg;
+    case fisier_neobisnuit: *motiv = "it is not a regular file"; return necitit;
+    case fisier_prea_lung: *motiv = "it is longer than a settings file can be"; return prea_lung;
+    case fisier_nedeschis: *motiv = cu_cauza("cannot open it", cauza); return necitit;
+    case fisier_necitit: *motiv = cu_cauza("cannot read it", cauza); return necitit;
     }
-    close(fd);
 
     int ignorate = 0;
     size_t inceput = 0;
