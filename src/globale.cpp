@@ -48,6 +48,18 @@ int setari_nesalvate;
 _fereastra fereastra;
 _stare_sunet stare_sunet;
 
+void reseteaza_numele()
+{
+    // The placeholder name that typing overwrites.
+    std::memset(nume, 0, sizeof nume);
+    std::strcpy(nume, " NUME");
+    dimnume = 0;
+}
+
+// The name entry writes its cursor after the name while it is open
+// (cadru_nume), and ends the name there when it closes.
+int nume_in_tastare() { return nume[dimnume] == '_'; }
+
 void reseteaza_globale()
 {
     MISCARE = 2;
@@ -70,12 +82,10 @@ void reseteaza_globale()
     for (_fantoma& f : power_up) f = _fantoma();
     for (_fantoma& f : cooldown) f = _fantoma();
 
-    // The score line; the placeholder name that typing overwrites.
+    // The score line; the name as a fresh process holds it.
     std::memset(nimerit, 0, sizeof nimerit);
     std::strcpy(nimerit, " Ai prins    cuburi,");
-    std::memset(nume, 0, sizeof nume);
-    std::strcpy(nume, " NUME");
-    dimnume = 0;
+    reseteaza_numele();
     // Romanian until the start-up chooses; its catalogues beside the data.
     limba = 0;
     limba_apasat = 0;

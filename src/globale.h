@@ -8,4 +8,9 @@
 // the sounds) is not released: close it first.
 void reseteaza_globale();
 
+// The name (nume, dimnume) as a fresh process holds it: the Romanian
+// placeholder " NUME", nothing typed. reseteaza_globale calls it; the name
+// otherwise outlives games.
+void reseteaza_numele();
+
 #endif

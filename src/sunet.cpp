@@ -16,6 +16,8 @@ void comuta_sunetul()
     stare_sunet.semn_pana_la = plat_ceas() + semn_durata;
 }
 
+int sunet_pornit() { return setari.sunet; }
+
 void deseneaza_semnul_sunetului()
 {
     _stare_sunet& s = stare_sunet;

@@ -260,13 +260,6 @@ void fara_asteptari()
     inainte_de_asteptari = nullptr;
 }
 
-void nume_nou()
-{
-    std::memset(nume, 0, sizeof nume);
-    std::strcpy(nume, " NUME");
-    dimnume = 0;
-}
-
 void liber(int n) { scenariu::script().elibereaza_tot().pointer(liber_x, liber_y).ridica().cadre(n); }
 
 Pixel pixel(SDL_Surface* s, int x, int y)

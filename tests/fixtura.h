@@ -108,10 +108,6 @@ const int liber_x = 990, liber_y = 300;
 // n idle frames: pointer out of the way, nothing held.
 void liber(int n);
 
-// The name buffer as a fresh run holds it: the placeholder " NUME", zeros
-// after it, nothing typed.
-void nume_nou();
-
 // The pixel at (x, y) of a 32-bit surface, with its alpha.
 struct Pixel {
     Uint8 r, g, b, a;

@@ -138,7 +138,7 @@ TEST_F(IntrareTest, EveryLetterTypedBetweenFramesIsTakenInOrder)
     };
     porneste();
     for (const auto& c : cazuri) {
-        nume_nou();
+        reseteaza_numele();
         scenariu::reseteaza();
         for (const PasNume& p : c.pasi) {
             Scenariu s = pas();

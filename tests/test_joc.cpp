@@ -109,7 +109,7 @@ TEST_F(GameTest, NameEntryEditsTheBufferAndDrawsTheCursorInIt)
     };
     porneste();
     for (const CazNume& c : cazuri) {
-        nume_nou();
+        reseteaza_numele();
         scenariu::reseteaza();
         for (const auto& taste : c.cadre) {
             Scenariu s = scenariu::script();
@@ -126,6 +126,44 @@ TEST_F(GameTest, NameEntryEditsTheBufferAndDrawsTheCursorInIt)
         EXPECT_EQ(vazut, c.desenat);
         EXPECT_EQ(scenariu::somnuri.size(), c.somnuri);
         for (Uint32 ms : scenariu::somnuri) EXPECT_EQ(ms, 175u);
+    }
+}
+
+// What the browser page's phone field follows (joc.h's nume_in_tastare):
+// open on every frame of the name entry, closed once it is left either way,
+// and closed for a fresh name that no entry has shown yet.
+TEST_F(GameTest, TheNameEntryIsOpenOnEachOfItsFramesAndClosedOnceLeft)
+{
+    struct CazIesire {
+        const char* ce;
+        std::function<void()> iesire;  // the steps that leave the entry
+        int intors;                    // what cadru_nume returns then
+    };
+    const std::vector<CazIesire> cazuri = {
+        {"Start clicked", [] { clic_pe(start, ec_nume); }, 1},
+        {"Escape", [] { scenariu::script().tasta(SDLK_ESCAPE).cadre(1); }, -1},
+    };
+    porneste();
+    for (const CazIesire& c : cazuri) {
+        SCOPED_TRACE(c.ce);
+        reseteaza_numele();
+        EXPECT_FALSE(nume_in_tastare());
+        scenariu::reseteaza();
+        _stare s;
+        pregateste(s);
+        scenariu::script().elibereaza_tot().pointer(liber_x, liber_y).tasta(SDLK_b).cadre(3);
+        c.iesire();
+        std::vector<int> deschisa;
+        scenariu::la_prezentare = [&] { deschisa.push_back(nume_in_tastare()); };
+        int intors;
+        while ((intors = cadru_nume()) == 0) {
+        }
+        scenariu::la_prezentare = nullptr;
+        EXPECT_EQ(intors, c.intors);
+        ASSERT_GE(deschisa.size(), 3u);
+        for (int d : deschisa) EXPECT_EQ(d, 1);
+        EXPECT_FALSE(nume_in_tastare());
+        EXPECT_STREQ(nume, "B");
     }
 }
 

@@ -382,7 +382,7 @@ TEST_F(TastaturaTest, ThePadSpellsTheName)
     };
     porneste();
     for (const auto& c : cazuri) {
-        nume_nou();
+        reseteaza_numele();
         scenariu::reseteaza();
         reseteaza_focus();
         _stare s;

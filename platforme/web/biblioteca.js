@@ -7,7 +7,7 @@
 // page's parts (pagina/*.js) reach through prindeCubul.
 //
 //   afisare    the frames shown: their count, the first one's time and the
-//              figures (read by pagina/teste.js), and the pace's wait for
+//              figures (read by tests/web/carlige.js), and the pace's wait for
 //              an animation frame
 //   emulatia   the emulation set up for the page, its environment telling
 //              the game the page's language; its sound stopped while the
@@ -25,9 +25,9 @@
 // prindeCubul.afisare.cadruAnimatie, prindeCubul.record.inainte,
 // prindeCubul.limbaJocului and prindeCubul.sfarsit.
 //
-// Reads from prindeCubul (pagina/): afisaj, contextAudio, poze, doarPanza,
-// atingere, pad, record, dupa, setareaSunet, faza, motiv, limba; tells
-// anunta('primulCadru').
+// Reads from prindeCubul (pagina/): afisaj, contextAudio, poze, doarPanza
+// (in the tests' build alone: PRINDE_CARLIGE), atingere, pad, record, dupa,
+// setareaSunet, faza, motiv, limba; tells anunta('primulCadru').
 
 // Included whether or not a C call names them: the page's parts use them.
 DEFAULT_LIBRARY_FUNCS_TO_INCLUDE.push('$afisare', '$emulatia');
@@ -389,9 +389,12 @@ mergeInto(LibraryManager.library, {
     var d = SDL.surfaces[dst];
     var s = SDL.surfaces[src];
     if (dst !== SDL.screen) return -1;
-    if (prindeCubul.doarPanza || src === dst || d.clipRect || d.width !== 1000 || d.height !== 750 || s.alpha !== 255) {
-      return -2;
-    }
+#if PRINDE_CARLIGE == 1
+    // The tests' build of the page only: the tests may have every frame
+    // drawn through the emulation (tests/web/carlige.js).
+    if (prindeCubul.doarPanza) return -2;
+#endif
+    if (src === dst || d.clipRect || d.width !== 1000 || d.height !== 750 || s.alpha !== 255) return -2;
     if (s.pixeliCopiati === undefined) return s.dinFisier ? 3 : 0;
     return s.pixeliCopiati;
   },

@@ -15,18 +15,9 @@
 #include <cstring>
 
 #include "cadru_web.h"
-#include "clase.h"
-#include "fereastra.h"
-#include "fisiere.h"
-#include "focus.h"
 #include "joc.h"
-#include "limba.h"
-#include "main.h"
 #include "platforma.h"
-#include "record.h"
 #include "ritm.h"
-#include "setari.h"
-#include "start.h"
 
 // The emulation defines this but its headers do not declare it.
 extern "C" Uint8* SDL_GetKeyState(int* numkeys);
@@ -297,30 +288,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* prinde_cubul_muzica_defect()
 }
 
 // The page's sound button: whether the sound is on, and M's own switch.
-extern "C" EMSCRIPTEN_KEEPALIVE int prinde_cubul_sunet() { return setari.sunet; }
+extern "C" EMSCRIPTEN_KEEPALIVE int prinde_cubul_sunet() { return sunet_pornit(); }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void prinde_cubul_comuta_sunetul() { comuta_sunetul(); }
 
-// What the page's tests read between frames: where the player, the cube and
-// the first ghost stand, the score line (and as drawn, in the game's
-// language), the name buffer with its length
-// (a "_" after the name while it is being typed), the record, the screen
-// (focus.h's ecran) and its focused button (-1: none shows), as JSON.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* prinde_cubul_stare()
-{
-    static char json[400];
-    std::snprintf(json, sizeof json,
-                  "{\"jucator\":[%d,%d],\"cub\":[%d,%d],\"fantoma\":[%d,%d,%d],"
-                  "\"nimerit\":\"%.21s\",\"linie\":\"%.60s\",\"nume\":\"%.21s\",\"dimnume\":%d,"
-                  "\"record\":\"%.12s\",\"ecran\":%d,\"focus\":%d}",
-                  player.x, player.y, catch_me.x, catch_me.y, fantoma[0].x, fantoma[0].y, fantoma[0].directie,
-                  nimerit, linia_scorului(), nume, dimnume, high, (int)ecran_curent(), focus_index(ecran_curent()));
-    return json;
-}
-
-// Whether the name entry shows (a "_" after the name): the page gives the
-// phone's keyboard a field to type into meanwhile.
-extern "C" EMSCRIPTEN_KEEPALIVE int prinde_cubul_tastare() { return nume[dimnume] == '_'; }
+// Whether the name entry is open: the page gives the phone's keyboard a
+// field to type into meanwhile. (What the browser tests read of the game is
+// in their own build of the page: tests/web/carlige.cpp.)
+extern "C" EMSCRIPTEN_KEEPALIVE int prinde_cubul_tastare() { return nume_in_tastare(); }
 
 // The page's program; the benchmark's scene (web/bench) brings its own.
 #ifndef PRINDE_FARA_MAIN

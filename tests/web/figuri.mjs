@@ -10,7 +10,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 
-import { CONSTRUIRE, PAGINA, ROMANA, asteapta, doarme, porneste_browser, porneste_server } from './pagina.mjs';
+import { CONSTRUIRE, PUBLICATA, ROMANA, asteapta, doarme, porneste_browser, porneste_server } from './pagina.mjs';
 
 const runde = Number(process.argv[2] || 7);
 const doar = process.argv[3] || '';
@@ -132,8 +132,8 @@ for (const incetinire of doar === 'load' ? [] : [1, 4, 6]) {
 
 for (const f of ['index.html', 'prinde-cubul.js', 'prinde-cubul.wasm', 'prinde-cubul.data', 'music.mp3', 'serviciu.js',
   '../prinde-cubul-web.zip']) {
-  const cale = path.join(PAGINA, f);
-  if (fs.existsSync(cale)) console.log(`${path.relative(path.join(PAGINA, "../.."), cale)}: ${fs.statSync(cale).size} bytes`);
+  const cale = path.join(PUBLICATA, f);
+  if (fs.existsSync(cale)) console.log(`${path.relative(path.join(PUBLICATA, "../.."), cale)}: ${fs.statSync(cale).size} bytes`);
 }
 await inchide();
 server.close();

@@ -1,6 +1,8 @@
 // The page's light-weight figures, printed (no pass or fail; tools/bench-web
-// runs this): build-web/pagina/ served as ./play web serves it (each file's
-// brotli or gzip copy), then
+// runs this): the tests' build of the page, build-web/pagina-teste/ (the
+// published page and the tests' hooks that the figures read, about 1 kB
+// more script), served as ./play web serves it (each file's brotli or gzip
+// copy), then
 //   - Lighthouse (the mobile preset: a slow 4G link, the CPU slowed 4 times;
 //     the median of the runs by performance) and its desktop preset: the
 //     scores for performance, accessibility, best practices and SEO, with
@@ -34,9 +36,10 @@ const comutatoare = ['--headless=new', '--disable-gpu', '--no-first-run', '--dis
   '--disable-component-update', '--disable-sync', '--mute-audio', ...(radacinaUnix ? ['--no-sandbox'] : [])];
 const TELEFON = 'Mozilla/5.0 (Linux; Android 14; Pixel 5) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36';
 
-// ./play web, unbuilt: the page as it stands in build-web/pagina/.
+// ./play web, unbuilt: the tests' page as it stands in build-web/pagina-teste/.
 const server = spawn(path.join(radacina, 'play'), ['web', '0'], { cwd: radacina,
-  env: { ...process.env, PRINDE_WEB_GATA: '1' }, stdio: ['ignore', 'pipe', 'inherit'] });
+  env: { ...process.env, PRINDE_WEB_GATA: '1', PRINDE_WEB_PAGINA: 'build-web/pagina-teste' },
+  stdio: ['ignore', 'pipe', 'inherit'] });
 const adresa = await new Promise((gata, esec) => {
   let iesire = '';
   server.stdout.on('data', (d) => {

@@ -13,7 +13,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import {
-  PAGINA, asteapta, asteapta_imaginea, clic, doarme, la_joc, pagina_noua, pentru_fisier, treci_de_poarta,
+  PAGINA, PUBLICATA, asteapta, asteapta_imaginea, clic, doarme, la_joc, pagina_noua, pentru_fisier, treci_de_poarta,
 } from './pagina.mjs';
 
 const radacina = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
@@ -283,7 +283,7 @@ test('a new build served after a visit is the one the next visit runs, the recor
 });
 
 test('the zip holds the page with index.html at its root and relative paths only', () => {
-  const zip = path.join(PAGINA, '..', 'prinde-cubul-web.zip');
+  const zip = path.join(PUBLICATA, '..', 'prinde-cubul-web.zip');
   const lista = execFileSync('python3', ['-c',
     'import sys, zipfile; print("\\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))', zip], { encoding: 'utf8' })
     .trim().split('\n');
@@ -295,7 +295,7 @@ test('the zip holds the page with index.html at its root and relative paths only
   // The compressed copies are the server's: a portal compresses for itself.
   for (const f of lista) assert.doesNotMatch(f, /\.(br|gz)$/, `${f} in the zip`);
   // The page refers to its files by relative paths only.
-  const index = fs.readFileSync(path.join(PAGINA, 'index.html'), 'utf8');
+  const index = fs.readFileSync(path.join(PUBLICATA, 'index.html'), 'utf8');
   for (const [, url] of index.matchAll(/(?:src|href)="([^"]+)"/g)) {
     assert.ok(!/^(\/|[a-z]+:\/\/)/.test(url), `index.html: ${url}`);
   }

@@ -12,10 +12,13 @@ import { after, afterEach, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 const radacina = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
-// The page's folder, all a host publishes (tools/web-build), and the build
-// tree beside it, which holds the bench's pages (bench/) and the page's
-// data as the build made them (date/).
-export const PAGINA = process.env.PAGINA_WEB || path.join(radacina, 'build-web', 'pagina');
+// The page the cases load: the tests' build of it (tools/web-build), the
+// published page with the tests' hooks in its program (carlige.cpp,
+// carlige.js); the published page's folder, all a host publishes; and the
+// build tree beside them, which holds the bench's pages (bench/) and the
+// page's data as the build made them (date/).
+export const PAGINA = process.env.PAGINA_WEB_TESTE || path.join(radacina, 'build-web', 'pagina-teste');
+export const PUBLICATA = process.env.PAGINA_WEB || path.join(radacina, 'build-web', 'pagina');
 export const CONSTRUIRE = path.join(radacina, 'build-web', 'cmake');
 // The native frames (build/tests/capturi's BMPs turned into raw RGB by ./run).
 export const CAPTURI = process.env.CAPTURI_NATIVE || '';
@@ -47,11 +50,14 @@ export async function porneste_server(dosar = PAGINA) {
   return { server, adresa: `http://127.0.0.1:${server.address().port}/` };
 }
 
-// ./play web of the checkout at loc (this one unless given), serving its
-// page's folder as it stands: its address, and how to stop it.
-export async function porneste_play(loc = radacina) {
-  const server = spawn(path.join(loc, 'play'), ['web', '0'], { env: { ...process.env, PRINDE_WEB_GATA: '1' },
-    stdio: ['ignore', 'pipe', 'inherit'] });
+// ./play web of the checkout at loc, serving a folder as it stands: this
+// checkout's tests' page unless told (dosar null: loc's published page,
+// build-web/pagina/). Its address, and how to stop it.
+export async function porneste_play(loc = radacina, dosar = PAGINA) {
+  const env = { ...process.env, PRINDE_WEB_GATA: '1' };
+  if (dosar) env.PRINDE_WEB_PAGINA = dosar;
+  else delete env.PRINDE_WEB_PAGINA;
+  const server = spawn(path.join(loc, 'play'), ['web', '0'], { env, stdio: ['ignore', 'pipe', 'inherit'] });
   const adresa = await new Promise((gata, esec) => {
     let iesire = '';
     server.stdout.on('data', (d) => {

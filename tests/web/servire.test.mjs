@@ -16,7 +16,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import zlib from 'node:zlib';
 
-import { PAGINA, porneste_play } from './pagina.mjs';
+import { PAGINA, PUBLICATA, porneste_play } from './pagina.mjs';
 
 const radacina = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
 let play, adresa, port;
@@ -32,12 +32,12 @@ const SECRET = 'nothing outside the page\n';
 before(async () => {
   fs.copyFileSync(path.join(radacina, 'play'), path.join(loc, 'play'));
   fs.chmodSync(path.join(loc, 'play'), 0o755);
-  fs.cpSync(PAGINA, DOSAR, { recursive: true, preserveTimestamps: true });
+  fs.cpSync(PUBLICATA, DOSAR, { recursive: true, preserveTimestamps: true });
   fs.writeFileSync(path.join(loc, 'build-web', 'secret.txt'), SECRET);
   fs.symlinkSync('joc.webp', path.join(DOSAR, 'poze', 'legat.webp'));
   fs.symlinkSync('../secret.txt', path.join(DOSAR, 'afara.txt'));
   fs.symlinkSync(path.join(loc, 'build-web'), path.join(DOSAR, 'sus'));
-  play = await porneste_play(loc);
+  play = await porneste_play(loc, null);
   adresa = play.adresa;
   port = Number(new URL(adresa).port);
 });
@@ -250,15 +250,28 @@ test('the published folder holds the page alone: no build tree, no library, no M
   const cauta = (d) => {
     for (const e of fs.readdirSync(d, { withFileTypes: true })) {
       const cale = path.join(d, e.name);
-      gasite.push(path.relative(PAGINA, cale));
+      gasite.push(path.relative(PUBLICATA, cale));
       if (e.isDirectory()) cauta(cale);
     }
   };
-  cauta(PAGINA);
+  cauta(PUBLICATA);
   assert.ok(gasite.includes('index.html') && gasite.includes('prinde-cubul.wasm'), `the page: ${gasite}`);
   for (const f of gasite) {
     assert.doesNotMatch(path.basename(f),
       /^(CMakeCache\.txt|CMakeFiles|Makefile|cmake_install\.cmake|cmake|build\.ninja)$|\.(a|o|obj|zip)$/, f);
   }
-  assert.ok(fs.existsSync(path.join(PAGINA, '..', 'prinde-cubul-web.zip')), 'the zip beside the folder');
+  assert.ok(fs.existsSync(path.join(PUBLICATA, '..', 'prinde-cubul-web.zip')), 'the zip beside the folder');
+});
+
+test('the published page holds none of the tests\' hooks; the tests\' build of it holds each', () => {
+  // What the tests read and set: the game's state, the body's marks they
+  // wait on, the frames drawn through the emulation alone.
+  const carlige = ['_prinde_cubul_stare', 'pozeSosite', 'doarPanza', '.timpi=function', '.stare=function'];
+  const program = (d) => fs.readFileSync(path.join(d, 'prinde-cubul.js'), 'utf8').replace(/\s+/g, '');
+  const publicat = program(PUBLICATA);
+  const teste = program(PAGINA);
+  for (const c of carlige) {
+    assert.ok(teste.includes(c), `${c} in the tests' build`);
+    assert.ok(!publicat.includes(c), `${c} in the published page`);
+  }
 });

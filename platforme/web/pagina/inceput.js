@@ -22,7 +22,8 @@
 //                     it has ended; schimba(noua), poarta.js's alone;
 //                     asculta(f), f(noua) at each change
 //   anunta(ce, v), asculta(ce, f)  what happened, for the tests' hooks
-//                     (teste.js): poartaGata, primulCadru, pozaSosita,
+//                     (tests/web/carlige.js, in the tests' build of the
+//                     page): poartaGata, primulCadru, pozaSosita,
 //                     recordSalvat
 //   afisaj            the canvas on show's 2D context: the gate draws on it,
 //                     and each finished frame is copied onto it
@@ -43,8 +44,8 @@
 //   motiv(eroare)     an error's message, for the console
 // The other parts add themselves under their own names: poarta and
 // sfarsit (poarta.js), atingere, pad, record, setareaSunet (sunet.js), offline,
-// dupa, limbaJocului (limba.js), and the tests' hooks (teste.js); afisare
-// and emulatia come from biblioteca.js.
+// dupa, limbaJocului (limba.js), and in the tests' build the tests' hooks
+// (tests/web/carlige.js); afisare and emulatia come from biblioteca.js.
 //
 // The page (index.html) holds the elements named in the parts:
 //   #canvas   the canvas the game draws on; it lies under #afisaj and takes

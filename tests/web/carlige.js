@@ -1,11 +1,12 @@
-// What the page's tests and figures read (tests/web): frames shown, when
-// the first one was, the time they took, and the game's state between
-// frames. The game never calls these.
+// What the browser tests and figures read (tests/web), in the tests' build
+// of the page only (tools/web-build: build-web/pagina-teste/; the page that
+// ships has none of it): frames shown, when the first one was, the time they
+// took, and the game's state between frames. The game never calls these.
 //
 // Reads from prindeCubul: afisare and emulatia.suprafata() (biblioteca.js:
 // the frames and their times, the pictures the game loaded); faza and
-// what the parts tell (asculta); the game's _prinde_cubul_stare(), its
-// state as JSON.
+// what the parts tell (asculta); the game's _prinde_cubul_stare()
+// (carlige.cpp, beside this file), its state as JSON.
 // Shows on the page's body, for the tests and the figures to wait on:
 //   data-stare         the page's state (faza)
 //   data-poarta-gata   performance.now() when the gate opened
@@ -48,10 +49,5 @@
     return { cadre: p.afisare.cadre, joc: t.joc, copie: t.copie, copiate: t.copiate, dinMemorie: t.dinMemorie };
   };
   p.suprafata = function (cale) { return p.emulatia.suprafata(cale); };
-  p.stare = function () {
-    var s = JSON.parse(UTF8ToString(_prinde_cubul_stare()));
-    s.tastare = s.nume.charAt(s.dimnume) === '_';
-    s.nume = s.nume.slice(0, s.dimnume);
-    return s;
-  };
+  p.stare = function () { return JSON.parse(UTF8ToString(_prinde_cubul_stare())); };
 })(prindeCubul);

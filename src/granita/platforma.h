@@ -17,7 +17,8 @@
 // The game makes these library calls itself, the same on every platform,
 // because they are the game's own work, not the world's:
 //   start-up (main.cpp): SDL_Init and SDL_InitSubSystem, SDL_SetVideoMode,
-//     TTF_Init and TTF_OpenFont, Mix_OpenAudio, Mix_QuerySpec
+//     TTF_Init and TTF_OpenFont, Mix_OpenAudio; Mix_QuerySpec
+//     (initializare.cpp: the format the sounds are loaded for)
 //   pictures and text (functii.cpp, start.cpp): IMG_Load,
 //     SDL_DisplayFormat(Alpha), SDL_BlitSurface, SDL_FreeSurface,
 //     TTF_RenderText_Solid, TTF_SizeText; SDL_Quit at the end

@@ -1,10 +1,10 @@
 // The game's side of the seam: everything a platform (platforme/) may call
 // in the game. platforma.h is the other side, what the game asks of the
-// platform. The desktop's and the tests' platforms include only these two
-// of the game's headers, and the desktop's the folder helper of scriere.h
-// (no game state in it: its folders follow the game's rule); the browser's
-// also reads what its page shows and its tests inspect (platforma_web.cpp
-// names those).
+// platform. The two stand in src/granita/, the only folder of the game's
+// headers a platform sees (CMakeLists.txt), beside scriere.h, whose folder
+// helper the desktop shares (no game state in it: its folders follow the
+// game's rule). A platform that includes any other of the game's headers
+// does not build; the tests reach the game's inside from tests/.
 #ifndef JOC_H
 #define JOC_H
 
@@ -35,6 +35,14 @@ int SDL_main(int argc, char** args);
 // Sound on or off, as M switches it; saved, the sign shown (the browser
 // page's sound button).
 void comuta_sunetul();
+
+// 1 while the sound is on (the browser page's sound button shows it).
+int sunet_pornit();
+
+// 1 while the name entry is open, the cursor ("_") after the name typed so
+// far: the browser page gives a phone's keyboard a field to type into
+// meanwhile.
+int nume_in_tastare();
 
 // The sample rate and channel count an MP3 file's layer III frames share (0
 // and 0 when they change partway); NULL for such a file, else what is wrong
