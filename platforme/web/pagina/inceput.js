@@ -19,7 +19,8 @@
 //                     (the click-to-play gate), joc (the game runs),
 //                     sfarsit (the game ended) or eroare (an error ended
 //                     it); joaca() and terminat(), whether it runs, whether
-//                     it has ended; schimba(noua), poarta.js's alone;
+//                     it has ended (body.terminat shows it to the style
+//                     sheet); schimba(noua), poarta.js's alone;
 //                     asculta(f), f(noua) at each change
 //   anunta(ce, v), asculta(ce, f)  what happened, for the tests' hooks
 //                     (tests/web/carlige.js, in the tests' build of the
@@ -68,6 +69,8 @@ var prindeCubul = (function (p) {
         terminat: function () { return acum === 'sfarsit' || acum === 'eroare'; },
         schimba: function (noua) {
           acum = noua;
+          // the page's look follows (pagina.css): once it has ended, the panel alone
+          document.body.classList.toggle('terminat', noua === 'sfarsit' || noua === 'eroare');
           lor.forEach(function (f) { f(noua); });
         },
         asculta: function (f) { lor.push(f); },

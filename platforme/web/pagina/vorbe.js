@@ -30,7 +30,10 @@
 //   arata()          the words shown anew, once an element names others
 //
 // The page's elements name their words: data-vorbe="text:cheie" puts the
-// word in the element's text, "ATTRIBUTE:cheie" in that attribute (a space
+// word in the element's text, "bucati:cheie" puts it in as its clauses, one
+// span.bucata each, cut after each ';' or '.' inside it (the punctuation
+// begins the next clause: the bar's hint shows the clauses that fit, and the
+// last one shown ends cleanly), "ATTRIBUTE:cheie" in that attribute (a space
 // between several).
 
 prindeCubul.limba = (function (p) {
@@ -104,12 +107,25 @@ prindeCubul.limba = (function (p) {
     return (tabel && tabel[ro]) || ro;
   }
 
+  // "A; b. C." as "A", "; b", ". C.": each clause a span.
+  function puneBucati(e, text) {
+    var parti = text.split(/([;.]\s+)/);
+    e.textContent = '';
+    for (var i = 0; i < parti.length; i += 2) {
+      var bucata = document.createElement('span');
+      bucata.className = 'bucata';
+      bucata.textContent = (i ? parti[i - 1] : '') + parti[i];
+      e.appendChild(bucata);
+    }
+  }
+
   function arata() {
     document.documentElement.lang = cod;
     document.querySelectorAll('[data-vorbe]').forEach(function (e) {
       e.dataset.vorbe.split(' ').forEach(function (pereche) {
         var parti = pereche.split(':');
         if (parti[0] === 'text') e.textContent = vorba(parti[1]);
+        else if (parti[0] === 'bucati') puneBucati(e, vorba(parti[1]));
         else e.setAttribute(parti[0], vorba(parti[1]));
       });
     });
