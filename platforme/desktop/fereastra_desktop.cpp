@@ -93,10 +93,12 @@ void potriveste_acum()
     if (ecran < 0 || s->loc_util(ecran, &loc) < 0) return;
     int sus = 0, stanga = 0, jos = 0, dreapta = 0;
     if (s->margini(f, &sus, &stanga, &jos, &dreapta) < 0) sus = stanga = jos = dreapta = 0;
-    int w, h;
+    int w, h, loc_w = loc.w - stanga - dreapta, loc_h = loc.h - sus - jos;
     s->marime(f, &w, &h);
-    desktop::Marime m = desktop::marime_potrivita(loc.w - stanga - dreapta, loc.h - sus - jos);
-    if (w > m.w || h > m.h) s->seteaza_marimea(f, w = m.w, h = m.h);
+    if (w > loc_w || h > loc_h) {
+        desktop::Marime m = desktop::marime_potrivita(loc_w, loc_h);
+        s->seteaza_marimea(f, w = m.w, h = m.h);
+    }
     int x, y;
     s->pozitie(f, &x, &y);
     int nou_x = std::max(loc.x + stanga, std::min(x, loc.x + loc.w - dreapta - w));
