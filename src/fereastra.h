@@ -36,7 +36,7 @@ int a_privit_in_alta_parte();
 // held when the player looked away, until they are let go.
 Uint8* taste_jucator();
 
-// Full screen or a 1000 x 750 window (F11, Alt+Enter), where the platform
+// Full screen or a window (F11, Alt+Enter), where the platform
 // has the choice; saved.
 void comuta_ecranul();
 

@@ -9,7 +9,7 @@
 
 struct _setari {
     int sunet = 1;          // 1: music and clicks play
-    int ecran_complet = 1;  // 1: full screen; 0: a 1000 x 750 window
+    int ecran_complet = 1;  // 1: full screen; 0: a window
     std::string limba;      // the language the player chose on the menu
                             // (limba.h's codes); empty: the system's
 };

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "fereastra_desktop.h"
 #include "limba_glibc.h"
 #include "platforma.h"
 #include "ritm.h"
@@ -225,6 +226,9 @@ void plat_asteapta(Uint32 ms)
 void plat_prezinta(SDL_Surface* ecran)
 {
     static _ritm ritm;
+    // The game's window, from its first frame on: one the player may
+    // resize, fit to the screen.
+    desktop::la_prezentare();
     if (desktop::arata_cadrul) {
         bool minimizata = (SDL_GetAppState() & SDL_APPACTIVE) == 0;
         if (!minimizata && de_afisat(ecran)) SDL_Flip(ecran);
@@ -250,14 +254,16 @@ void plat_limba(const char* cod) { limba_glibc(cod); }
 
 // sdl12-compat switches its window in place: the display surface stays the
 // same, and the full-screen picture is the game's 1000 x 750 scaled to the
-// screen.
+// screen. The window it comes back to is fit to the screen.
 int plat_ecran_complet(int complet)
 {
     SDL_Surface* ecran = SDL_GetVideoSurface();
     if (ecran == NULL) return 0;
     if (((ecran->flags & SDL_FULLSCREEN) != 0) == (complet != 0)) return 1;
     reafiseaza = true;
-    return SDL_WM_ToggleFullScreen(ecran);
+    if (!SDL_WM_ToggleFullScreen(ecran)) return 0;
+    if (!complet) desktop::fereastra_potrivita();
+    return 1;
 }
 
 void plat_iesire(int cod) { std::exit(cod); }

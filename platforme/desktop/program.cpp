@@ -17,6 +17,7 @@
 #include <string>
 
 #include "dosare.h"
+#include "fereastra_desktop.h"
 #include "joc.h"
 #include "limba_glibc.h"
 
@@ -85,9 +86,39 @@ static std::string variabila(const char* nume)
     return std::string(nume) + (v != NULL ? std::string("=") + v : std::string(" unset"));
 }
 
+// The game's icon: the checkout's, dist/icons beside the "resources" that
+// the data folder or the program's folder holds (a build folder's links to
+// the checkout's), else the installed one, DOSAR_ICONITE_INSTALAT relative
+// to the installed executable. Null when there is none.
+static const char* cauta_iconita()
+{
+    static const char* const iconita = "/128x128/apps/prinde-cubul.png";
+    static std::string gasita;
+    std::string dosar = ".";
+    char cale[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", cale, sizeof cale - 1);
+    if (n > 0) {
+        cale[n] = '\0';
+        dosar = dirname(cale);
+    }
+    std::string locuri[3];
+    for (int i = 0; i < 2; i++) {
+        char resurse[PATH_MAX];
+        if (realpath(i == 0 ? "resources" : (dosar + "/resources").c_str(), resurse) != nullptr)
+            locuri[i] = std::string(resurse) + "/../dist/icons" + iconita;
+    }
+#ifdef DOSAR_ICONITE_INSTALAT
+    if (n > 0) locuri[2] = dosar + "/" + DOSAR_ICONITE_INSTALAT + iconita;
+#endif
+    for (const std::string& loc : locuri) {
+        if (!loc.empty() && access(loc.c_str(), R_OK) == 0) return (gasita = loc).c_str();
+    }
+    return nullptr;
+}
+
 // Brings SDL's video up before the game does: on a desktop with no display
 // to open, the player learns why in one line instead of a game shown
-// nowhere.
+// nowhere. The window the game opens gets its title and icon here.
 static void porneste_ecranul()
 {
     // Each present waits for the display's refresh, so sprites move at the
@@ -108,6 +139,7 @@ static void porneste_ecranul()
                             variabila("DISPLAY") + ", " + variabila("WAYLAND_DISPLAY") + ")";
         fara_ecran(motiv.c_str());
     }
+    desktop::titlu_si_iconita(cauta_iconita());
 }
 
 // The translations' catalogues: "locale" beside the program (a build

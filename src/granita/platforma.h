@@ -138,7 +138,8 @@ void plat_setari_salvate(const char* cale);
 // around the game lets the page follow.
 void plat_limba(const char* cod);
 
-// Switches the display to full screen (1) or a 1000 x 750 window (0),
+// Switches the display to full screen (1) or a window (0) of the game's
+// 1000 x 750 (the desktop's may be resized, the picture scaled to it),
 // keeping the display surface and the game's pace. 1 when done; 0 when it
 // failed, or where the display's size is not the game's to choose (a
 // browser, whose F11 is its own).

@@ -15,7 +15,9 @@
 #   CASE          the cases to run (default: all)
 # ECRAN_CAUTA names cauta_pe_ecran, which finds the sprites on the screen for
 # the case that plays a whole game (default: beside TEXT_HELPER);
-# ECRAN_PAD_VIRTUAL the virtual pad's library, for the pad cases.
+# ECRAN_PAD_VIRTUAL the virtual pad's library, for the pad cases;
+# ECRAN_ICONITA the icon the window should have (default: DATA's
+# dist/icons/128x128/apps/prinde-cubul.png).
 # ECRAN_PASTREAZA=1 keeps the work folder (last screens, logs, expected
 # pictures) and prints where it is.
 # Prints one PASS/FAIL line per case. Exit: 0 all passed, 1 a case failed,
@@ -46,7 +48,7 @@ done
 # The cases of a desktop's window manager need one.
 for nume in "${@:-privire_in_alta_parte}"; do
   case $nume in
-    privire_in_alta_parte | ecran_complet)
+    privire_in_alta_parte | ecran_complet | fereastra | fereastra_dupa_ecran_complet)
       if ! command -v openbox >/dev/null; then
         if [ "${ECRAN_UNELTE_CERUTE:-0}" = 1 ]; then
           echo "FAIL: openbox is not installed, and this run requires it"
@@ -1505,6 +1507,189 @@ asteapta_fereastra() {
   esec "$1: no 1000x750 window showing the menu (window $geom; $DETALIU)"
 }
 
+# ---------------------------------------------------------------------------
+# The window: its name, its icon, its size and the picture scaled in it
+# ---------------------------------------------------------------------------
+
+# geometrie WINDOW: the window's inside on the screen in FX FY FW FH, and
+# the window manager's borders around it (_NET_FRAME_EXTENTS) in BS BD BSU
+# BJ (left, right, top, bottom; empty while it has set none).
+FX='' FY='' FW='' FH='' BS='' BD='' BSU='' BJ=''
+geometrie() {
+  local info
+  info=$(timeout 5 xwininfo -id "$1" 2>/dev/null) || return 1
+  FX=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+  FY=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+  FW=$(awk '/Width:/ { print $2 }' <<<"$info")
+  FH=$(awk '/Height:/ { print $2 }' <<<"$info")
+  IFS=', ' read -r BS BD BSU BJ < <(timeout 5 xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^.* = //p') || true
+  [[ $FX =~ ^-?[0-9]+$ && $FY =~ ^-?[0-9]+$ && $FW =~ ^[0-9]+$ && $FH =~ ^[0-9]+$ ]]
+}
+
+# The window's name (WM_NAME and _NET_WM_NAME) is the game's, and its icon
+# (_NET_WM_ICON) is the game's own picture, pixel for pixel.
+nume_si_iconita() {
+  local nume retea iconita=${ECRAN_ICONITA:-$DATE/dist/icons/128x128/apps/prinde-cubul.png}
+  nume=$(timeout 5 xprop -id "$1" WM_NAME 2>/dev/null | sed -n 's/^WM_NAME([A-Z_0-9]*) = //p')
+  retea=$(timeout 5 xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME([A-Z_0-9]*) = //p')
+  [ "$nume" = '"Prinde Cubul"' ] && [ "$retea" = '"Prinde Cubul"' ] ||
+    { esec "the window is named ${nume:-nothing} (WM_NAME), ${retea:-nothing} (_NET_WM_NAME), not \"Prinde Cubul\""; return 1; }
+  timeout 5 xprop -id "$1" -notype 32c _NET_WM_ICON >"$CAZ/iconita.txt" 2>&1 || true
+  /usr/bin/python3 - "$CAZ/iconita.txt" "$iconita" 2>"$CAZ/iconita.log" <<'PY' ||
+import sys
+from PIL import Image
+text = open(sys.argv[1]).read()
+if '=' not in text:
+    sys.exit('no _NET_WM_ICON: ' + text.strip())
+v = [int(x) for x in text.split('=', 1)[1].replace(',', ' ').split()]
+poza = Image.open(sys.argv[2]).convert('RGBA')
+if (v[0], v[1]) != poza.size:
+    sys.exit('the icon is %dx%d, the game\'s %dx%d' % (v[0], v[1], poza.size[0], poza.size[1]))
+for i, (r, g, b, a) in enumerate(poza.getdata()):
+    p = v[2 + i]
+    pa, pr, pg, pb = p >> 24 & 255, p >> 16 & 255, p >> 8 & 255, p & 255
+    # A transparent pixel's colour is nobody's.
+    rau = abs(pa - a) > 1 if a == 0 or pa == 0 else max(abs(pa - a), abs(pr - r), abs(pg - g), abs(pb - b)) > 1
+    if rau:
+        sys.exit('the icon\'s pixel %d,%d is ARGB %d,%d,%d,%d; the game\'s RGBA %d,%d,%d,%d'
+                 % (i % v[0], i // v[0], pa, pr, pg, pb, r, g, b, a))
+PY
+    { esec "not the game's icon ($iconita): $(tail -n 1 "$CAZ/iconita.log")"; return 1; }
+}
+
+# asteapta_incadrata WHAT WINDOW SCREEN_W SCREEN_H: waits until the window,
+# its borders included, lies within the screen, no larger than the game
+# (1000 x 750) and with its aspect (4:3).
+asteapta_incadrata() {
+  local pana=$((SECONDS + T_ECRAN))
+  while :; do
+    if geometrie "$2" && [ -n "$BJ" ] && ((FX - BS >= 0 && FY - BSU >= 0 && FX + FW + BD <= $3 &&
+      FY + FH + BJ <= $4 && FW <= 1000 && FH <= 750 && FW * 3 == FH * 4)); then
+      return 0
+    fi
+    ((SECONDS > pana)) && break
+    sleep 0.1
+  done
+  esec "$1: the window ${FW}x$FH at $FX,$FY, borders ${BS:-?},${BD:-?},${BSU:-?},${BJ:-?} (left, right, top, bottom), is no 4:3 window of at most 1000x750 within the ${3}x$4 screen"
+}
+
+# The game's picture in the window of the last geometrie: its 1000 x 750
+# scaled to the window, its aspect kept, in the middle; in PX PY (on the
+# screen) PW PH.
+PX='' PY='' PW='' PH=''
+locul_pozei() {
+  if ((FW * 750 <= FH * 1000)); then
+    PW=$FW PH=$((FW * 750 / 1000))
+  else
+    PW=$((FH * 1000 / 750)) PH=$FH
+  fi
+  PX=$((FX + (FW - PW) / 2)) PY=$((FY + (FH - PH) / 2))
+}
+
+# asteapta_in_fereastra WHAT WINDOW EXPECTED SIZE: waits until the window's
+# inside is SIZE (WxH, or a pattern of it) and shows EXPECTED scaled to it:
+# the picture in the middle, its aspect kept, black beside it (or above and
+# below).
+asteapta_in_fereastra() {
+  local pana=$((SECONDS + T_ECRAN)) rmse='' comparat='' benzi negru
+  while :; do
+    if geometrie "$2" && [[ ${FW}x$FH == $4 ]] && captura "$CAZ/ecran.ppm"; then
+      locul_pozei
+      # Compared at the picture's size: scaled down and up again, the
+      # picture would lose more than a wrong button shows.
+      convert "$CAZ/ecran.ppm" -crop "${PW}x$PH+$PX+$PY" +repage "$CAZ/scalat.ppm"
+      convert "$3" -resize "${PW}x$PH!" "$CAZ/asteptat_scalat.ppm"
+      comparat=$(compare -metric RMSE "$CAZ/scalat.ppm" "$CAZ/asteptat_scalat.ppm" null: 2>&1) || true
+      rmse=$(sed -n 's/.*(\(.*\)).*/\1/p' <<<"$comparat")
+      # The black on either side, 2 pixels off the picture's edge (the
+      # scaling's rounding); none in a window of the game's aspect.
+      benzi=()
+      if ((PX - FX > 2)); then
+        benzi=(\( -clone 0 -crop "$((PX - FX - 2))x$FH+$FX+$FY" \)
+          \( -clone 0 -crop "$((FX + FW - PX - PW - 2))x$FH+$((PX + PW + 2))+$FY" \))
+      elif ((PY - FY > 2)); then
+        benzi=(\( -clone 0 -crop "${FW}x$((PY - FY - 2))+$FX+$FY" \)
+          \( -clone 0 -crop "${FW}x$((FY + FH - PY - PH - 2))+$FX+$((PY + PH + 2))" \))
+      fi
+      negru=0
+      if [ ${#benzi[@]} -gt 0 ]; then
+        negru=$(convert "$CAZ/ecran.ppm" "${benzi[@]}" -delete 0 -append -format '%[fx:maxima]' info: 2>&1)
+      fi
+      if awk -v r="$rmse" 'BEGIN { exit !(r != "" && r < 0.03) }' && [ "$negru" = 0 ]; then
+        return 0
+      fi
+    fi
+    ((SECONDS > pana)) && break
+    sleep 0.2
+  done
+  cp "$CAZ/ecran.ppm" "$ESECURI/$(basename "$CAZ")-ecran.ppm" 2>/dev/null || true
+  esec "$1: not the picture scaled to a $4 window, black beside it (window ${FW}x$FH, RMSE ${rmse:-none${comparat:+: compare said $comparat}}, the black's brightest ${negru:-unread})"
+}
+
+# clic_scalat X Y WHAT WINDOW EXPECTED SIZE: the mouse button held at the
+# game's pixel X Y as the window scales it, until the window shows EXPECTED.
+clic_scalat() {
+  local stare=0
+  geometrie "$4" || { esec "$3: no geometry of the game's window"; return 1; }
+  locul_pozei
+  xdo mousemove $((PX + $1 * PW / 1000)) $((PY + $2 * PH / 750)) mousedown 1 || return 1
+  asteapta_in_fereastra "$3" "$4" "$5" "$6" || stare=1
+  xdo mouseup 1 || return 1
+  return "$stare"
+}
+
+# Maximises the window as a player does under openbox, by a double click on
+# its title bar, and waits until the window manager says it is.
+maximizeaza() {
+  local pana=$((SECONDS + T_ECRAN)) stare=''
+  geometrie "$1" || { esec "no geometry of the game's window"; return 1; }
+  xdo mousemove $((FX + FW / 2)) $((FY - BSU / 2)) click --repeat 2 --delay 80 1 || return 1
+  while :; do
+    stare=$(timeout 5 xprop -id "$1" _NET_WM_STATE 2>/dev/null)
+    [[ $stare == *_NET_WM_STATE_MAXIMIZED_VERT* && $stare == *_NET_WM_STATE_MAXIMIZED_HORZ* ]] && return 0
+    ((SECONDS > pana)) && break
+    sleep 0.1
+  done
+  esec "a double click on the title bar did not maximise the window ($stare)"
+}
+
+# A game started in a window on a laptop's 1366 x 768 screen: the window
+# named Prinde Cubul with the game's icon, fit to the screen with its title
+# bar; resized, the menu scaled into it, letterboxed, and a click at the
+# Instructions button's scaled place opens them; maximised, the same, and
+# the instructions' Back at its scaled place goes back to the menu.
+caz_fereastra() {
+  local joc
+  mkdir -p "$CAZ/joc/resources" && printf 'ecran_complet=0\n' >"$CAZ/joc/resources/setari.cfg" ||
+    { esec "cannot write the settings file"; return 1; }
+  porneste_x_cu_ferestre 1366x768 && porneste_joc || return 1
+  joc=$(fereastra_jocului)
+  [ -n "$joc" ] || { esec "no window of the game"; return 1; }
+  nume_si_iconita "$joc" || return 1
+  asteapta_incadrata "at start" "$joc" 1366 768 || return 1
+  asteapta_in_fereastra "the menu in the first window" "$joc" "$(meniu)" "${FW}x$FH" || return 1
+  xdo windowsize "$joc" 1200 500 || return 1
+  asteapta_in_fereastra "the menu in a 1200x500 window" "$joc" "$(meniu)" 1200x500 || return 1
+  clic_scalat 500 374 "the instructions, clicked in a 1200x500 window" "$joc" "$(instructiuni)" 1200x500 || return 1
+  maximizeaza "$joc" || return 1
+  asteapta_in_fereastra "the instructions in the maximised window" "$joc" "$(instructiuni)" '1366x*' || return 1
+  clic_scalat 800 718 "the menu after Back, in the maximised window" "$joc" "$(meniu)" '1366x*'
+}
+
+# Started in full screen on a 1366 x 768 screen, F11 gives a window that
+# fits the screen with its title bar, and that the player may resize.
+caz_fereastra_dupa_ecran_complet() {
+  local joc
+  porneste_x_cu_ferestre 1366x768 && porneste_joc || return 1
+  joc=$(fereastra_jocului)
+  [ -n "$joc" ] || { esec "no window of the game"; return 1; }
+  asteapta_in_fereastra "full screen at start" "$joc" "$(meniu)" 1366x768 || return 1
+  xdo key F11 || return 1
+  asteapta_incadrata "after F11" "$joc" 1366 768 || return 1
+  xdo windowsize "$joc" 700 700 || return 1
+  asteapta_in_fereastra "the menu in a 700x700 window" "$joc" "$(meniu)" 700x700
+}
+
 declare -A CAZURI=(
   [meniu]="caz_meniu"
   [alt_f4_meniu]="caz_alt_f4_meniu"
@@ -1528,10 +1713,13 @@ declare -A CAZURI=(
   [ecran_complet]="caz_ecran_complet"
   [limba]="caz_limba"
   [samanta]="caz_samanta"
+  [fereastra]="caz_fereastra"
+  [fereastra_dupa_ecran_complet]="caz_fereastra_dupa_ecran_complet"
 )
 ORDINE=(meniu alt_f4_meniu inchidere_fereastra inchidere_sigterm inchidere_in_joc
   alt_dreapta_f4 buton_iesire joc_scurt ecrane_laterale ecrane_laterale_fara_record tastatura
-  tastare_rapida clic_scurt partida pad maneta privire_in_alta_parte sunet_m ecran_complet limba samanta)
+  tastare_rapida clic_scurt partida pad maneta privire_in_alta_parte sunet_m ecran_complet limba samanta
+  fereastra fereastra_dupa_ecran_complet)
 
 [ $# -gt 0 ] && ORDINE=("$@")
 esuate=0

@@ -10,13 +10,15 @@
 // full screen is switched, and at least every half second; nothing is shown
 // while the window is minimised; the game keeps 60 frames a second across
 // frames whatever the machine; a press on the pad during a wait of the game
-// (the name entry's) is not lost.
+// (the name entry's) is not lost; the window's first size fits the screen
+// (platforme/desktop/fereastra_desktop.cpp), the game's aspect kept.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
 #include <string>
 
+#include "fereastra_desktop.h"
 #include "platforma.h"
 #include "platforma_desktop.h"
 #include "sdl_inregistrat.h"
@@ -351,6 +353,32 @@ TEST_F(PlatformaTest, AWaitReadsThePadAsItGoes)
     EXPECT_GE(citiri_pad - citiri, 17);
     goleste();
     for (int b = 0; b < pad_butoane; b++) EXPECT_EQ(plat_pad()->apasat[b], 0) << "button " << b;
+}
+
+// The window's first size on a screen's usable area (its borders taken
+// off): the game's own where it fits, else the largest 4:3 window that does,
+// never one smaller than 320 x 240.
+TEST(FereastraPlatformaTest, TheFirstWindowFitsTheScreenWithTheGamesAspect)
+{
+    struct Caz {
+        int loc_w, loc_h;  // the usable area less the borders
+        int w, h;
+    } cazuri[] = {
+        {1918, 1055, 1000, 750},  // a 1920 x 1080 desktop's
+        {1000, 750, 1000, 750},   // just room for it
+        {1364, 743, 988, 741},    // 1366 x 768 under openbox's borders
+        {1366, 745, 992, 744},
+        {999, 750, 996, 747},     // one pixel short in width
+        {1000, 749, 996, 747},    // one pixel short in height
+        {800, 1200, 800, 600},    // a portrait screen: the width decides
+        {200, 100, 320, 240},     // smaller than anything playable
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(testing::Message() << c.loc_w << " x " << c.loc_h);
+        desktop::Marime m = desktop::marime_potrivita(c.loc_w, c.loc_h);
+        EXPECT_EQ(m.w, c.w);
+        EXPECT_EQ(m.h, c.h);
+    }
 }
 
 }  // namespace
