@@ -1454,6 +1454,7 @@ caz_sunet_m() {
 caz_ecran_complet() {
   porneste_x_cu_ferestre 1280x1024 && porneste_joc || return 1
   asteapta_scalat "full screen at start" || return 1
+  asteapta_focus "full screen at start" pe "$(fereastra_jocului)" || return 1
   xdo key F11 || return 1
   asteapta_fereastra "after F11" || return 1
   alt_f4 "left Alt+F4 in a window" || return 1
@@ -1461,6 +1462,10 @@ caz_ecran_complet() {
     { esec "the settings file holds: $(cat "$CAZ/joc/resources/setari.cfg" 2>&1)"; return 1; }
   porneste_joc || return 1
   asteapta_fereastra "started again" || return 1
+  # Keys go to the window that holds the focus: the game's, once the window
+  # manager has given it (a key half sent before then reaches the game as a
+  # plain Enter).
+  asteapta_focus "started again" pe "$(fereastra_jocului)" || return 1
   xdo key alt+Return || return 1
   asteapta_scalat "after Alt+Enter" || return 1
   grep -qx 'ecran_complet=1' "$CAZ/joc/resources/setari.cfg" ||
