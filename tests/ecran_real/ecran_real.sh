@@ -1689,6 +1689,9 @@ caz_fereastra_dupa_ecran_complet() {
   joc=$(fereastra_jocului)
   [ -n "$joc" ] || { esec "no window of the game"; return 1; }
   asteapta_in_fereastra "full screen at start" "$joc" "$(meniu)" 1366x768 || return 1
+  # Past the 1.5 s in which the platform fits the window it opened: the fit
+  # after F11 must be F11's own.
+  sleep 1.6
   xdo key F11 || return 1
   asteapta_incadrata "after F11" "$joc" 1366 768 || return 1
   xdo windowsize "$joc" 700 700 || return 1
