@@ -75,7 +75,7 @@ test('the menu, the instructions, the high scores, the name entry and the pause 
   await clic(page, 500, 370);
   await asteapta(page, () => prindeCubul.stare().ecran === 4, null, 'play to begin');
   await clic(page, 100, 30);
-  await asteapta_imaginea(page, 'inapoi.png', 625, 687, 'the pause menu');
+  await asteapta_imaginea(page, 'continua.png', 625, 687, 'the pause menu');
   await muta(page, 990, 10);
   await la_fel(page, 'the pause menu');
   await page.close();
