@@ -166,7 +166,8 @@ test('a whole game: name, moves, the first cube, a catch, a ghost, the record ke
   await clic(page, 500, 465);  // High scores
   await asteapta_imaginea(page, 'inapoi.png', 625, 687, 'the high-scores screen');
   assert.equal((await stare(page)).record, '01');
-  assert.ok(pixeli_albi(await cadru_afisat(page), [350, 260, 450, 310]) > 100, 'the record drawn');
+  // under its heading
+  assert.ok(pixeli_albi(await cadru_afisat(page), [350, 380, 450, 430]) > 100, 'the record drawn');
   await page.close();
 });
 
