@@ -131,13 +131,24 @@ extern SDL_Surface* message;
 // screen that shows it; the sprites moved and placed by a game (start.cpp,
 // and their own movement in clase.cpp).
 extern _fundal wallpaper, text_instructiuni, joc, gameover;
-extern _buton start, instructiuni, highscores, iesire, inapoi, pauza, meniu, restart;
+// The pause menu's layer over the field (the field dimmed, its heading), and
+// the words in the record's place on the high-scores screen while there is
+// no record yet.
+extern _fundal strat_pauza, scor_gol;
+// reia: the pause menu's way back to play, where the other screens'
+// Back (inapoi) stands.
+extern _buton start, instructiuni, highscores, iesire, inapoi, pauza, meniu, restart, reia;
 // The main menu's language button, in its bottom-right corner: it turns
 // every screen to the next language (limba.h).
 extern _buton limba_buton;
 // Above the corner that the instructions' and high scores' Back covers: a
 // click on Back, whose input the menu's frame goes on with, never presses it.
 const int limba_x = 784, limba_y = 620, limba_latime = 200, limba_inaltime = 56;
+// The record on the high-scores screen, from its left edge: under its
+// heading, which the wallpaper holds where the menu's Instructions button
+// and the name entry's Start hide it (312,343 .. 687,406); scor_gol in its
+// place while there is no record.
+const int scor_x = 350, scor_y = 380;
 // The language button was pressed at the menu's last frame (a held press
 // turns the language once). Written by the menu's frame (main.cpp).
 extern int limba_apasat;
@@ -149,6 +160,11 @@ extern int limba;
 // "locale" in the working directory unless the platform hands another over
 // (joc_traduceri, globale.cpp).
 extern const char* dosar_traduceri;
+// The instructions' picture for the kind of device the game runs on (its
+// name in resources/poze/, each language's): "text_instructiuni.png", the
+// desktop's, unless the platform hands another over (joc_instructiuni,
+// globale.cpp).
+extern const char* poza_instructiuni;
 extern _player player;
 extern _catch_me catch_me;
 extern _fantoma fantoma[200];

@@ -16,8 +16,8 @@ const _ecran definitii[ecrane] = {
     {&wallpaper, {&start}, 1, &start, nullptr, 312, 343},
     // ec_joc: the Pause button is no stop for the focus: Escape presses it.
     {&joc, {}, 0, nullptr, &pauza, -1, -1},
-    // ec_pauza
-    {&joc, {&meniu, &iesire, &inapoi}, 3, &inapoi, &inapoi, -1, -1},
+    // ec_pauza: Resume stands where the other screens' Back does.
+    {&joc, {&meniu, &iesire, &reia}, 3, &reia, &reia, -1, -1},
     // ec_gameover
     {&gameover, {&meniu, &restart}, 2, &restart, &meniu, -1, -1},
 };

@@ -23,12 +23,13 @@ Mix_Chunk* clic;
 Mix_Chunk *sunet_prins, *sunet_stea, *sunet_cristal, *sunet_atins;
 SDL_Surface* message;
 
-_fundal wallpaper, text_instructiuni, joc, gameover;
-_buton start, instructiuni, highscores, iesire, inapoi, pauza, meniu, restart;
+_fundal wallpaper, text_instructiuni, joc, gameover, strat_pauza, scor_gol;
+_buton start, instructiuni, highscores, iesire, inapoi, pauza, meniu, restart, reia;
 _buton limba_buton;
 int limba;
 int limba_apasat;
 const char* dosar_traduceri;
+const char* poza_instructiuni;
 _player player;
 _catch_me catch_me;
 _fantoma fantoma[200];
@@ -73,8 +74,9 @@ void reseteaza_globale()
     sunet_prins = sunet_stea = sunet_cristal = sunet_atins = NULL;
     message = NULL;
 
-    for (_fundal* f : {&wallpaper, &text_instructiuni, &joc, &gameover}) *f = _fundal();
-    for (_buton* b : {&start, &instructiuni, &highscores, &iesire, &inapoi, &pauza, &meniu, &restart, &limba_buton})
+    for (_fundal* f : {&wallpaper, &text_instructiuni, &joc, &gameover, &strat_pauza, &scor_gol}) *f = _fundal();
+    for (_buton* b : {&start, &instructiuni, &highscores, &iesire, &inapoi, &pauza, &meniu, &restart, &reia,
+                      &limba_buton})
         *b = _buton();
     player = _player();
     catch_me = _catch_me();
@@ -90,6 +92,8 @@ void reseteaza_globale()
     limba = 0;
     limba_apasat = 0;
     dosar_traduceri = "locale";
+    // The desktop's instructions, unless the platform names others.
+    poza_instructiuni = "text_instructiuni.png";
 
     // No record until the file is read.
     std::memset(high, 0, sizeof high);
@@ -114,6 +118,8 @@ void joc_fisiere(const char* fisier_record, const char* fisier_setari)
 }
 
 void joc_traduceri(const char* dosar) { dosar_traduceri = dosar; }
+
+void joc_instructiuni(const char* poza) { poza_instructiuni = poza; }
 
 // The first values, before main.
 static const bool gata_la_pornire = (reseteaza_globale(), true);

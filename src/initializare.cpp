@@ -75,17 +75,26 @@ const _vorbe butoane_cu_vorbe[] = {
     {&meniu, "b_meniu.png"},        {&start, "start.png"},         {&instructiuni, "instructiuni.png"},
     {&iesire, "iesire.png"},        {&pauza, "pauza.png"},         {&highscores, "highscores.png"},
     {&inapoi, "inapoi.png"},        {&restart, "restart.png"},     {&limba_buton, "limba.png"},
+    {&reia, "continua.png"},
 };
 const int numar_butoane = (int)(sizeof butoane_cu_vorbe / sizeof butoane_cu_vorbe[0]);
 
+// The backgrounds and the other pictures with words drawn at a place of
+// their own; the instructions' are the device's (poza_instructiuni).
 struct _fundal_cu_vorbe {
     _fundal* f;
-    const char* poza;
+    const char* const* poza;
 };
+const char* const poza_wallpaper = "wallpaper.png";
+const char* const poza_gameover = "gameover.png";
+const char* const poza_strat_pauza = "strat_pauza.png";
+const char* const poza_scor_gol = "scor_gol.png";
 const _fundal_cu_vorbe fundaluri_cu_vorbe[] = {
-    {&wallpaper, "wallpaper.png"},
-    {&gameover, "gameover.png"},
-    {&text_instructiuni, "text_instructiuni.png"},
+    {&wallpaper, &poza_wallpaper},
+    {&gameover, &poza_gameover},
+    {&text_instructiuni, &poza_instructiuni},
+    {&strat_pauza, &poza_strat_pauza},
+    {&scor_gol, &poza_scor_gol},
 };
 const int numar_fundaluri = (int)(sizeof fundaluri_cu_vorbe / sizeof fundaluri_cu_vorbe[0]);
 
@@ -111,7 +120,7 @@ void incarca_vorbele()
             s.sub_mouse[i] = load_image(poza_cu_vorbe((std::string("T") + butoane_cu_vorbe[i].poza).c_str()).c_str());
         }
         for (int i = 0; i < numar_fundaluri; i++)
-            s.fundal[i] = load_image(poza_cu_vorbe(fundaluri_cu_vorbe[i].poza).c_str());
+            s.fundal[i] = load_image(poza_cu_vorbe(*fundaluri_cu_vorbe[i].poza).c_str());
         s.incarcat = true;
     }
     for (int i = 0; i < numar_butoane; i++) {
@@ -135,6 +144,9 @@ void init()
     pauza.coordonate(0, 0);
     highscores.coordonate(312, 437);
     inapoi.coordonate(625, 687);
+    reia.coordonate(625, 687);
+    fundal(strat_pauza);
+    scor_gol.coordonate(scor_x, scor_y);
     fundal(gameover);
     restart.coordonate(312, 531);
     fundal(joc);

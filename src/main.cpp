@@ -65,7 +65,9 @@ void pornire()
     potriveste_muzica();
 }
 
-// The high-scores screen: the menu's background, the record and Back.
+// The high-scores screen: the menu's background with the record's heading,
+// the record under it (or, while there is none, the words that say it comes
+// after the first game) and Back.
 void scoruri()
 {
     for (;;) {
@@ -76,7 +78,10 @@ void scoruri()
         if (inapoi.click()) return;
         goleste_evenimente();
         if (alt_f4()) inchide();
-        draw_text(scor_de_citit(high).c_str(), 350, 260);
+        if (high[0] != '\0')
+            draw_text(scor_de_citit(high).c_str(), scor_x, scor_y);
+        else
+            scor_gol.deseneaza();
         prezinta();
     }
 }

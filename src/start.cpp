@@ -207,6 +207,7 @@ void pickups(_stare& s)
 
 rezultat meniu_pauza(_stare& s)
 {
+    strat_pauza.deseneaza();
     meniu.deseneaza();
     meniu.miscare();
     if (meniu.click()) {
@@ -222,9 +223,9 @@ rezultat meniu_pauza(_stare& s)
         inchide();
     }
 
-    inapoi.deseneaza();
-    inapoi.miscare();
-    if (inapoi.click()) s.pause = 0;
+    reia.deseneaza();
+    reia.miscare();
+    if (reia.click()) s.pause = 0;
     return continua;
 }
 

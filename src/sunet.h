@@ -24,7 +24,9 @@ struct _stare_sunet {
 // service that presents calls it.
 void deseneaza_semnul_sunetului();
 const Uint32 semn_durata = 1000;  // ms
-const int semn_x = 12, semn_y = 682;
+// In the wall right of the arena (clase.h: camp_dreapta), where no sprite
+// goes, above the language button and Back.
+const int semn_x = 956, semn_y = 570;
 
 // Plays a sound once, while the sound is on; nothing without an audio
 // device (sunet NULL).

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "clase.h"
+#include "initializare.h"
 #include "instructiuni.h"
 #include "limba.h"
 #include "main.h"
@@ -144,7 +145,7 @@ int main(int argc, char** argv)
             if (cadru_joc(s) != continua) std::exit(1);
     });
 
-    // Paused, the pointer on Back.
+    // Paused, the pointer on Resume.
     s.pause = 1;
     scenariu::script().elibereaza_tot().pointer(800, 715).cadre(3);
     la_prezentarea(3, "pauza");
@@ -170,6 +171,27 @@ int main(int argc, char** argv)
     ruleaza([] {
         for (;;) cadru_gameover();
     });
+
+    // The high scores before the first game: no record yet.
+    std::memset(high, 0, sizeof high);
+    scenariu::script().pointer(800, 715).cadre(2);
+    la_prezentarea(2, "scoruri_gol");
+    ruleaza(scoruri);
+
+    // The browser's instructions, as its platform names them: with keys,
+    // and on a touch screen.
+    const struct {
+        const char* poza;
+        const char* ecran;
+    } instructiuni_web[] = {{"text_instructiuni_web.png", "instructiuni_web"},
+                            {"text_instructiuni_atingere.png", "instructiuni_atingere"}};
+    for (const auto& i : instructiuni_web) {
+        joc_instructiuni(i.poza);
+        init();
+        scenariu::script().pointer(500, 700).cadre(2);
+        la_prezentarea(2, i.ecran);
+        ruleaza(instr);
+    }
 
     fs::current_path("/");
     fs::remove_all(lucru);

@@ -159,13 +159,14 @@ void JocTest::pune_fisier_record(const std::string& continut)
     f << continut;
 }
 
-const Loc locuri[9] = {
+const Loc locuri[10] = {
     {&start, "Start", 312, 250, 375, 63},
     {&instructiuni, "Instructions", 312, 343, 375, 63},
     {&highscores, "High scores", 312, 437, 375, 63},
     {&iesire, "Exit", 312, 531, 375, 63},
     {&pauza, "Pause", 0, 0, 375, 63},
     {&inapoi, "Back", 625, 687, 375, 63},
+    {&reia, "Resume", 625, 687, 375, 63},
     {&meniu, "Back to menu", 312, 437, 375, 63},
     {&restart, "Restart", 312, 531, 375, 63},
     {&limba_buton, "Language", 784, 620, 200, 56},
@@ -288,6 +289,25 @@ bool desenat(SDL_Surface* img, int x, int y, const SDL_Rect* doar)
             Pixel p = pixel(img, i, j);
             if (p.a != 255) continue;
             if (culoare(screen, sx, sy) != ((Uint32)p.r << 16 | (Uint32)p.g << 8 | p.b)) return false;
+        }
+    }
+    return true;
+}
+
+bool desenat_in_pauza(SDL_Surface* img, int x, int y)
+{
+    for (int j = 0; j < img->h; j++) {
+        for (int i = 0; i < img->w; i++) {
+            int sx = x + i, sy = y + j;
+            if (sx < 0 || sy < 0 || sx >= screen->w || sy >= screen->h) continue;
+            Pixel p = pixel(img, i, j);
+            if (p.a != 255) continue;
+            Pixel s = pixel(strat_pauza.sup, sx, sy);
+            Uint32 e = culoare(screen, sx, sy);
+            const int sub[] = {p.r, p.g, p.b}, sus[] = {s.r, s.g, s.b};
+            const int ecran[] = {(int)(e >> 16 & 0xff), (int)(e >> 8 & 0xff), (int)(e & 0xff)};
+            for (int k = 0; k < 3; k++)
+                if (std::abs(ecran[k] - (sub[k] * (255 - s.a) + sus[k] * s.a) / 255) > 2) return false;
         }
     }
     return true;

@@ -120,6 +120,10 @@ Uint32 culoare(SDL_Surface* s, int x, int y);
 // Whether every opaque pixel of img shows on the screen at (x, y); with
 // doar, only those that fall inside that part of the screen.
 bool desenat(SDL_Surface* img, int x, int y, const SDL_Rect* doar = nullptr);
+// Whether every opaque pixel of img shows at (x, y) under the pause menu's
+// layer (strat_pauza), as that layer's alpha blends it, to within 2 of
+// each 255.
+bool desenat_in_pauza(SDL_Surface* img, int x, int y);
 
 // Where the game's layout puts each button: its top-left corner and size,
 // written once here and never read from the objects, so that a button the
@@ -130,7 +134,7 @@ struct Loc {
     const char* nume;
     int x, y, w, h;
 };
-extern const Loc locuri[9];
+extern const Loc locuri[10];
 const int latime_buton = 375, inaltime_buton = 63;
 // On the name entry Start stands lower, where it confirms the name.
 const int start_nume_x = 312, start_nume_y = 343;

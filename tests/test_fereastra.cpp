@@ -77,7 +77,7 @@ TEST_F(PlecareTest, LookingAwayInPlayOpensThePauseMenuInThatFrame)
         bool meniu_pauza_desenat = false;
         scenariu::la_prezentare = [&] {
             meniu_pauza_desenat = desenat(meniu.sup, 312, 437) && desenat(iesire.sup, 312, 531) &&
-                                  desenat(inapoi.sup, 625, 687);
+                                  desenat(reia.sup, 625, 687);
         };
         EXPECT_EQ(cadru(), continua) << c.nume;
         EXPECT_EQ(s.pause, c.pauza ? 1 : 0) << c.nume;
@@ -103,7 +103,7 @@ TEST_F(PlecareTest, WhileAwayNothingMovesAndOnlyThePlayerResumes)
     pas({{1, SDL_APPINPUTFOCUS}});
     pas();
     pas();
-    scenariu::script().clic(mijloc_x(inapoi), mijloc_y(inapoi));
+    scenariu::script().clic(mijloc_x(reia), mijloc_y(reia));
     pas();
 
     std::vector<std::vector<int>> vazut;
@@ -134,7 +134,7 @@ TEST_F(PlecareTest, AKeyHeldWhenThePlayerLookedAwayIsNotHeldAfter)
     sc.pointer(liber_x, liber_y).tine(SDLK_RIGHT).cadre(1);
     sc.activ(0, SDL_APPINPUTFOCUS).cadre(1);
     sc.activ(1, SDL_APPINPUTFOCUS).cadre(1);
-    sc.clic(mijloc_x(inapoi), mijloc_y(inapoi));
+    sc.clic(mijloc_x(reia), mijloc_y(reia));
     sc.pointer(liber_x, liber_y).cadre(2);
     sc.elibereaza(SDLK_RIGHT).cadre(1);
     sc.tine(SDLK_RIGHT).cadre(2);

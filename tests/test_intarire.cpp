@@ -729,7 +729,8 @@ struct CazDate {
 };
 
 // Every data file resources/fisiere.txt lists, missing, empty or cut, and
-// the font; each English picture missing, for a start-up in English.
+// the font; each English picture missing, for a start-up in English. Each
+// kind of device's instructions are missed by a start-up that shows them.
 std::vector<CazDate> toate_stricaturile()
 {
     std::vector<CazDate> v;
@@ -766,6 +767,10 @@ TEST_F(DateStricateTest, StartUpEndsWithOneLineNamingTheFileAndStatus1)
                 fs::current_path(dosare.back());
                 strica_fisier(c.fisier, c.cum);
                 if (c.limba) std::ofstream("resources/setari.cfg") << "limba=" << c.limba << "\n";
+                // Each kind of device's instructions, on a platform that names them.
+                static std::string instructiuni;
+                instructiuni = fs::path(c.fisier).filename().string();
+                if (instructiuni.rfind("text_instructiuni", 0) == 0) joc_instructiuni(instructiuni.c_str());
                 Sfarsit s = ruleaza_programul();
                 return s.terminat ? "exit " + std::to_string(s.cod) : std::string("the game started");
             }));

@@ -61,7 +61,7 @@ TEST_F(GameTest, AFirstGameOnAFreshInstallSetsTheRecordAndGoesBackToTheMenu)
         nume_desenat = text_desenat("AB", 660, 260);
     });
     p.la(14, [&] {
-        EXPECT_TRUE(text_desenat("07", 350, 260));
+        EXPECT_TRUE(text_desenat("07", 350, 380));
         EXPECT_TRUE(desenat(inapoi.sup, 625, 687));
         ecran_scoruri = true;
     });
@@ -484,7 +484,7 @@ TEST_F(PlayTest, AScoreFrom100OnReadsAsItsNumberOnEveryScreen)
         std::memset(high, 0, sizeof high);
         std::strcpy(high, r.high);
         desenat = "";
-        la_prezentare(r.desenat, 350, 260);
+        la_prezentare(r.desenat, 350, 380);
         liber(1);
         ruleaza_ecranul(ec_scoruri);
         EXPECT_EQ(desenat, r.desenat) << r.high;
@@ -614,9 +614,10 @@ TEST_F(PlayTest, PauseFreezesEverythingButStillCatchesAndTouches)
     EXPECT_EQ(player.x, 202);
     EXPECT_EQ(fantoma[0].x, 300);
     EXPECT_EQ(scenariu::sunete, 4);
-    // The Pause button is not drawn while paused; the sprites are.
+    // The Pause button is not drawn while paused; the sprites are, under
+    // the pause menu's dimming.
     EXPECT_FALSE(desenat(pauza.sup, 0, 0));
-    EXPECT_TRUE(desenat(fantoma[0].sup, 300, 300));
+    EXPECT_TRUE(desenat_in_pauza(fantoma[0].sup, 300, 300));
 
     // A cube on the resting player is caught.
     pune_cubul_pe_jucator();

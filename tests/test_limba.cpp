@@ -143,16 +143,19 @@ TEST_F(LimbaTest, EveryScreenShowsTheWordsOfTheLanguageInForce)
         {ec_nume, "name entry", {{"start.png", 312, 343, tot}}, nullptr},
         {ec_joc, "play", {{"pauza.png", 0, 0, tot}}, "400,10"},
         {ec_pauza, "pause menu",
-         {{"b_meniu.png", 312, 437, tot}, {"iesire.png", 312, 531, tot}, {"inapoi.png", 625, 687, tot}},
+         {{"strat_pauza.png", 0, 0, tot}, {"b_meniu.png", 312, 437, tot}, {"iesire.png", 312, 531, tot},
+          {"continua.png", 625, 687, tot}},
          nullptr},
         {ec_gameover, "game over",
          {{"gameover.png", 0, 0, {0, 0, 1000, 250}}, {"b_meniu.png", 312, 437, tot}, {"restart.png", 312, 531, tot}},
          "350,260"},
         {ec_instructiuni, "instructions", {{"text_instructiuni.png", 0, 0, {0, 0, 1000, 680}}, {"inapoi.png", 625, 687, tot}},
          nullptr},
-        // The high scores show the wallpaper's caption, which the menu's
-        // buttons cover.
-        {ec_scoruri, "high scores", {{"wallpaper.png", 0, 0, {312, 343, 375, 63}}, {"inapoi.png", 625, 687, tot}},
+        // The high scores show the wallpaper's heading, which the menu's
+        // buttons cover, above the record's place, and with no record yet
+        // the words in that place.
+        {ec_scoruri, "high scores",
+         {{"wallpaper.png", 0, 0, {312, 343, 375, 37}}, {"scor_gol.png", 350, 380, tot}, {"inapoi.png", 625, 687, tot}},
          nullptr},
     };
     for (const char* cod : {"ro", "en"}) {

@@ -1,7 +1,14 @@
 // Start-up, the main menu, the frame services and the ways out.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "fixtura.h"
+#include "functii.h"
+#include "instructiuni.h"
+#include "limba.h"
 
 namespace {
 
@@ -206,6 +213,45 @@ TEST_F(MeniuTest, WithoutAnAudioDeviceTheGamePlaysSilent)
     EXPECT_TRUE(s.terminat);
     EXPECT_EQ(s.cod, 0);
     EXPECT_EQ(scenariu::sunete, 0);
+}
+
+// The instructions the platform names for its kind of device, in each
+// language: the desktop's own by default, the browser's with keys, a touch
+// screen's; each shown whole above Back, and none of the others.
+class InstructiuniTest : public JocTest {};
+
+TEST_F(InstructiuniTest, TheInstructionsAreThoseOfTheDeviceThePlatformNames)
+{
+    const char* const poze[] = {"text_instructiuni.png", "text_instructiuni_web.png",
+                                "text_instructiuni_atingere.png"};
+    const struct {
+        const char* numita;  // what the platform hands over; nullptr: nothing
+        int aratata;         // the picture of poze shown
+    } cazuri[] = {{nullptr, 0}, {poze[0], 0}, {poze[1], 1}, {poze[2], 2}};
+    for (const auto& c : cazuri) {
+        if (c.numita != nullptr) joc_instructiuni(c.numita);
+        porneste();
+        for (const char* cod : {"ro", "en"}) {
+            schimba_limba(cod);
+            std::vector<bool> arata;
+            scenariu::reseteaza();
+            liber(1);
+            scenariu::la_prezentare = [&] {
+                const SDL_Rect deasupra = {0, 0, 1000, 687};
+                for (const char* p : poze) {
+                    std::string cale = std::string("resources/poze/") + (std::strcmp(cod, "ro") ? "en/" : "") + p;
+                    SDL_Surface* poza = load_image(cale.c_str());
+                    arata.push_back(desenat(poza, 0, 0, &deasupra));
+                    SDL_FreeSurface(poza);
+                }
+            };
+            ruleaza([] { instr(); });
+            scenariu::la_prezentare = nullptr;
+            std::vector<bool> asteptat(3, false);
+            asteptat[c.aratata] = true;
+            EXPECT_EQ(arata, asteptat) << (c.numita ? c.numita : "nothing named") << ", " << cod;
+        }
+    }
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "fixtura.h"
 #include "instructiuni.h"
+#include "limba.h"
 #include "pilot.h"
 
 namespace {
@@ -211,8 +213,8 @@ TEST_F(PickupTest, PickupsAreFrozenButDrawnAndTestedWhilePaused)
     cadre(3);
     EXPECT_EQ(power_up[0].x, 600);
     EXPECT_EQ(cooldown[0].x, 600);
-    EXPECT_TRUE(desenat(power_up[0].sup, 600, 100));
-    EXPECT_TRUE(desenat(cooldown[0].sup, 600, 300));
+    EXPECT_TRUE(desenat_in_pauza(power_up[0].sup, 600, 100));
+    EXPECT_TRUE(desenat_in_pauza(cooldown[0].sup, 600, 300));
 
     parcheaza(power_up[0], 200, 500);
     parcheaza(cooldown[0], 200, 500);
@@ -231,10 +233,10 @@ TEST_F(PickupTest, ThePauseMenuResumesFromTheNextFrame)
     cadre(1);
     EXPECT_TRUE(desenat(meniu.sup, 312, 437));
     EXPECT_TRUE(desenat(iesire.sup, 312, 531));
-    EXPECT_TRUE(desenat(inapoi.sup, 625, 687));
+    EXPECT_TRUE(desenat(reia.sup, 625, 687));
 
     // The pause menu acts on the input of its own frame's drain.
-    scenariu::script().pointer(mijloc_x(inapoi), mijloc_y(inapoi)).apasa().cadre(1);
+    scenariu::script().pointer(mijloc_x(reia), mijloc_y(reia)).apasa().cadre(1);
     ASSERT_EQ(cadru(), continua);
     EXPECT_EQ(s.pause, 0);
     EXPECT_EQ(fantoma[0].x, 300);
@@ -277,6 +279,44 @@ TEST_F(PickupTest, PauseMenuBackToMenuWritesSleepsAndLeavesTheLowerButtonsUndraw
 
 class PauzaTest : public JocTest {};
 
+// The pause menu says it is one: its heading over the field, dimmed with
+// everything on it, and Resume where Back stands on the other screens.
+TEST_F(PauzaTest, ThePauseMenuIsHeadedOverTheDimmedFieldAndResumes)
+{
+    porneste();
+    for (const char* cod : {"ro", "en"}) {
+        schimba_limba(cod);
+        scenariu::reseteaza();
+        liber(2);
+        bool strat = false, continua = false, inapoi_desenat = true;
+        int camp = 0, camp_joc = 0, jucator = 0, jucator_joc = 0;
+        auto lumina = [](SDL_Surface* s, int x, int y) {
+            Uint32 c = culoare(s, x, y);
+            return (int)(c >> 16 & 0xff) + (int)(c >> 8 & 0xff) + (int)(c & 0xff);
+        };
+        scenariu::la_prezentare = [&] {
+            strat = desenat(strat_pauza.sup, 0, 0);
+            continua = desenat(reia.sup, 625, 687);
+            inapoi_desenat = desenat(inapoi.sup, 625, 687);
+            // an empty place of the field, and the player's middle (it
+            // stands at 200,500)
+            camp = lumina(screen, 600, 650);
+            camp_joc = lumina(joc.sup, 600, 650);
+            jucator = lumina(screen, 220, 520);
+            jucator_joc = lumina(player.sup, 20, 20);
+        };
+        ruleaza_ecranul(ec_pauza);
+        scenariu::la_prezentare = nullptr;
+        EXPECT_TRUE(strat) << cod << ": the heading";
+        EXPECT_TRUE(continua) << cod << ": Resume";
+        EXPECT_FALSE(inapoi_desenat) << cod << ": Back";
+        // The dark field darker still, down to 60 % at most; the bright
+        // player by half at least.
+        EXPECT_LT(camp * 5, camp_joc * 3) << cod << ": the field";
+        EXPECT_LT(jucator * 2, jucator_joc) << cod << ": the player";
+    }
+}
+
 TEST_F(PauzaTest, BackToMenuFromAGameStartedByRestartReachesTheMainMenu)
 {
     // Menu: Start; game 1 lost; Restart; game 2 paused; Back to menu.
@@ -317,7 +357,7 @@ TEST_F(EcraneTest, HighScoresShowTheRecordInMemory)
     scenariu::script().pointer(mijloc_x(inapoi), mijloc_y(inapoi)).cadre(1).apasa().cadre(1);
     std::vector<bool> text, hover;
     scenariu::la_prezentare = [&] {
-        text.push_back(text_desenat("12", 350, 260));
+        text.push_back(text_desenat("12", 350, 380));
         hover.push_back(desenat(inapoi.supt, 625, 687));
     };
     ruleaza([] {
@@ -333,19 +373,45 @@ TEST_F(EcraneTest, HighScoresShowTheRecordInMemory)
     EXPECT_TRUE(desenat(inapoi.supt, 625, 687));
 }
 
-TEST_F(EcraneTest, HighScoresWithNoRecordShowOnlyTheBackgroundAndBack)
+// The high scores: the record under its heading (which the wallpaper holds
+// at 350,349, where the menu's buttons hide it), at 350,380; while there is
+// none, the words that say it comes after the first game in its place, and
+// no number.
+TEST_F(EcraneTest, HighScoresSayWhatTheRecordIsOrThatItComesAfterTheFirstGame)
 {
     porneste();
     ASSERT_STREQ(high, "");
-    liber(1);
-    bool doar_fundal = false;
-    scenariu::la_prezentare = [&] {
-        const SDL_Rect deasupra = {0, 0, 1000, 687};
-        doar_fundal = desenat(wallpaper.sup, 0, 0, &deasupra) && desenat(inapoi.sup, 625, 687);
+    const struct {
+        const char* record;  // as the record file holds it
+        const char* arata;   // the number drawn; nullptr: none
+    } cazuri[] = {
+        {"", nullptr},
+        {"13", "13"},
+        {":3", "103"},
     };
-    ruleaza([] { scoruri(); });
-    EXPECT_TRUE(doar_fundal);
-    EXPECT_EQ(message, nullptr);
+    for (const char* cod : {"ro", "en"}) {
+        schimba_limba(cod);
+        for (const auto& c : cazuri) {
+            std::strcpy(high, c.record);
+            scenariu::reseteaza();
+            liber(2);
+            bool fundal = false, numar = false, cuvinte = false;
+            scenariu::la_prezentare = [&] {
+                // the background above the record, Back, and beside the record
+                const SDL_Rect deasupra = {0, 0, 1000, 380}, stanga = {0, 380, 350, 307};
+                fundal = desenat(wallpaper.sup, 0, 0, &deasupra) && desenat(wallpaper.sup, 0, 0, &stanga) &&
+                         desenat(inapoi.sup, 625, 687);
+                numar = c.arata != nullptr && text_desenat(c.arata, 350, 380);
+                cuvinte = desenat(scor_gol.sup, 350, 380);
+            };
+            ruleaza([] { scoruri(); });
+            scenariu::la_prezentare = nullptr;
+            std::string caz = std::string(cod) + ", record \"" + c.record + "\"";
+            EXPECT_TRUE(fundal) << caz;
+            EXPECT_EQ(numar, c.arata != nullptr) << caz;
+            EXPECT_EQ(cuvinte, c.arata == nullptr) << caz;
+        }
+    }
 }
 
 TEST_F(EcraneTest, InstructionsReturnWithoutPresentingTheFrameOfBack)

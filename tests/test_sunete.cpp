@@ -3,6 +3,7 @@
 // none while the sound is off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -111,8 +112,8 @@ TEST_F(SuneteTest, MInPlaySilencesTheCatchUntilPressedAgain)
 
 class SemnTest : public JocTest {};
 
-// M on the menu: the sign of the sound's new state shows in the screen's
-// bottom-left corner on every frame of the second that follows, then goes.
+// M on the menu: the sign of the sound's new state shows in the wall right
+// of the arena on every frame of the second that follows, then goes.
 TEST_F(SemnTest, TheSoundsSignShowsForASecondAfterM)
 {
     porneste();
@@ -130,7 +131,7 @@ TEST_F(SemnTest, TheSoundsSignShowsForASecondAfterM)
     };
     std::vector<Cadru> cadre;
     scenariu::la_prezentare = [&] {
-        cadre.push_back({scenariu::ceas(), desenat(semn_sunet[0], 12, 682), desenat(semn_sunet[1], 12, 682)});
+        cadre.push_back({scenariu::ceas(), desenat(semn_sunet[0], 956, 570), desenat(semn_sunet[1], 956, 570)});
     };
     try {
         for (;;) cadru_meniu();
@@ -153,6 +154,51 @@ TEST_F(SemnTest, TheSoundsSignShowsForASecondAfterM)
     EXPECT_GE(aratate, 59);
     EXPECT_LE(aratate, 61);
     EXPECT_EQ(setari.sunet, 0);
+}
+
+// Where M's sign shows, on every screen it shows on: the pixels a frame
+// after M changes, against the frame before. They lie outside the arena,
+// where the sprites' 40-px boxes go (corners 54..910 x 36..677, so pixels
+// 54..949 x 36..716), and beside every button of the screen.
+TEST_F(SemnTest, TheSoundsSignHidesNoPlayAndNoButton)
+{
+    porneste();
+    pune_fisier_record("15\n");
+    struct Dreptunghi {
+        int x0, y0, x1, y1;  // both edges inside
+        bool atinge(const Dreptunghi& d) const { return x0 <= d.x1 && d.x0 <= x1 && y0 <= d.y1 && d.y0 <= y1; }
+    };
+    const Dreptunghi arena = {54, 36, 949, 716};
+    SDL_Surface* inainte = SDL_CreateRGBSurface(SDL_SWSURFACE, 1000, 750, 32, 0xff0000, 0xff00, 0xff, 0);
+    ASSERT_NE(inainte, nullptr);
+    for (ecran e : {ec_meniu, ec_instructiuni, ec_scoruri, ec_joc, ec_pauza, ec_gameover}) {
+        scenariu::reseteaza();
+        // Nothing roams in play: no ghost yet, and the player stands still;
+        // the hovers have followed the pointer by the fourth frame.
+        scenariu::script().pointer(liber_x, liber_y).cadre(4).tasta(SDLK_m).cadre(1);
+        int prezentare = 0;
+        Dreptunghi semn = {1000, 750, -1, -1};
+        scenariu::la_prezentare = [&] {
+            if (++prezentare == 4) SDL_BlitSurface(screen, nullptr, inainte, nullptr);
+            if (prezentare != 5) return;
+            for (int y = 0; y < 750; y++)
+                for (int x = 0; x < 1000; x++)
+                    if (culoare(screen, x, y) != culoare(inainte, x, y)) {
+                        semn = {std::min(semn.x0, x), std::min(semn.y0, y), std::max(semn.x1, x), std::max(semn.y1, y)};
+                    }
+        };
+        ruleaza_ecranul(e);
+        scenariu::la_prezentare = nullptr;
+        ASSERT_EQ(prezentare, 5) << nume_ecran(e);
+        ASSERT_LE(semn.x0, semn.x1) << nume_ecran(e) << ": no sign after M";
+        EXPECT_FALSE(semn.atinge(arena)) << nume_ecran(e) << ": the sign at " << semn.x0 << "," << semn.y0 << ".."
+                                         << semn.x1 << "," << semn.y1 << " covers the arena";
+        for (const _buton* b : butoanele(e)) {
+            Loc l = loc(*b, e);
+            EXPECT_FALSE(semn.atinge({l.x, l.y, l.x + l.w, l.y + l.h})) << nume_ecran(e) << ": the sign covers " << l.nume;
+        }
+    }
+    SDL_FreeSurface(inainte);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(TastaturaTest, KeysAndThePadMoveOneFocusThroughEachScreenWrapping)
         {"high scores, Up", ec_scoruri, [] { tasta(SDLK_UP); }, &inapoi},
         {"name entry, Down", ec_nume, [] { tasta(SDLK_DOWN); }, &start},
         {"pause menu, Down", ec_pauza, [] { tasta(SDLK_DOWN); }, &meniu},
-        {"pause menu, Up", ec_pauza, [] { tasta(SDLK_UP); }, &inapoi},
+        {"pause menu, Up", ec_pauza, [] { tasta(SDLK_UP); }, &reia},
         {"pause menu, Down x4 wraps", ec_pauza, [] { for (int i = 0; i < 4; i++) tasta(SDLK_DOWN); }, &meniu},
         {"game over, Down x2", ec_gameover, [] { tasta(SDLK_DOWN); tasta(SDLK_DOWN); }, &restart},
         {"game over, Up x2 wraps", ec_gameover, [] { tasta(SDLK_UP); tasta(SDLK_UP); }, &meniu},

@@ -302,7 +302,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int prinde_cubul_tastare() { return nume_in_tast
 // The record lives in the folder the page loads from the browser's storage
 // before the game starts; the settings in a file the page puts in place
 // from its own storage; the translations' catalogues are in the first
-// download (CMakeLists.txt).
+// download (CMakeLists.txt); the instructions' picture the page fetches for
+// the device (dupa.js).
 static const char* const record_web = "/salvari/highscore.mal";
 static const char* const setari_web = "/setari/setari.cfg";
 static const char* const traduceri_web = "/locale";
@@ -316,6 +317,12 @@ int main(int argc, char** argv)
 
     joc_fisiere(record_web, setari_web);
     joc_traduceri(traduceri_web);
+    // The instructions of the device, as the page fetches them (dupa.js):
+    // where the main pointer is a finger, the taps and the on-screen
+    // arrows; else the keys, F11 the browser's.
+    static char instructiuni[64];
+    EM_ASM({ stringToUTF8(prindeCubul.dupa.instructiuni, $0, $1); }, instructiuni, (int)sizeof instructiuni);
+    joc_instructiuni(instructiuni);
     return SDL_main(argc, argv);
 }
 #endif

@@ -24,6 +24,15 @@ void joc_fisiere(const char* fisier_record, const char* fisier_setari);
 // program (without it, "locale" in the working directory).
 void joc_traduceri(const char* dosar);
 
+// The instructions' picture that fits the device the game runs on, its name
+// in resources/poze/ (each language's under resources/poze/CODE/), handed
+// over by the platform's entry point before SDL_main; a name that lasts as
+// long as the program (without it, "text_instructiuni.png": the desktop's
+// keys and pads). The browser's: "text_instructiuni_web.png" (its keys) or
+// "text_instructiuni_atingere.png" (a touch screen's taps and on-screen
+// arrows).
+void joc_instructiuni(const char* poza);
+
 // The game's entry: start-up, then the main menu for good. The platform's
 // own entry point calls it.
 int SDL_main(int argc, char** args);

@@ -201,22 +201,26 @@ instructiuni() {
   compune "instructiuni-$buton" text_instructiuni "$buton" 625 687
 }
 
-# The play field paused, the player at X Y and the name NAME; with a button
-# name, that button focused. The cube is not drawn (see potriveste).
+# The play field paused under the pause menu's layer (the field dimmed, its
+# heading), the player at X Y and the name NAME; with a button name (meniu,
+# iesire, continua), that button focused. The cube is not drawn (see
+# potriveste).
 ecran_pauza() {
   local x=$1 y=$2 nume=$3 sub=${4:-} args=() b
-  for b in "b_meniu 312 437" "iesire 312 531" "inapoi 625 687"; do
+  for b in "b_meniu 312 437" "iesire 312 531" "continua 625 687"; do
     set -- $b
     if [ "${1#b_}" = "$sub" ]; then args+=("T$1" "$2" "$3"); else args+=("$1" "$2" "$3"); fi
   done
-  compune "pauza-$x-$y-$nume-${sub:-liber}" joc player "$x" "$y" "${args[@]}" \
+  compune "pauza-$x-$y-$nume-${sub:-liber}" joc player "$x" "$y" strat_pauza 0 0 "${args[@]}" \
     "text:$(linie_scor 00)" 400 10 "text:$nume" 710 10
 }
 
+# The high scores with the record WORD as the screen reads it under its
+# heading; with none, the words that say it comes after the first game.
 scoruri() {
-  local text=()
-  [ -n "$1" ] && text=("text:$1" 350 260)
-  compune "scoruri-$1" wallpaper inapoi 625 687 "${text[@]}"
+  local record=(scor_gol 350 380)
+  [ -n "$1" ] && record=("text:$1" 350 380)
+  compune "scoruri-$1" wallpaper inapoi 625 687 "${record[@]}"
 }
 
 # The game-over screen: the score line with the two score characters SCORE,
@@ -771,7 +775,7 @@ caz_tastatura() {
   xdo key Escape || return 1
   asteapta_ecran "pause menu by Escape again" "$(ecran_pauza 54 500 AB)" "$CUB_W" "$CUB_H" || return 1
   xdo key Up || return 1
-  asteapta_ecran "pause menu, Up" "$(ecran_pauza 54 500 AB inapoi)" "$CUB_W" "$CUB_H" || return 1
+  asteapta_ecran "pause menu, Up" "$(ecran_pauza 54 500 AB continua)" "$CUB_W" "$CUB_H" || return 1
   xdo key Up || return 1
   asteapta_ecran "pause menu, Up x2" "$(ecran_pauza 54 500 AB iesire)" "$CUB_W" "$CUB_H" || return 1
   xdo key Return || return 1
@@ -1269,7 +1273,7 @@ caz_instalat() {
 # ---------------------------------------------------------------------------
 
 # The play field paused: the pause menu over it, no Pause button; with
-# "inapoi", Back under the pointer.
+# "continua", Resume under the pointer.
 camp_in_pauza() { ecran_pauza 200 500 "$1" "${2:-}"; }
 
 # The game's window, and the one with the keyboard's focus.
@@ -1319,14 +1323,13 @@ deschide_alta() {
 
 # After the player looked away (WAY) and came back, the focus on the game
 # window JOC again: the pause menu shows, and stays while the pointer goes
-# onto its Back (frames run with the focus back); the pause menu's Back
-# resumes the game.
-pauza_pana_la_inapoi() {
+# onto its Resume (frames run with the focus back); Resume resumes the game.
+pauza_pana_la_continua() {
   asteapta_focus "$1: the focus back" pe "$2" || return 1
   asteapta_ecran "$1: pause menu" "$(camp_in_pauza C)" "$CUB_W" "$CUB_H" || return 1
   xdo mousemove 800 718 || return 1
-  asteapta_ecran "$1: still the pause menu, Back under the pointer" "$(camp_in_pauza C inapoi)" "$CUB_W" "$CUB_H" || return 1
-  clic 800 718 "$1: play after Back" "$(camp_de_joc C)" "$CUB_W" "$CUB_H" || return 1
+  asteapta_ecran "$1: still the pause menu, Resume under the pointer" "$(camp_in_pauza C continua)" "$CUB_W" "$CUB_H" || return 1
+  clic 800 718 "$1: play after Resume" "$(camp_de_joc C)" "$CUB_W" "$CUB_H" || return 1
   xdo mousemove 990 20
 }
 
@@ -1350,12 +1353,12 @@ caz_privire_in_alta_parte() {
   deschide_alta || return 1
   asteapta_focus "another window opened" departe "$joc" || return 1
   kill "$ALTA_PID" || { esec "cannot end xmessage"; return 1; }
-  pauza_pana_la_inapoi "another window took the focus" "$joc" || return 1
+  pauza_pana_la_continua "another window took the focus" "$joc" || return 1
 
   xdo windowminimize "$joc" || return 1
   asteapta_minimizata "$joc" || return 1
   xdo windowactivate "$joc" || return 1
-  pauza_pana_la_inapoi "minimised and restored" "$joc" || return 1
+  pauza_pana_la_continua "minimised and restored" "$joc" || return 1
 
   deschide_alta || return 1
   asteapta_focus "another window opened again" departe "$joc" || return 1
@@ -1367,7 +1370,7 @@ caz_privire_in_alta_parte() {
   alt_tab || return 1
   asteapta_focus "Alt+Tab" departe "$joc" || return 1
   alt_tab || return 1
-  pauza_pana_la_inapoi "Alt+Tab and back" "$joc"
+  pauza_pana_la_continua "Alt+Tab and back" "$joc"
 }
 
 # ---------------------------------------------------------------------------

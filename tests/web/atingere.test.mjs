@@ -12,6 +12,14 @@ import {
   stare,
 } from './pagina.mjs';
 
+// A click of the mouse at page point (x, y), held as a person holds it.
+async function clic_pe_pagina(page, x, y) {
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  await doarme(80);
+  await page.mouse.up();
+}
+
 // Phones' displays often refresh at 90 or 120 Hz: the browser's frame rate
 // unthrottled stands in for one.
 const suita = pentru_fisier({ argumente: ['--disable-frame-rate-limit', '--disable-gpu-vsync'] });
@@ -266,6 +274,59 @@ for (const [latime, inaltime] of [[568, 320], [667, 375]]) {
         return { x: r.left, y: r.top, w: r.width, h: r.height };
       });
       assert.ok(camp.y >= sus && camp.y + camp.h <= inaltime && camp.x + camp.w <= parti[1].x, `the field ${JSON.stringify(camp)}`);
+      await page.close();
+    });
+}
+
+// Whether the frame on show holds, in its rectangle [x0, y0, x1, y1), the
+// picture the page brought for the game's path /resources/poze/FILE.
+const fundal_in = (page, fisier, [x0, y0, x1, y1]) => page.evaluate(async (fisier, x0, y0, w, h) => {
+  const date = FS.readFile('/resources/poze/' + fisier);
+  const bmp = await createImageBitmap(new Blob([date], { type: prindeCubul.tipPoza(date) }));
+  const c = document.createElement('canvas');
+  c.width = w;
+  c.height = h;
+  const ctx = c.getContext('2d', { willReadFrequently: true });
+  ctx.drawImage(bmp, x0, y0, w, h, 0, 0, w, h);
+  const poza = ctx.getImageData(0, 0, w, h).data;
+  ctx.drawImage(document.getElementById('afisaj'), x0, y0, w, h, 0, 0, w, h);
+  const ecran = ctx.getImageData(0, 0, w, h).data;
+  for (let i = 0; i < poza.length; i++) if (poza[i] !== ecran[i]) return false;
+  return true;
+}, fisier, x0, y0, x1 - x0, y1 - y0);
+
+// The instructions are the device's: on a touch screen they name the taps
+// and the on-screen arrows, in a desktop window the keys; the page fetches
+// those alone of the three.
+const INSTRUCTIUNI = ['text_instructiuni.png', 'text_instructiuni_web.png', 'text_instructiuni_atingere.png'];
+for (const [nume, tactil, poza] of [['a phone held sideways', true, 'text_instructiuni_atingere.png'],
+  ['a desktop window', false, 'text_instructiuni_web.png']]) {
+  test(`${nume}: the instructions of its kind of device`,
+    { skip: tactil && BROWSER !== 'chromium' && 'Chromium\'s phone emulation' }, async () => {
+      const page = tactil ? await dispozitiv(851, 393) : await pagina_noua(suita.browser, 1000, 790);
+      await page.goto(suita.adresa);
+      await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the gate');
+      const joc = await dreptunghi(page);
+      if (tactil) await atinge(page, joc.x + joc.width / 2, joc.y + joc.height / 2);
+      else await clic_pe_pagina(page, joc.x + joc.width / 2, joc.y + joc.height / 2);
+      await asteapta(page, () => prindeCubul.cadre() > 0, null, 'the first frame');
+      await asteapta(page, () => document.body.dataset.pozeSosite === '3', null, 'the later backgrounds');
+      const aduse = await page.evaluate(() => performance.getEntriesByType('resource')
+        .map((r) => new URL(r.name).pathname).filter((f) => /text_instructiuni/.test(f)));
+      assert.deepEqual(aduse, ['/poze/' + poza.replace('.png', '.webp')], 'the instructions fetched');
+
+      const [x, y] = await pe_pagina(page, 500, 374);
+      if (tactil) await atinge(page, x, y);
+      else await clic_pe_pagina(page, x, y);
+      await asteapta(page, () => prindeCubul.stare().ecran === 1, null, 'the instructions');
+      // Above Back, the whole picture of the device, and neither other.
+      const pana = Date.now() + 10000;
+      while (!(await fundal_in(page, poza, [0, 0, 1000, 680])) && Date.now() < pana) await doarme(50);
+      assert.equal(await fundal_in(page, poza, [0, 0, 1000, 680]), true, `${poza} on show`);
+      for (const alta of INSTRUCTIUNI.filter((f) => f !== poza)) {
+        const are = await page.evaluate((f) => FS.analyzePath('/resources/poze/' + f).exists, alta);
+        if (are) assert.equal(await fundal_in(page, alta, [0, 0, 1000, 680]), false, `${alta} on show`);
+      }
       await page.close();
     });
 }

@@ -15,10 +15,13 @@ const suita = pentru_fisier();
 const numara = (page) => page.evaluate(() => prindeCubul.timpi());
 
 // The frame on show after a few frames drawn in memory, then after a few
-// drawn by the emulation alone: the same pixels.
-async function la_fel(page, ce) {
+// drawn by the emulation alone: the same pixels. With peste_panza, a frame
+// that holds a picture of partial alpha (the pause menu's dimming): what
+// lies under it is drawn in memory, it and what lies over it on the canvas.
+async function la_fel(page, ce, peste_panza = false) {
   const t0 = await numara(page);
-  await asteapta(page, (m) => prindeCubul.timpi().dinMemorie >= m + 3, t0.dinMemorie, `${ce}: frames from memory`);
+  if (peste_panza) await asteapta(page, (c) => prindeCubul.cadre() >= c + 3, t0.cadre, `${ce}: frames`);
+  else await asteapta(page, (m) => prindeCubul.timpi().dinMemorie >= m + 3, t0.dinMemorie, `${ce}: frames from memory`);
   const din_memorie = await cadru_afisat(page);
 
   await page.evaluate(() => { prindeCubul.doarPanza = true; });
@@ -75,9 +78,9 @@ test('the menu, the instructions, the high scores, the name entry and the pause 
   await clic(page, 500, 370);
   await asteapta(page, () => prindeCubul.stare().ecran === 4, null, 'play to begin');
   await clic(page, 100, 30);
-  await asteapta_imaginea(page, 'inapoi.png', 625, 687, 'the pause menu');
+  await asteapta_imaginea(page, 'continua.png', 625, 687, 'the pause menu');
   await muta(page, 990, 10);
-  await la_fel(page, 'the pause menu');
+  await la_fel(page, 'the pause menu', true);
   await page.close();
 });
 

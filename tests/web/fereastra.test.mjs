@@ -36,7 +36,7 @@ test('in play, a window blur or a hidden tab opens the pause menu, which stays u
   for (const [ce, pleaca, revino] of feluri) {
     await pleaca();
     await revino();
-    await asteapta_imaginea(page, 'inapoi.png', 625, 687, `the pause menu after ${ce}`);
+    await asteapta_imaginea(page, 'continua.png', 625, 687, `the pause menu after ${ce}`);
     // Still paused: an arrow held over thirty frames moves nothing.
     const x = (await stare(page)).jucator[0];
     await page.keyboard.down('ArrowRight');
@@ -44,7 +44,7 @@ test('in play, a window blur or a hidden tab opens the pause menu, which stays u
     await asteapta(page, (c) => prindeCubul.cadre() >= c + 30, c, `thirty frames paused after ${ce}`);
     await page.keyboard.up('ArrowRight');
     assert.equal((await stare(page)).jucator[0], x, `the player moved while paused after ${ce}`);
-    assert.ok(await imagine_la(page, 'inapoi.png', 625, 687), `the pause menu still on show after ${ce}`);
+    assert.ok(await imagine_la(page, 'continua.png', 625, 687), `the pause menu still on show after ${ce}`);
     await clic(page, 800, 718);  // Back
     await muta(page, 990, 300);
     await tine_pana(page, 'ArrowRight', (x0) => prindeCubul.stare().jucator[0] > x0, x, `play again after ${ce}`);

@@ -49,12 +49,12 @@ test('the backgrounds the menu does not show arrive after the first frame, pixel
     await deschide(page, adresa);
     await treci_de_poarta(page);
     await asteapta(page, () => document.body.dataset.pozeSosite === '3', null, 'the three backgrounds');
-    const originale = Object.fromEntries(['joc', 'gameover', 'text_instructiuni'].map((nume) =>
+    const originale = Object.fromEntries(['joc', 'gameover', 'text_instructiuni_web'].map((nume) =>
       [nume, fs.readFileSync(path.join(radacina, 'resources/poze', `${nume}.png`)).toString('base64')]));
     const r = await page.evaluate(async (originale) => {
       const primul = prindeCubul.primulCadru();
       const rezultat = {};
-      for (const nume of ['joc', 'gameover', 'text_instructiuni']) {
+      for (const nume of ['joc', 'gameover', 'text_instructiuni_web']) {
         const cerut = performance.getEntriesByType('resource').find((e) => e.name.endsWith(`/poze/${nume}.webp`));
         const sup = prindeCubul.suprafata(`/resources/poze/${nume}.png`);
         const joc = sup.ctx.getImageData(0, 0, sup.width, sup.height).data;

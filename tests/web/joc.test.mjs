@@ -166,7 +166,8 @@ test('a whole game: name, moves, the first cube, a catch, a ghost, the record ke
   await clic(page, 500, 465);  // High scores
   await asteapta_imaginea(page, 'inapoi.png', 625, 687, 'the high-scores screen');
   assert.equal((await stare(page)).record, '01');
-  assert.ok(pixeli_albi(await cadru_afisat(page), [350, 260, 450, 310]) > 100, 'the record drawn');
+  // under its heading
+  assert.ok(pixeli_albi(await cadru_afisat(page), [350, 380, 450, 430]) > 100, 'the record drawn');
   await page.close();
 });
 
@@ -346,14 +347,14 @@ test('pause, resume, back to menu, restart and exit do what a player expects', a
 
   // Paused: the pause menu over a frozen game.
   await clic(page, 100, 30);
-  await asteapta_imaginea(page, 'inapoi.png', 625, 687, 'the pause menu');
+  await asteapta_imaginea(page, 'continua.png', 625, 687, 'the pause menu');
   const x = (await stare(page)).jucator[0];
   await page.keyboard.down('ArrowRight');
   const c = await cadre(page);
   await asteapta(page, (c) => prindeCubul.cadre() >= c + 10, c, 'ten paused frames');
   assert.equal((await stare(page)).jucator[0], x, 'the player moved while paused');
 
-  // Back: play goes on.
+  // Resume: play goes on.
   await clic(page, 800, 715);
   await asteapta(page, (x) => prindeCubul.stare().jucator[0] > x, x, 'the player to move after resuming');
   await page.keyboard.up('ArrowRight');

@@ -143,7 +143,7 @@ test('an English visitor gets the page and the game\'s menu in English, and a Ro
         assert.deepEqual(engleze, [], 'English pictures fetched for a Romanian visitor');
       } else {
         assert.ok(engleze.some(([f, inainte]) => f === '/poze/en/start.png' && inainte), `before the first frame: ${aduse}`);
-        assert.deepEqual(aduse.filter(([f]) => /^\/poze\/(gameover|text_instructiuni)\./.test(f)), [],
+        assert.deepEqual(aduse.filter(([f]) => /^\/poze\/(gameover|text_instructiuni[a-z_]*)\./.test(f)), [],
           'Romanian backgrounds with words fetched for an English visitor');
       }
       const manifest = await page.evaluate(async () => (await fetch(document.querySelector('link[rel="manifest"]').href)).json());

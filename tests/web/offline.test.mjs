@@ -93,7 +93,8 @@ async function deschide_poarta(page, adresa) {
 }
 
 // The files the page fetches itself once its first frame shows.
-const DUPA = ['/music.mp3', '/poze/joc.webp', '/poze/gameover.webp', '/poze/text_instructiuni.webp'];
+// Of the instructions, those of a desktop browser's keys.
+const DUPA = ['/music.mp3', '/poze/joc.webp', '/poze/gameover.webp', '/poze/text_instructiuni_web.webp'];
 
 // Waits until the offline copy holds the given files.
 async function asteapta_pastrate(page, dorite) {

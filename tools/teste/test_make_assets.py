@@ -156,7 +156,8 @@ def line_ending_at(low, high):
                      'needs ImageMagick and the Carlito font')
 class InstructionRows(Fixture):
     def test_cases(self):
-        keys = make_assets.RULES[-1][2]
+        rules = make_assets.INSTRUCTIONS['text_instructiuni']
+        keys = rules[-1][2]
         close = line_ending_at(make_assets.PANEL_X1 - 12, make_assets.PANEL_X1 - 4)
         for name, words, problem in [
                 ('a line ending in the margin', {keys: close}, 'row "Taste"'),
@@ -168,11 +169,11 @@ class InstructionRows(Fixture):
                 lang = make_assets.Limba('xx', Words(words))
                 out = os.path.join(self.tmp, 'words.png')
                 if problem is None:
-                    ink = make_assets.instruction_words(out, lang)
+                    ink = make_assets.instruction_words(out, lang, rules)
                     self.assertTrue(ink.any())
                     continue
                 with self.assertRaises(SystemExit) as e:
-                    make_assets.instruction_words(out, lang)
+                    make_assets.instruction_words(out, lang, rules)
                 self.assertIn(problem, str(e.exception.code))
 
 

@@ -13,12 +13,17 @@
 // stand-ins in place. Music that passed the check but that the browser
 // cannot play leaves the game silent, with one warning (sunet.js).
 //
-// Reads from prindeCubul: DATE, limba.cod(), poze, tipPoza(), motiv,
+// Of the instructions, only the device's are fetched: a touch screen's
+// (taps and the on-screen arrows) where the main pointer is a finger, else
+// the keys'; the game shows those (platforma_web.cpp reads instructiuni).
+//
+// Reads from prindeCubul: DATE, cuDegetul, limba.cod(), poze, tipPoza(), motiv,
 // faza.terminat(), sfarsit, setareaSunet.faraSunet(); offline.pastreaza();
 // the game's _prinde_cubul_muzica_defect(), its MP3 check;
 // emulatia.scrie(), canta() and fundal(), which put the files, the music
 // and the pictures in the emulation's hands; anunta('pozaSosita').
 // Puts on prindeCubul.dupa:
+//   instructiuni        the name of the device's instructions picture
 //   adu()               the first frame shows: the files are fetched
 //                       (biblioteca.js)
 //   limba(cod)          the game turns to cod: its pictures are fetched,
@@ -34,6 +39,14 @@ prindeCubul.dupa = (function (p) {
   var limbiCerute = {};  // the languages whose pictures have been
   var melodie = null;   // the music, once here: an audio element
   var redare = null;    // the game's request to play it: { cale, bucle }
+  var INSTRUCTIUNI = p.cuDegetul ? 'text_instructiuni_atingere.png' : 'text_instructiuni_web.png';
+
+  // Whether the page brings the picture the game names cale: any but
+  // another device's instructions.
+  function deAdus(cale) {
+    var nume = cale.slice(cale.lastIndexOf('/') + 1);
+    return nume.indexOf('text_instructiuni') !== 0 || nume === INSTRUCTIUNI;
+  }
 
   // Starts the music once both the game has asked for it and it is here,
   // unless the game has ended meanwhile.
@@ -78,7 +91,7 @@ prindeCubul.dupa = (function (p) {
   // when it arrives, or decoded for the game to load, and written in the
   // stand-in's place in the file system.
   function aduPozele(lista) {
-    lista.forEach(function (f) {
+    lista.filter(function (f) { return deAdus(f[0]); }).forEach(function (f) {
       var cale = f[0], fisier = f[1];
       fetch(fisier).then(function (raspuns) {
         if (!raspuns.ok) throw new Error(fisier + ': ' + raspuns.status + ' ' + raspuns.statusText);
@@ -115,6 +128,7 @@ prindeCubul.dupa = (function (p) {
   }
 
   return {
+    instructiuni: INSTRUCTIUNI,
     adu: function () {
       if (cerute) return;
       cerute = true;
