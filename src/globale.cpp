@@ -27,7 +27,6 @@ _fundal wallpaper, text_instructiuni, joc, gameover;
 _buton start, instructiuni, highscores, iesire, inapoi, pauza, meniu, restart;
 _buton limba_buton;
 int limba;
-int limba_apasat;
 const char* dosar_traduceri;
 _player player;
 _catch_me catch_me;
@@ -38,6 +37,8 @@ _fantoma cooldown[20];
 char nimerit[22];
 char nume[22];
 int dimnume;
+int spre_meniu;
+Uint32 spre_meniu_la;
 
 char high[13];
 const char* cale_record;
@@ -76,9 +77,10 @@ void reseteaza_globale()
     std::memset(nume, 0, sizeof nume);
     std::strcpy(nume, " NUME");
     dimnume = 0;
+    spre_meniu = 0;
+    spre_meniu_la = 0;
     // Romanian until the start-up chooses; its catalogues beside the data.
     limba = 0;
-    limba_apasat = 0;
     dosar_traduceri = "locale";
 
     // No record until the file is read.
