@@ -19,28 +19,39 @@ class RitmUmanTest : public JocTest {};
 // Frames a press held ms milliseconds spans at 60 a second (at least one).
 int cadre_tinut(int ms) { return ms * 60 / 1000 + 1; }
 
-// A press of the given mouse button held ms at (x, y), then let go where it
-// was made; 0 ms is a tap, its press and release within one frame.
-void tine_apasat(int x, int y, int ms, Uint8 buton = SDL_BUTTON_LEFT)
+// A press of the given mouse button held ms at (x, y); 0 ms is a tap, its
+// press and release within one frame. Held longer, the hand drifts on to
+// (x2, y2) halfway, and lets go there.
+void tine_apasat(int x, int y, int ms, int x2, int y2, Uint8 buton = SDL_BUTTON_LEFT)
 {
     if (ms == 0) {
         scenariu::script().clic_scurt(x, y, buton).cadre(1);
         return;
     }
-    scenariu::script().pointer(x, y).apasa(SDL_BUTTON(buton)).cadre(cadre_tinut(ms)).ridica();
+    int aici = (cadre_tinut(ms) + 1) / 2;
+    scenariu::script()
+        .pointer(x, y)
+        .apasa(SDL_BUTTON(buton))
+        .cadre(aici)
+        .pointer(x2, y2)
+        .cadre(cadre_tinut(ms) - aici)
+        .ridica();
 }
 
 // A button that leads to another screen, the way to its screen from the
-// menu, and the screen it leads to.
+// menu, the screen it leads to, and a button there that the hand holding
+// the press drifts onto (one standing where the first stood, if any).
 struct Drum {
     const char* nume;
     std::vector<ecran> pana_la;  // the screens shown on the way, the last one the button's
     const _buton* b;
     ecran spre;
+    const _buton* acolo;
 };
 
-// Plays the way to the button's screen, holds the button ms there, and
-// goes on half a second with the pointer where it was let go. Returns the
+// Plays the way to the button's screen, holds the button ms there (drifting
+// onto the next screen's button), and goes on half a second with the
+// pointer where it was let go. Returns the
 // screens shown, each once in turn, and the clicks heard, as "0 1 3 | 2".
 std::string joaca(const Drum& d, int ms, Uint8 buton = SDL_BUTTON_LEFT)
 {
@@ -72,7 +83,8 @@ std::string joaca(const Drum& d, int ms, Uint8 buton = SDL_BUTTON_LEFT)
     const Drum* dd = &d;
     pe_ecranul(d.pana_la.back(), [dd, ms, buton] {
         ecran e = dd->pana_la.back();
-        tine_apasat(mijloc_x(*dd->b, e), mijloc_y(*dd->b, e), ms, buton);
+        tine_apasat(mijloc_x(*dd->b, e), mijloc_y(*dd->b, e), ms, mijloc_x(*dd->acolo, dd->spre),
+                    mijloc_y(*dd->acolo, dd->spre), buton);
         scenariu::script().cadre(30);
     });
     Sfarsit s = {};
@@ -96,17 +108,18 @@ std::string asteptat(std::vector<ecran> ecrane, int clicuri)
 }
 
 const std::vector<Drum> drumuri = {
-    {"menu: Start", {ec_meniu}, &start, ec_nume},
-    {"menu: Instructions", {ec_meniu}, &instructiuni, ec_instructiuni},
-    {"menu: High scores", {ec_meniu}, &highscores, ec_scoruri},
-    {"instructions: Back", {ec_meniu, ec_instructiuni}, &inapoi, ec_meniu},
-    {"high scores: Back", {ec_meniu, ec_scoruri}, &inapoi, ec_meniu},
-    {"name entry: Start", {ec_meniu, ec_nume}, &start, ec_joc},
-    {"play: Pause", {ec_meniu, ec_nume, ec_joc}, &pauza, ec_pauza},
-    {"pause menu: Back", {ec_meniu, ec_nume, ec_joc, ec_pauza}, &inapoi, ec_joc},
-    {"pause menu: Menu", {ec_meniu, ec_nume, ec_joc, ec_pauza}, &meniu, ec_meniu},
-    {"game over: Restart", {ec_meniu, ec_nume, ec_joc, ec_gameover}, &restart, ec_nume},
-    {"game over: Menu", {ec_meniu, ec_nume, ec_joc, ec_gameover}, &meniu, ec_meniu},
+    {"menu: Start", {ec_meniu}, &start, ec_nume, &start},
+    {"menu: Instructions", {ec_meniu}, &instructiuni, ec_instructiuni, &inapoi},
+    {"menu: High scores", {ec_meniu}, &highscores, ec_scoruri, &inapoi},
+    {"instructions: Back", {ec_meniu, ec_instructiuni}, &inapoi, ec_meniu, &instructiuni},
+    {"high scores: Back", {ec_meniu, ec_scoruri}, &inapoi, ec_meniu, &highscores},
+    {"name entry: Start", {ec_meniu, ec_nume}, &start, ec_joc, &pauza},
+    {"play: Pause", {ec_meniu, ec_nume, ec_joc}, &pauza, ec_pauza, &inapoi},
+    {"pause menu: Back", {ec_meniu, ec_nume, ec_joc, ec_pauza}, &inapoi, ec_joc, &pauza},
+    // The menu's High scores stands where Menu stood.
+    {"pause menu: Menu", {ec_meniu, ec_nume, ec_joc, ec_pauza}, &meniu, ec_meniu, &highscores},
+    {"game over: Restart", {ec_meniu, ec_nume, ec_joc, ec_gameover}, &restart, ec_nume, &start},
+    {"game over: Menu", {ec_meniu, ec_nume, ec_joc, ec_gameover}, &meniu, ec_meniu, &highscores},
 };
 
 // The clicks on the way: one a screen left, but play's, left by a loss.
@@ -119,7 +132,7 @@ int clicuri_pe_drum(const Drum& d)
 
 // Each button that leads to another screen, held as long as people hold a
 // click: the screen it leads to shows, once, and takes nothing from the
-// button still held over it or let go there; one click is heard.
+// press, held on over its own button or let go there; one click is heard.
 TEST_F(RitmUmanTest, AClickHeldAnyWhileActsOnceAndTheNextScreenWaitsForItsOwnPress)
 {
     porneste();
@@ -152,11 +165,11 @@ TEST_F(RitmUmanTest, TheRightAndTheMiddleButtonsPressNothing)
 {
     porneste();
     const std::vector<Drum> cazuri = {
-        {"menu: Start", {ec_meniu}, &start, ec_meniu},
-        {"menu: High scores", {ec_meniu}, &highscores, ec_meniu},
-        {"menu: Exit", {ec_meniu}, &iesire, ec_meniu},
-        {"menu: the language", {ec_meniu}, &limba_buton, ec_meniu},
-        {"pause menu: Menu", {ec_meniu, ec_nume, ec_joc, ec_pauza}, &meniu, ec_pauza},
+        {"menu: Start", {ec_meniu}, &start, ec_meniu, &start},
+        {"menu: High scores", {ec_meniu}, &highscores, ec_meniu, &highscores},
+        {"menu: Exit", {ec_meniu}, &iesire, ec_meniu, &iesire},
+        {"menu: the language", {ec_meniu}, &limba_buton, ec_meniu, &limba_buton},
+        {"pause menu: Menu", {ec_meniu, ec_nume, ec_joc, ec_pauza}, &meniu, ec_pauza, &meniu},
     };
     for (const Drum& d : cazuri) {
         for (Uint8 buton : {SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE}) {
