@@ -4,6 +4,7 @@
 // One frame is 1000/60 ms on the scripted clock.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,19 @@ struct Drum {
 // onto the next screen's button), and goes on half a second with the
 // pointer where it was let go. Returns the
 // screens shown, each once in turn, and the clicks heard, as "0 1 3 | 2".
+std::string joaca(const Drum& d, const std::function<void()>& apasa);
+
 std::string joaca(const Drum& d, int ms, Uint8 buton = SDL_BUTTON_LEFT)
+{
+    return joaca(d, [&d, ms, buton] {
+        ecran e = d.pana_la.back();
+        tine_apasat(mijloc_x(*d.b, e), mijloc_y(*d.b, e), ms, mijloc_x(*d.acolo, d.spre), mijloc_y(*d.acolo, d.spre),
+                    buton);
+    });
+}
+
+// The same, the button's screen given what apasa scripts there.
+std::string joaca(const Drum& d, const std::function<void()>& apasa)
 {
     std::vector<ecran> vazute;
     int clicuri = 0;
@@ -80,11 +93,8 @@ std::string joaca(const Drum& d, int ms, Uint8 buton = SDL_BUTTON_LEFT)
             liber(1);
         });
     }
-    const Drum* dd = &d;
-    pe_ecranul(d.pana_la.back(), [dd, ms, buton] {
-        ecran e = dd->pana_la.back();
-        tine_apasat(mijloc_x(*dd->b, e), mijloc_y(*dd->b, e), ms, mijloc_x(*dd->acolo, dd->spre),
-                    mijloc_y(*dd->acolo, dd->spre), buton);
+    pe_ecranul(d.pana_la.back(), [&apasa] {
+        apasa();
         scenariu::script().cadre(30);
     });
     Sfarsit s = {};
@@ -184,6 +194,35 @@ TEST_F(RitmUmanTest, TheRightAndTheMiddleButtonsPressNothing)
     }
 }
 
+// A slow frame's drain gathers two taps: on a button that leads to another
+// screen, then where the next screen has a button. The next screen takes
+// nothing from the tap its screen before gathered.
+TEST_F(RitmUmanTest, TwoTapsInOneDrainBelongToTheScreenThatDrainedThem)
+{
+    porneste();
+    const std::vector<Drum> cazuri = {
+        {"menu: High scores, then Back's place", {ec_meniu}, &highscores, ec_scoruri, &inapoi},
+        {"instructions: Back, then High scores' place", {ec_meniu, ec_instructiuni}, &inapoi, ec_meniu, &highscores},
+        {"pause menu: Back, then Pause's place", {ec_meniu, ec_nume, ec_joc, ec_pauza}, &inapoi, ec_joc, &pauza},
+    };
+    for (const Drum& d : cazuri) {
+        scenariu::reseteaza();
+        Copil r = in_copil([&d] {
+            return joaca(d, [&d] {
+                ecran e = d.pana_la.back();
+                scenariu::script()
+                    .clic_scurt(mijloc_x(*d.b, e), mijloc_y(*d.b, e))
+                    .clic_scurt(mijloc_x(*d.acolo, d.spre), mijloc_y(*d.acolo, d.spre))
+                    .cadre(1);
+            });
+        });
+        std::vector<ecran> ecrane = d.pana_la;
+        ecrane.push_back(d.spre);
+        EXPECT_TRUE(a_iesit_cu(r, 0)) << d.nume << ": " << cum_s_a_terminat(r.stare) << r.err;
+        EXPECT_EQ(r.date, asteptat(ecrane, clicuri_pe_drum(d) + 1)) << d.nume;
+    }
+}
+
 // The name entry's frames, one per drain: the name drawn at each.
 std::vector<std::string> nume_desenate()
 {
@@ -239,13 +278,48 @@ TEST_F(RitmUmanTest, ALetterHeldOnRepeatsAfterHalfASecond)
     ASSERT_EQ(vazut.size(), (size_t)cadre + 20);
     EXPECT_EQ(vazut[0], "A_UME");
     EXPECT_EQ(vazut[29], "A_UME") << "no repeat before half a second";
-    EXPECT_EQ(vazut[30], "AA_ME") << "the first repeat at 500 ms";
+    // Each repeat in the first frame at or after its time, on the key's own
+    // beat however the frames fall.
+    for (int k = 0; k < 4; k++) {
+        int la = 500 + 175 * k, cadru = (la * 60 + 999) / 1000;
+        EXPECT_EQ(std::string(vazut[cadru - 1]).find('_'), (size_t)k + 1) << "before the repeat at " << la << " ms";
+        EXPECT_EQ(std::string(vazut[cadru]).find('_'), (size_t)k + 2) << "the repeat at " << la << " ms";
+    }
     EXPECT_EQ(vazut.back(), "AAAAA_");
 
     scenariu::reseteaza();
     scenariu::script().pointer(liber_x, liber_y).tine(SDLK_BACKSPACE).cadre(cadre).elibereaza(SDLK_BACKSPACE).cadre(5);
     vazut = nume_desenate();
     EXPECT_EQ(vazut.back(), "_") << "five letters taken away";
+}
+
+// A letter held while the name entry opens (the M of the music, held on the
+// menu as Start is clicked) types nothing there until it goes down anew.
+TEST_F(RitmUmanTest, ALetterHeldIntoTheNameEntryTypesNothingThere)
+{
+    porneste();
+    std::vector<std::string> vazut;
+    scenariu::la_prezentare = [&] {
+        if (ecran_curent() == ec_nume) vazut.push_back(nume);
+    };
+    scenariu::script()
+        .pointer(liber_x, liber_y)
+        .tine(SDLK_m)
+        .cadre(40)
+        .clic_scurt(mijloc_x(start), mijloc_y(start))
+        .cadre(60)
+        .elibereaza(SDLK_m)
+        .cadre(2)
+        .tasta(SDLK_m)
+        .cadre(2);
+    try {
+        for (;;) cadru_meniu();
+    } catch (const ScenariuTerminat&) {
+    }
+    scenariu::la_prezentare = nullptr;
+    ASSERT_GE(vazut.size(), (size_t)62);
+    EXPECT_EQ(vazut[vazut.size() - 3], "_NUME") << "held on a second into the name entry";
+    EXPECT_EQ(vazut.back(), "M_UME") << "pressed anew";
 }
 
 // "mariana" typed at 60 ms a key, each held 40 ms (so the next goes down
