@@ -223,6 +223,36 @@ TEST_F(RitmUmanTest, TwoTapsInOneDrainBelongToTheScreenThatDrainedThem)
     }
 }
 
+// Menu pressed on the pause menu or the game-over screen, which stays on
+// show a moment: a button tapped there 100 ms later (Restart, Back) takes
+// nothing, and the menu shows.
+TEST_F(RitmUmanTest, TheScreenOnItsWayToTheMenuTakesNoMorePresses)
+{
+    porneste();
+    const std::vector<Drum> cazuri = {
+        {"pause menu: Menu, then Back", {ec_meniu, ec_nume, ec_joc, ec_pauza}, &meniu, ec_meniu, &inapoi},
+        {"game over: Menu, then Restart", {ec_meniu, ec_nume, ec_joc, ec_gameover}, &meniu, ec_meniu, &restart},
+    };
+    for (const Drum& d : cazuri) {
+        scenariu::reseteaza();
+        Copil r = in_copil([&d] {
+            return joaca(d, [&d] {
+                ecran e = d.pana_la.back();
+                scenariu::script()
+                    .clic_scurt(mijloc_x(*d.b, e), mijloc_y(*d.b, e))
+                    .cadre(6)
+                    .clic_scurt(mijloc_x(*d.acolo, e), mijloc_y(*d.acolo, e))
+                    .cadre(1)
+                    .pointer(liber_x, liber_y);
+            });
+        });
+        std::vector<ecran> ecrane = d.pana_la;
+        ecrane.push_back(d.spre);
+        EXPECT_TRUE(a_iesit_cu(r, 0)) << d.nume << ": " << cum_s_a_terminat(r.stare) << r.err;
+        EXPECT_EQ(r.date, asteptat(ecrane, clicuri_pe_drum(d) + 1)) << d.nume;
+    }
+}
+
 // The name entry's frames, one per drain: the name drawn at each.
 std::vector<std::string> nume_desenate()
 {

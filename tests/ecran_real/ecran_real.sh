@@ -872,14 +872,14 @@ caz_ritm_uman() {
   [ -n "${ECRAN_JURNAL_CADRE:-}" ] && [ -e "$ECRAN_JURNAL_CADRE" ] ||
     { esec "no journal library (ECRAN_JURNAL_CADRE)"; return 1; }
   porneste_x || return 1
-  JOC_MEDIU=(LD_PRELOAD="$ECRAN_JURNAL_CADRE" PRINDE_JURNAL_CADRE="$j")
+  JOC_MEDIU=(LD_PRELOAD="$(readlink -f "$ECRAN_JURNAL_CADRE")" PRINDE_JURNAL_CADRE="$j")
   porneste_joc || return 1
   asteapta_ecran "menu" "$(meniu)" || return 1
   xdo mousemove 500 281 mousedown 1 sleep 0.3 mouseup 1 || return 1
   asteapta_ecran "name entry by Start held 300 ms" "$(ecran_nume _NUME)" || return 1
 
   local inainte
-  inainte=$(wc -l <"$j")
+  inainte=$(wc -l <"$j") || { esec "no journal of the frames from $ECRAN_JURNAL_CADRE"; return 1; }
   # (each key goes down and up 12 ms apart: 48 ms on, 60 ms a key)
   xdo key m sleep 0.048 key a sleep 0.048 key r sleep 0.048 key i sleep 0.048 key a sleep 0.048 key n sleep 0.048 key a ||
     return 1
