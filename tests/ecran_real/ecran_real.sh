@@ -404,13 +404,13 @@ record_este() {
 #
 # Keys are pressed and let go at once (xdotool key, type), as a quick typist
 # does: every screen takes a key's press as it comes, however soon it is let
-# go. What the game reads as held (the arrows in play, left Alt+F4, a mouse
-# button over a button) is held until the game has answered.
+# go. What the game reads as held (the arrows in play, left Alt+F4) is held
+# until the game has answered; a mouse button, until its next screen shows.
 
 # clic X Y WHAT EXPECTED [CUBE_W CUBE_H]: the mouse button held at X Y until
-# the screen shows EXPECTED, then let go. A button reads the mouse as held at
-# each frame, so the press is seen however slow the game runs; the screen it
-# leads to must have no button at X Y.
+# the screen shows EXPECTED, then let go. A button acts on the press, an
+# event the game's drain takes however slow it runs; the screen it leads to
+# takes nothing from the press held on over it.
 clic() {
   local x=$1 y=$2 stare=0
   shift 2
@@ -778,8 +778,7 @@ caz_tastatura() {
   record_este "" "Exit on the pause menu"
 }
 
-# Letters typed fast, 60 ms apart (several of them within one of the 175 ms
-# the name entry waits after each letter it takes), are all taken, in order;
+# Letters typed fast, 60 ms apart, are all taken, in order;
 # a space typed inside a name types nothing and confirms nothing; Enter does.
 caz_tastare_rapida() {
   marime_cub || return 1
