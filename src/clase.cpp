@@ -3,6 +3,7 @@
 // placement and touch.
 #include "clase.h"
 
+#include "apasari.h"
 #include "fereastra.h"
 #include "focus.h"
 #include "functii.h"
@@ -186,15 +187,13 @@ void _buton::dimensiuni(int latime, int inaltime)
 
 void _buton::deseneaza() { blit_surface(hover ? supt : sup, screen, x, y); }
 
-// Level-triggered: answers 1, and clicks, on every call while any mouse
-// button is held over the button, not only on the press; a press let go
-// before the drain counts as held for that one drain. A key or the pad
-// pressing it counts once per press.
+// Once for each press on it: of the primary button (or a touch) made over
+// it, or of a key or the pad's button while it holds the focus, on the
+// screen whose drain took the press. A button or key held on does not
+// click again; the right and middle buttons click nothing.
 int _buton::click()
 {
-    int mx, my;
-    Uint8 butoane = mouse_jucator(&mx, &my);
-    if ((butoane != 0 && in_dreptunghi(mx, my, x, y, w, h)) || focus_apasat(this)) {
+    if (focus_apasat(this) || ia_apasarea(x, y, w, h)) {
         suna(clic);
         return 1;
     }

@@ -141,17 +141,12 @@ extern _buton start, instructiuni, highscores, iesire, inapoi, pauza, meniu, res
 // The main menu's language button, in its bottom-right corner: it turns
 // every screen to the next language (limba.h).
 extern _buton limba_buton;
-// Above the corner that the instructions' and high scores' Back covers: a
-// click on Back, whose input the menu's frame goes on with, never presses it.
 const int limba_x = 784, limba_y = 620, limba_latime = 200, limba_inaltime = 56;
 // The record on the high-scores screen, from its left edge: under its
 // heading, which the wallpaper holds where the menu's Instructions button
 // and the name entry's Start hide it (312,343 .. 687,406); scor_gol in its
 // place while there is no record.
 const int scor_x = 350, scor_y = 380;
-// The language button was pressed at the menu's last frame (a held press
-// turns the language once). Written by the menu's frame (main.cpp).
-extern int limba_apasat;
 
 // The language in force: its index in limba.h's limbi (0, Romanian, until
 // the start-up chooses). Written by schimba_limba alone (limba.cpp).
@@ -179,6 +174,11 @@ extern char nimerit[22];
 // also by a change of language (limba.cpp).
 extern char nume[22];
 extern int dimnume;
+// Back to the menu asked for on the pause menu or the game-over screen: the
+// screen stays on show, taking no press, until the clock reads
+// spre_meniu_la. Written by a game (start.cpp).
+extern int spre_meniu;
+extern Uint32 spre_meniu_la;
 
 // The record: the first word of the record file, at most 12 characters; the
 // other cells zero. Written by record.cpp alone (its reading, its raise, and

@@ -9,13 +9,15 @@
 // used on it.
 //
 // Presses are edges: a key's press event, or a key or pad button held now
-// and not at the drain before, counts once, however short it was. Held
-// moves repeat after repetare_intai ms, then every repetare_pas ms. The
-// drain also keeps the mouse buttons and the name's keys pressed during it
-// (mouse_jucator, taste_apasate), so no press is lost between two frames.
+// and not at the drain before, counts once, however short it was, and only
+// on the screen whose drain took it. Held moves repeat after repetare_intai
+// ms, then every repetare_pas ms. The mouse's presses and the name's keys
+// are apasari.cpp's.
 #include "focus.h"
 
 #include <cstring>
+
+#include "apasari.h"
 
 namespace {
 
@@ -59,12 +61,117 @@ struct _stare_focus {
     const _buton* apasat;
     int inapoi;
     _nume_pad nume;
-    // Pressed during the drain under way, then as of the last drain, and
-    // where the last of those presses was made.
-    Uint8 mouse_in_golire, mouse_apasat;
-    int mx_in_golire, my_in_golire, mx_apasat, my_apasat;
-    _taste_apasate taste_in_golire, taste_golite;
 } st;
+
+// What the keys and the pad ask of a screen at one drain: a step of the
+// focus (+1 down, -1 up), its button pressed, its way back.
+struct _comenzi {
+    int pas;
+    bool enter, inapoi;
+};
+
+bool alt_cu_enter(int i, bool alt) { return alt && (i == t_enter || i == t_enter_kp); }
+
+// The focus's keys that fire at this drain (k), and the step they ask for.
+// Alt+Enter switches full screen (fereastra.cpp): no button's press.
+_comenzi din_taste(Uint32 acum, bool nume)
+{
+    Uint8* taste = plat_taste();
+    bool alt = taste[SDLK_LALT] || taste[SDLK_RALT];
+    bool k[taste_citite];
+    for (int i = 0; i < taste_citite; i++) {
+        bool repeta = i == t_sus || i == t_jos || i == t_tab;
+        bool tinut = taste[coduri[i]] != 0 && !alt_cu_enter(i, alt);
+        k[i] = declanseaza(st.taste[i], st.apasat_ev[i], tinut, acum, repeta);
+    }
+    bool shift = taste[SDLK_LSHIFT] || taste[SDLK_RSHIFT];
+    bool tab_invers = st.apasat_ev[t_tab] ? st.tab_invers : shift;
+    std::memset(st.apasat_ev, 0, sizeof st.apasat_ev);
+
+    _comenzi c;
+    c.pas = (k[t_jos] ? 1 : 0) - (k[t_sus] ? 1 : 0) + (k[t_tab] ? (tab_invers ? -1 : 1) : 0);
+    // A name may hold no space, and Space typed in it confirms nothing.
+    c.enter = k[t_enter] || k[t_enter_kp] || (k[t_spatiu] && !nume);
+    c.inapoi = k[t_escape];
+    return c;
+}
+
+// The pad's buttons that fire at this drain (d): the stick past its dead
+// zone is its D-pad.
+void din_pad(const _pad* p, Uint32 acum, bool d[pad_butoane])
+{
+    int tinut[pad_butoane];
+    for (int b = 0; b < pad_butoane; b++) tinut[b] = p->tinut[b];
+    if (p->y < -zona_moarta) tinut[pad_sus] = 1;
+    if (p->y > zona_moarta) tinut[pad_jos] = 1;
+    if (p->x < -zona_moarta) tinut[pad_stanga] = 1;
+    if (p->x > zona_moarta) tinut[pad_dreapta] = 1;
+    for (int b = 0; b < pad_butoane; b++) {
+        bool directie = b >= pad_sus;
+        d[b] = declanseaza(st.pad[b], p->apasat[b] != 0, tinut[b] != 0, acum, directie);
+        st.directii[b] = directie && tinut[b];
+    }
+}
+
+int sus_jos(bool jos, bool sus) { return (jos ? 1 : 0) - (sus ? 1 : 0); }
+
+// The pad on the name entry spells the name: its buttons mean letters
+// there, and only Back leaves.
+void pad_pe_nume(const bool d[pad_butoane], _comenzi& c)
+{
+    st.nume.litera = sus_jos(d[pad_sus], d[pad_jos]);
+    st.nume.ia = d[pad_a] || d[pad_dreapta];
+    st.nume.sterge = d[pad_b] || d[pad_stanga];
+    st.nume.confirma = d[pad_start];
+    c.inapoi = c.inapoi || d[pad_back];
+}
+
+// The pad in play: Start, B and Back press Pause.
+void pad_in_joc(const bool d[pad_butoane], _comenzi& c)
+{
+    c.pas += sus_jos(d[pad_jos], d[pad_sus]);
+    c.enter = c.enter || d[pad_a];
+    c.inapoi = c.inapoi || d[pad_b] || d[pad_back] || d[pad_start];
+}
+
+// The pad on a screen of buttons: A and Start press, B and Back go back.
+void pad_pe_butoane(const bool d[pad_butoane], _comenzi& c)
+{
+    c.pas += sus_jos(d[pad_jos], d[pad_sus]);
+    c.enter = c.enter || d[pad_a] || d[pad_start];
+    c.inapoi = c.inapoi || d[pad_b] || d[pad_back];
+}
+
+int buton_sub(const _ecran& l, int mx, int my)
+{
+    int sub = -1;
+    for (int i = 0; i < l.n; i++)
+        if (in_dreptunghi(mx, my, l.butoane[i]->x, l.butoane[i]->y, l.butoane[i]->w, l.butoane[i]->h)) sub = i;
+    return sub;
+}
+
+// The pointer moving: onto a button, the focus follows; off every button,
+// the pointer alone decides the look again.
+void urmeaza_pointerul(const _ecran& l, int& focus, int& aratat)
+{
+    int mx, my;
+    plat_mouse(&mx, &my);
+    if (mx == st.mx && my == st.my) return;
+    int sub = buton_sub(l, mx, my);
+    if (sub >= 0) focus = sub;
+    aratat = sub >= 0;
+    st.mx = mx;
+    st.my = my;
+}
+
+// A step from no focus shown lands on the first button (down) or the last.
+void muta_focusul(const _ecran& l, int pas, int& focus, int& aratat)
+{
+    if (pas == 0 || l.n == 0) return;
+    if (focus < 0) focus = pas > 0 ? 0 : l.n - 1;
+    else focus = ((focus + pas) % l.n + l.n) % l.n;
+    aratat = 1;
+}
 
 }  // namespace
 
@@ -74,128 +181,61 @@ void reseteaza_focus()
     st.curent = ec_meniu;
     for (int i = 0; i < ecrane; i++) st.focus[i] = -1;
     st.mx = st.my = -1;
+    reseteaza_apasari();
 }
 
 void pe_ecran(ecran e)
 {
     if (e == st.curent) return;
-    // A screen entered anew shows no focus until a key or the pad is used.
+    // A screen entered anew shows no focus until a key or the pad is used,
+    // and acts on no press its screen before took.
     st.curent = e;
     st.focus[e] = -1;
     st.aratat[e] = 0;
+    st.apasat = nullptr;
+    st.inapoi = 0;
+    apasari_alt_ecran();
 }
 
 ecran ecran_curent() { return st.curent; }
 
 void focus_eveniment(const SDL_Event& e)
 {
-    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button != SDL_BUTTON_WHEELUP &&
-        e.button.button != SDL_BUTTON_WHEELDOWN) {
-        st.mouse_in_golire |= SDL_BUTTON(e.button.button);
-        st.mx_in_golire = e.button.x;
-        st.my_in_golire = e.button.y;
-        return;
-    }
+    apasari_eveniment(e);
     if (e.type != SDL_KEYDOWN) return;
-    SDLKey tasta = e.key.keysym.sym;
-    _taste_apasate& t = st.taste_in_golire;
-    if (((tasta >= SDLK_a && tasta <= SDLK_z) || tasta == SDLK_BACKSPACE) && t.n < taste_retinute) t.tasta[t.n++] = tasta;
-    // Alt+Enter switches full screen (fereastra.cpp): no button's press.
     bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
     for (int i = 0; i < taste_citite; i++) {
-        if (alt && (i == t_enter || i == t_enter_kp)) continue;
-        if (e.key.keysym.sym == coduri[i]) {
-            st.apasat_ev[i] = true;
-            if (i == t_tab) st.tab_invers = (e.key.keysym.mod & KMOD_SHIFT) != 0;
-        }
+        if (e.key.keysym.sym != coduri[i] || alt_cu_enter(i, alt)) continue;
+        st.apasat_ev[i] = true;
+        if (i == t_tab) st.tab_invers = (e.key.keysym.mod & KMOD_SHIFT) != 0;
     }
 }
 
 void focus_dupa_golire()
 {
+    apasari_dupa_golire();
     Uint32 acum = plat_ceas();
-    Uint8* taste = plat_taste();
     const _pad* p = plat_pad();
-    bool shift = taste[SDLK_LSHIFT] || taste[SDLK_RSHIFT];
-    bool alt = taste[SDLK_LALT] || taste[SDLK_RALT];
-
-    bool k[taste_citite];
-    for (int i = 0; i < taste_citite; i++) {
-        bool repeta = i == t_sus || i == t_jos || i == t_tab;
-        bool tinut = taste[coduri[i]] != 0 && !(alt && (i == t_enter || i == t_enter_kp));
-        k[i] = declanseaza(st.taste[i], st.apasat_ev[i], tinut, acum, repeta);
-    }
-    bool tab_invers = st.apasat_ev[t_tab] ? st.tab_invers : shift;
-    std::memset(st.apasat_ev, 0, sizeof st.apasat_ev);
-    st.mouse_apasat = st.mouse_in_golire;
-    st.mx_apasat = st.mx_in_golire;
-    st.my_apasat = st.my_in_golire;
-    st.mouse_in_golire = 0;
-    st.taste_golite = st.taste_in_golire;
-    st.taste_in_golire.n = 0;
-
-    // The pad: the stick past its dead zone is its D-pad.
-    int tinut[pad_butoane];
-    for (int b = 0; b < pad_butoane; b++) tinut[b] = p->tinut[b];
-    if (p->y < -zona_moarta) tinut[pad_sus] = 1;
-    if (p->y > zona_moarta) tinut[pad_jos] = 1;
-    if (p->x < -zona_moarta) tinut[pad_stanga] = 1;
-    if (p->x > zona_moarta) tinut[pad_dreapta] = 1;
-    bool d[pad_butoane];
-    for (int b = 0; b < pad_butoane; b++) {
-        bool directie = b >= pad_sus;
-        d[b] = declanseaza(st.pad[b], p->apasat[b] != 0, tinut[b] != 0, acum, directie);
-        st.directii[b] = directie && tinut[b];
-    }
-
     bool in_joc = st.curent == ec_joc, pe_nume = st.curent == ec_nume;
-    int pas = (k[t_jos] ? 1 : 0) - (k[t_sus] ? 1 : 0) + (k[t_tab] ? (tab_invers ? -1 : 1) : 0);
-    // A name may hold no space, and Space typed in it confirms nothing.
-    bool enter = k[t_enter] || k[t_enter_kp] || (k[t_spatiu] && !pe_nume);
-    bool spre_inapoi = k[t_escape] || d[pad_back];
+
+    _comenzi c = din_taste(acum, pe_nume);
+    bool d[pad_butoane];
+    din_pad(p, acum, d);
     st.nume = _nume_pad();
-    if (pe_nume) {
-        // The pad spells the name: its buttons mean letters here.
-        st.nume.litera = (d[pad_sus] ? 1 : 0) - (d[pad_jos] ? 1 : 0);
-        st.nume.ia = d[pad_a] || d[pad_dreapta];
-        st.nume.sterge = d[pad_b] || d[pad_stanga];
-        st.nume.confirma = d[pad_start];
-    } else {
-        pas += (d[pad_jos] ? 1 : 0) - (d[pad_sus] ? 1 : 0);
-        enter = enter || d[pad_a] || (d[pad_start] && !in_joc);
-        spre_inapoi = spre_inapoi || d[pad_b] || (d[pad_start] && in_joc);
-    }
+    if (pe_nume) pad_pe_nume(d, c);
+    else if (in_joc) pad_in_joc(d, c);
+    else pad_pe_butoane(d, c);
 
     const _ecran& l = ecranul(st.curent);
     int& focus = st.focus[st.curent];
     int& aratat = st.aratat[st.curent];
-    // The pointer moving: onto a button, the focus follows; off every
-    // button, the pointer alone decides the look again.
-    int mx, my;
-    plat_mouse(&mx, &my);
-    if (mx != st.mx || my != st.my) {
-        int sub = -1;
-        for (int i = 0; i < l.n; i++)
-            if (in_dreptunghi(mx, my, l.butoane[i]->x, l.butoane[i]->y, l.butoane[i]->w, l.butoane[i]->h)) sub = i;
-        if (sub >= 0) {
-            focus = sub;
-            aratat = 1;
-        } else {
-            aratat = 0;
-        }
-        st.mx = mx;
-        st.my = my;
-    }
-    if (pas != 0 && l.n > 0) {
-        if (focus < 0) focus = pas > 0 ? 0 : l.n - 1;
-        else focus = ((focus + pas) % l.n + l.n) % l.n;
-        aratat = 1;
-    }
+    urmeaza_pointerul(l, focus, aratat);
+    muta_focusul(l, c.pas, focus, aratat);
 
     st.apasat = nullptr;
-    if (enter) st.apasat = aratat && focus >= 0 ? l.butoane[focus] : l.principal;
-    if (spre_inapoi && l.inapoi) st.apasat = l.inapoi;
-    st.inapoi = spre_inapoi;
+    if (c.enter) st.apasat = aratat && focus >= 0 ? l.butoane[focus] : l.principal;
+    if (c.inapoi && l.inapoi) st.apasat = l.inapoi;
+    st.inapoi = c.inapoi;
     // A pad pulled out in play pauses it, as the Pause button does.
     if (p->scos && in_joc) st.apasat = &pauza;
 
@@ -212,25 +252,16 @@ int focus_hover(const _buton* b)
     return -1;
 }
 
-int focus_apasat(const _buton* b) { return b != nullptr && b == st.apasat; }
+int focus_apasat(const _buton* b)
+{
+    if (b == nullptr || b != st.apasat) return 0;
+    st.apasat = nullptr;
+    return 1;
+}
 
 int focus_index(ecran e) { return st.aratat[e] ? st.focus[e] : -1; }
 
 int focus_inapoi() { return st.inapoi; }
-
-Uint8 mouse_jucator(int* x, int* y)
-{
-    Uint8 tinut = plat_mouse(x, y);
-    // A press let go within the drain counts where it was made, even if the
-    // pointer moved on before the drain's end.
-    if (st.mouse_apasat & ~tinut) {
-        if (x) *x = st.mx_apasat;
-        if (y) *y = st.my_apasat;
-    }
-    return tinut | st.mouse_apasat;
-}
-
-const _taste_apasate& taste_apasate() { return st.taste_golite; }
 
 int pad_tinut(buton_pad directie) { return st.directii[directie]; }
 

@@ -10,12 +10,14 @@
 #include "ecrane.h"
 #include "platforma.h"
 
-// The screen whose frame runs; set before its event drain.
+// The screen whose frame runs; set before its event drain. A screen entered
+// anew takes no press that an earlier screen's drain took (apasari.h).
 void pe_ecran(ecran e);
 ecran ecran_curent();
 
 // The event drain hands every event here, and calls focus_dupa_golire once
-// it has taken them all.
+// it has taken them all; the mouse's presses and the name's keys go on to
+// apasari.h.
 void focus_eveniment(const SDL_Event& e);
 void focus_dupa_golire();
 
@@ -24,7 +26,8 @@ void focus_dupa_golire();
 // pointer moved since).
 int focus_hover(const _buton* b);
 
-// Whether a key or the pad pressed b at the last event drain.
+// Whether a key or the pad pressed b at the last event drain: 1 once for
+// each press, on the screen whose drain took it.
 int focus_apasat(const _buton* b);
 
 // The focused button of the screen, or -1 while none shows.
@@ -33,24 +36,6 @@ int focus_index(ecran e);
 // Escape, or the pad's Back (and B, but on the name entry), at the last
 // drain.
 int focus_inapoi();
-
-// The mouse as the buttons read it: plat_mouse's pointer, and its button
-// mask with every button pressed during the last drain counted as held, so
-// a click whose press and release both came between two drains (a
-// touchpad's tap) still presses a button, once, where it was made. The
-// wheel clicks nothing.
-Uint8 mouse_jucator(int* x, int* y);
-
-// The letter keys (SDLK_a .. SDLK_z) and Backspace pressed during the last
-// drain, in the order they were pressed, each press once: also a key let go
-// again before the drain, or pressed during a sleep. Holds up to
-// taste_retinute of them; later ones in the same drain are dropped.
-const int taste_retinute = 64;
-struct _taste_apasate {
-    SDLKey tasta[taste_retinute];
-    int n;
-};
-const _taste_apasate& taste_apasate();
 
 // A direction held on the pad (D-pad, or the stick past its dead zone), as
 // of the last drain: one of pad_sus .. pad_dreapta.
@@ -70,7 +55,7 @@ const Uint32 repetare_pas = 250;
 // The stick moves nothing inside a quarter of its range.
 const int zona_moarta = 32768 / 4;
 
-// Every screen's focus gone, nothing held (reseteaza_globale).
+// Every screen's focus gone, nothing held or pressed (reseteaza_globale).
 void reseteaza_focus();
 
 #endif

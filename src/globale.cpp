@@ -27,7 +27,6 @@ _fundal wallpaper, text_instructiuni, joc, gameover, strat_pauza, scor_gol;
 _buton start, instructiuni, highscores, iesire, inapoi, pauza, meniu, restart, reia;
 _buton limba_buton;
 int limba;
-int limba_apasat;
 const char* dosar_traduceri;
 const char* poza_instructiuni;
 _player player;
@@ -39,6 +38,8 @@ _fantoma cooldown[20];
 char nimerit[22];
 char nume[22];
 int dimnume;
+int spre_meniu;
+Uint32 spre_meniu_la;
 
 char high[13];
 const char* cale_record;
@@ -88,9 +89,10 @@ void reseteaza_globale()
     std::memset(nimerit, 0, sizeof nimerit);
     std::strcpy(nimerit, " Ai prins    cuburi,");
     reseteaza_numele();
+    spre_meniu = 0;
+    spre_meniu_la = 0;
     // Romanian until the start-up chooses; its catalogues beside the data.
     limba = 0;
-    limba_apasat = 0;
     dosar_traduceri = "locale";
     // The desktop's instructions, unless the platform names others.
     poza_instructiuni = "text_instructiuni.png";

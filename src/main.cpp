@@ -86,8 +86,8 @@ void scoruri()
     }
 }
 
-// One frame of the main menu. The screens it calls return here, and the
-// frame goes on with the input of their last event drain.
+// One frame of the main menu: one press, one action. The screens it calls
+// return here, and the frame presents and ends.
 void cadru_meniu()
 {
     pe_ecran(ec_meniu);
@@ -111,18 +111,18 @@ void cadru_meniu()
 
     if (iesire.click()) inchide();
     if (alt_f4()) inchide();
-    if (instructiuni.click()) instr();
-    if (highscores.click()) scoruri();
-    if (start.click()) incepe();
-    // The next language at once, on every screen, and kept above the
-    // system's from now on.
-    // A held button clicks every frame: the language turns once a press.
-    int apasat = limba_buton.click();
-    if (apasat && !limba_apasat) {
+    if (instructiuni.click()) {
+        instr();
+    } else if (highscores.click()) {
+        scoruri();
+    } else if (start.click()) {
+        incepe();
+    } else if (limba_buton.click()) {
+        // The next language at once, on every screen, and kept above the
+        // system's from now on.
         schimba_limba(limba_urmatoare());
         salveaza_limba(limba_curenta());
     }
-    limba_apasat = apasat;
 
     prezinta();
 }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "apasari.h"
 #include "clase.h"
 #include "ecrane.h"
 #include "fereastra.h"
@@ -46,6 +47,7 @@ void pregateste(_stare& s)
 
     catch_me.seteaza();
     litera_pad = 0;
+    spre_meniu = 0;
 }
 
 // Backspace's and the pad's B: the cursor's cell and the last letter go.
@@ -59,16 +61,14 @@ static void sterge_litera()
 }
 
 // A letter key adds its capital while the name holds fewer than 20 letters;
-// Backspace takes the last one away. Either sleeps 175 ms once taken.
+// Backspace takes the last one away.
 static void ia_tasta(SDLKey k)
 {
     if (k == SDLK_BACKSPACE) {
         sterge_litera();
-        plat_asteapta(175);
     } else if (dimnume < 20) {
         nume[dimnume] = (char)('A' + (k - SDLK_a));
         dimnume++;
-        plat_asteapta(175);
     }
 }
 
@@ -93,19 +93,10 @@ int cadru_nume()
     }
 
     // Every key pressed since the frame before, in the order typed (also one
-    // let go again meanwhile, or pressed during a sleep); then each key held
-    // on from before repeats, once a frame. Each accepted key sleeps 175 ms.
-    Uint8* taste = taste_jucator();
+    // let go again meanwhile), and a key held on repeating at its pace: on
+    // show in this very frame.
     const _taste_apasate& apasate = taste_apasate();
-    bool apasata[SDLK_LAST] = {};
-    for (int i = 0; i < apasate.n; i++) {
-        SDLKey k = apasate.tasta[i];
-        apasata[k] = true;
-        ia_tasta(k);
-    }
-    for (int k = SDLK_a; k <= SDLK_z; k++)
-        if (taste[k] && !apasata[k]) ia_tasta((SDLKey)k);
-    if (taste[SDLK_BACKSPACE] && !apasata[SDLK_BACKSPACE]) ia_tasta(SDLK_BACKSPACE);
+    for (int i = 0; i < apasate.n; i++) ia_tasta(apasate.tasta[i]);
 
     _nume_pad pad = nume_pad();
     if (pad.litera != 0) {
@@ -205,33 +196,59 @@ void pickups(_stare& s)
     if (s.prins - s.copie_prins == 5) seteaza_miscarea(2);
 }
 
+// ---- back to the menu ----
+
+// How long the pause menu or the game-over screen stays on show once Back to
+// menu is pressed, drawn on but taking no press.
+const Uint32 ramas_pe_ecran = 200;
+
+// Back to menu pressed: the record written, the screen kept on show.
+static void spre_meniul()
+{
+    scrie_record();
+    spre_meniu = 1;
+    spre_meniu_la = plat_ceas() + ramas_pe_ecran;
+}
+
+// Whether the screen on its way to the menu has been on show long enough,
+// as of the last drain.
+static bool e_timpul_meniului()
+{
+    if (!spre_meniu || (Sint32)(plat_ceas() - spre_meniu_la) < 0) return false;
+    spre_meniu = 0;
+    return true;
+}
+
 rezultat meniu_pauza(_stare& s)
 {
+    if (e_timpul_meniului()) return la_meniu;
+    bool ia = !spre_meniu;
     strat_pauza.deseneaza();
     meniu.deseneaza();
     meniu.miscare();
-    if (meniu.click()) {
-        scrie_record();
-        plat_asteapta(200);
-        return la_meniu;
+    if (ia && meniu.click()) {
+        spre_meniul();
+        ia = false;
     }
 
     iesire.deseneaza();
     iesire.miscare();
-    if (iesire.click()) {
+    if (ia && iesire.click()) {
         scrie_record();
         inchide();
     }
 
     reia.deseneaza();
     reia.miscare();
-    if (reia.click()) s.pause = 0;
+    if (ia && reia.click()) s.pause = 0;
     return continua;
 }
 
 // One play frame. A ghost's touch ends it at once, unpresented.
 rezultat cadru_joc(_stare& s)
 {
+    // Pause acts on the presses play took, never on one the pause menu took.
+    pe_ecran(s.pause ? ec_pauza : ec_joc);
     ecranul(ec_joc).fundal->deseneaza();
     player.deseneaza();
     if (s.pause == 0) player.miscare();
@@ -296,13 +313,11 @@ rezultat cadru_gameover()
     draw_text(nume, 660, 260);
 
     goleste_evenimente();
-    if (restart.click()) return din_nou;
+    bool ia = !spre_meniu;
+    if (ia && restart.click()) return din_nou;
     if (alt_f4()) inchide();
-    if (meniu.click()) {
-        scrie_record();
-        plat_asteapta(200);
-        return la_meniu;
-    }
+    if (ia && meniu.click()) spre_meniul();
+    else if (e_timpul_meniului()) return la_meniu;
     prezinta();
     return continua;
 }

@@ -304,37 +304,49 @@ TEST_F(ClaseTest, HoverAndClickCountBothEdgesAsInside)
         cu_mouse(c.x, c.y, true);
         EXPECT_EQ(b.click(), c.inauntru) << c.x << ", " << c.y;
         EXPECT_EQ(scenariu::sunete - sunete, c.inauntru) << c.x << ", " << c.y;
+        cu_mouse(c.x, c.y, false);
     }
     clic = nullptr;
 }
 
-TEST_F(ClaseTest, AHeldButtonClicksOnEveryCallAndADragInCounts)
+TEST_F(ClaseTest, APressClicksOnceAndNeitherAHeldButtonNorADragInNorTheOtherButtonsDo)
 {
     Mix_Chunk sunet{};
     clic = &sunet;
     _buton b{};
     b.coordonate(312, 437);
 
-    // Pressed outside, then dragged onto the button.
+    // Pressed outside, then dragged onto the button: no press was made on it.
     cu_mouse(100, 100, true);
     EXPECT_EQ(b.click(), 0);
     cu_mouse(400, 450, true);
-    EXPECT_EQ(b.click(), 1);
+    EXPECT_EQ(b.click(), 0);
+    cu_mouse(400, 450, false);
 
-    // Held: every call answers 1 and clicks, also twice in one frame.
+    // Pressed on it: one click, and no more while held, nor twice in one
+    // frame.
+    cu_mouse(400, 450, true);
+    EXPECT_EQ(b.click(), 1);
+    EXPECT_EQ(b.click(), 0);
     for (int i = 0; i < 3; i++) {
         cu_mouse(400, 450, true);
-        EXPECT_EQ(b.click(), 1);
+        EXPECT_EQ(b.click(), 0);
     }
-    EXPECT_EQ(b.click(), 1);
-    EXPECT_EQ(scenariu::sunete, 5);
+    EXPECT_EQ(scenariu::sunete, 1);
+    cu_mouse(400, 450, false);
+    EXPECT_EQ(b.click(), 0);
 
-    // Any mouse button counts; the hover flag plays no part.
-    b.hover = 0;
-    Scenariu s = scenariu::script();
-    s.pointer(400, 450).apasa(SDL_BUTTON(3)).cadre(1);
-    goleste_evenimente();
-    EXPECT_EQ(b.click(), 1);
+    // The right and the middle buttons, and the wheel, press nothing; the
+    // hover flag plays no part.
+    b.hover = 1;
+    for (Uint8 masca : {SDL_BUTTON(2), SDL_BUTTON(3), SDL_BUTTON(4), SDL_BUTTON(5)}) {
+        Scenariu s = scenariu::script();
+        s.pointer(400, 450).apasa(masca).cadre(1).ridica().cadre(1);
+        goleste_evenimente();
+        EXPECT_EQ(b.click(), 0) << (int)masca;
+        goleste_evenimente();
+    }
+    EXPECT_EQ(scenariu::sunete, 1);
     clic = nullptr;
 }
 

@@ -191,7 +191,7 @@ TEST_F(SunetTest, MTurnsTheSoundOffAndOnOnEveryScreenButTheNameEntry)
         std::remove(cale_setari);
         for (int apasari = 1; apasari <= 2; apasari++) {
             scenariu::reseteaza();
-            scenariu::script().pointer(liber_x, liber_y).tine(SDLK_m).tasta(SDLK_m).cadre(1);
+            scenariu::script().pointer(liber_x, liber_y).tine(SDLK_m).cadre(1);
             ruleaza([&] {
                 for (;;) c.cadru();
             });
@@ -307,8 +307,8 @@ TEST_F(SunetTest, F11AndAltEnterSwitchTheDisplayWhereThePlatformMay)
         sc.elibereaza_tot().pointer(liber_x, liber_y);
         if (c.mod & KMOD_LALT) sc.tine(SDLK_LALT);
         if (c.mod & KMOD_RALT) sc.tine(SDLK_RALT);
-        sc.tine(c.tasta).tasta(c.tasta, c.mod).cadre(1).elibereaza(c.tasta).cadre(1);
-        sc.tine(c.tasta).tasta(c.tasta, c.mod).cadre(1);
+        sc.tine(c.tasta).cadre(1).elibereaza(c.tasta).cadre(1);
+        sc.tine(c.tasta).cadre(1);
         std::vector<std::string> scrise;
         scenariu::la_prezentare = [&] { scrise.push_back(fisier(cale_setari)); };
         ruleaza([] {

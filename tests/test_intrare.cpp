@@ -1,6 +1,7 @@
-// No press lost between two frames: a click whose press and release both
-// come before the next event drain (a touchpad's tap), and letters typed
-// faster than the name entry's frames and sleeps.
+// No press lost between two frames, and none taken twice: a click whose
+// press and release both come before the next event drain (a touchpad's
+// tap), a button held on, and letters typed faster than the name entry's
+// frames.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -35,7 +36,7 @@ std::vector<ecran> ecrane_aratate()
     return vazut;
 }
 
-TEST_F(IntrareTest, AButtonSeesAShortClickOnceAndAHeldOneOnEveryDrain)
+TEST_F(IntrareTest, AButtonSeesEachPressOnceAndNeitherAHeldButtonNorTheRightOne)
 {
     porneste();
     // Both edges count as inside, for a tap as for a held button.
@@ -43,11 +44,11 @@ TEST_F(IntrareTest, AButtonSeesAShortClickOnceAndAHeldOneOnEveryDrain)
     scenariu::script().elibereaza_tot().clic_scurt(x, y).cadre(1);  // a tap
     pas().cadre(1);                                                  // nothing
     scenariu::script().clic_scurt(x, y).clic_scurt(x, y).cadre(1);   // two taps, one drain
-    scenariu::script().pointer(x, y).apasa().cadre(2);               // held
+    scenariu::script().pointer(x, y).apasa().cadre(2);               // pressed, held on
     scenariu::script().ridica().clic_scurt(x, y, SDL_BUTTON_WHEELUP).cadre(1);
     scenariu::script().clic_scurt(x, y, SDL_BUTTON_WHEELDOWN).cadre(1);
     scenariu::script().clic_scurt(x + 1, y).cadre(1);                // beside it
-    scenariu::script().clic_scurt(x, y, SDL_BUTTON_RIGHT).cadre(1);  // any button
+    scenariu::script().clic_scurt(x, y, SDL_BUTTON_RIGHT).cadre(1);  // the right one
     // A tap counts where it was made, wherever the pointer is by the drain.
     scenariu::script().clic_scurt(x, y).pointer(liber_x, liber_y).cadre(1);
     scenariu::script().clic_scurt(liber_x, liber_y).pointer(x, y).cadre(1);
@@ -56,8 +57,8 @@ TEST_F(IntrareTest, AButtonSeesAShortClickOnceAndAHeldOneOnEveryDrain)
         goleste_evenimente();
         clicuri.push_back(iesire.click());
     }
-    EXPECT_EQ(clicuri, (std::vector<int>{1, 0, 1, 1, 1, 0, 0, 0, 1, 1, 0}));
-    EXPECT_EQ(scenariu::sunete, 6);
+    EXPECT_EQ(clicuri, (std::vector<int>{1, 0, 1, 1, 0, 0, 0, 0, 0, 1, 0}));
+    EXPECT_EQ(scenariu::sunete, 4);
 }
 
 TEST_F(IntrareTest, TapsPressTheMenusButtonsLikeHeldClicks)
@@ -81,11 +82,9 @@ TEST_F(IntrareTest, TapsPressTheMenusButtonsLikeHeldClicks)
          [] { pas().clic_scurt(mijloc_x(highscores), mijloc_y(highscores)).cadre(1); }, {ec_meniu, ec_scoruri}, 1},
         {"the wheel turned over Start presses nothing",
          [] { pas().clic_scurt(mijloc_x(start), mijloc_y(start), SDL_BUTTON_WHEELDOWN).cadre(1); }, {ec_meniu}, 0},
-        {"a tap during the name entry's sleep confirms the name",
+        {"a tap right after a letter confirms the name",
          [] {
              pas().clic_scurt(mijloc_x(start), mijloc_y(start)).cadre(1);
-             // A letter's sleep, and Start tapped meanwhile: its events wait
-             // for the next drain.
              pas().tasta(SDLK_a).cadre(1);
              pas().clic_scurt(400, 370).cadre(1);
          },
@@ -103,8 +102,9 @@ TEST_F(IntrareTest, TapsPressTheMenusButtonsLikeHeldClicks)
     }
 }
 
-// One frame of the name entry's input: keys pressed and let go before its
-// drain (in this order), and keys held at it.
+// One frame of the name entry's input: keys held at its drain (pressed
+// first, if not held at the one before), and keys pressed and let go before
+// it (in this order).
 struct PasNume {
     std::vector<SDLKey> tastate;
     std::vector<SDLKey> tinute;
@@ -117,24 +117,23 @@ TEST_F(IntrareTest, EveryLetterTypedBetweenFramesIsTakenInOrder)
         const char* cum;
         std::vector<PasNume> pasi;
         std::vector<std::string> desenat;  // the buffer at each frame
-        size_t somnuri;                    // 175 ms each
     } cazuri[] = {
-        {"five letters typed within one frame", {{{SDLK_m, SDLK_a, SDLK_r, SDLK_i, SDLK_a}, {}}}, {"MARIA_"}, 5},
+        {"five letters typed within one frame", {{{SDLK_m, SDLK_a, SDLK_r, SDLK_i, SDLK_a}, {}}}, {"MARIA_"}},
         {"a letter a frame, each let go before the drain",
-         {{{SDLK_a}, {}}, {{SDLK_b}, {}}, {{SDLK_c}, {}}}, {"A_UME", "AB_ME", "ABC_E"}, 3},
-        {"a letter typed twice within one frame", {{{SDLK_n, SDLK_n}, {}}}, {"NN_ME"}, 2},
-        {"pressed and still held: once at its frame, then once a frame",
-         {{{SDLK_a}, {SDLK_a}}, {{}, {SDLK_a}}, {{}, {SDLK_a}}}, {"A_UME", "AA_ME", "AAA_E"}, 3},
-        {"typed in another order than the alphabet's", {{{SDLK_z, SDLK_a, SDLK_c}, {}}}, {"ZAC_E"}, 3},
-        {"a letter typed while another is held", {{{SDLK_b}, {SDLK_a}}}, {"BA_ME"}, 2},
+         {{{SDLK_a}, {}}, {{SDLK_b}, {}}, {{SDLK_c}, {}}}, {"A_UME", "AB_ME", "ABC_E"}},
+        {"a letter typed twice within one frame", {{{SDLK_n, SDLK_n}, {}}}, {"NN_ME"}},
+        {"pressed and held on: once, the held key no letter more",
+         {{{}, {SDLK_a}}, {{}, {SDLK_a}}, {{}, {SDLK_a}}}, {"A_UME", "A_UME", "A_UME"}},
+        {"typed in another order than the alphabet's", {{{SDLK_z, SDLK_a, SDLK_c}, {}}}, {"ZAC_E"}},
+        {"a letter typed while another is held", {{{SDLK_b}, {SDLK_a}}}, {"AB_ME"}},
         {"Backspace typed between letters acts in its turn",
-         {{{SDLK_a, SDLK_b, SDLK_BACKSPACE, SDLK_c}, {}}}, {"AC_ME"}, 4},
-        {"Backspace typed twice", {{{SDLK_a, SDLK_b}, {}}, {{SDLK_BACKSPACE, SDLK_BACKSPACE}, {}}}, {"AB_ME", "_"}, 4},
+         {{{SDLK_a, SDLK_b, SDLK_BACKSPACE, SDLK_c}, {}}}, {"AC_ME"}},
+        {"Backspace typed twice", {{{SDLK_a, SDLK_b}, {}}, {{SDLK_BACKSPACE, SDLK_BACKSPACE}, {}}}, {"AB_ME", "_"}},
         {"Space types nothing and confirms nothing",
          {{{SDLK_a, SDLK_n, SDLK_a, SDLK_SPACE, SDLK_m}, {}}, {{SDLK_SPACE}, {}}, {{}, {SDLK_SPACE}}},
-         {"ANAM_", "ANAM_", "ANAM_"}, 4},
-        {"M is a letter here, not the sound", {{{SDLK_m}, {}}}, {"M_UME"}, 1},
-        {"a twenty-first letter typed is not taken", {{q21, {}}}, {std::string(20, 'Q') + "_"}, 20},
+         {"ANAM_", "ANAM_", "ANAM_"}},
+        {"M is a letter here, not the sound", {{{SDLK_m}, {}}}, {"M_UME"}},
+        {"a twenty-first letter typed is not taken", {{q21, {}}}, {std::string(20, 'Q') + "_"}},
     };
     porneste();
     for (const auto& c : cazuri) {
@@ -142,8 +141,8 @@ TEST_F(IntrareTest, EveryLetterTypedBetweenFramesIsTakenInOrder)
         scenariu::reseteaza();
         for (const PasNume& p : c.pasi) {
             Scenariu s = pas();
-            for (SDLKey k : p.tastate) s.tasta(k);
             for (SDLKey k : p.tinute) s.tine(k);
+            for (SDLKey k : p.tastate) s.tasta(k);
             s.cadre(1);
         }
         std::vector<std::string> vazut;
@@ -156,7 +155,7 @@ TEST_F(IntrareTest, EveryLetterTypedBetweenFramesIsTakenInOrder)
         scenariu::la_prezentare = nullptr;
         EXPECT_EQ(confirmat, 0) << c.cum;
         EXPECT_EQ(vazut, c.desenat) << c.cum;
-        EXPECT_EQ(scenariu::somnuri, std::vector<Uint32>(c.somnuri, 175)) << c.cum;
+        EXPECT_TRUE(scenariu::somnuri.empty()) << c.cum;
         EXPECT_EQ(setari.sunet, 1) << c.cum;
     }
 }

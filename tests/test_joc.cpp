@@ -41,16 +41,16 @@ TEST_F(GameTest, AFirstGameOnAFreshInstallSetsTheRecordAndGoesBackToTheMenu)
     clic_pe(start, ec_nume);
     liber(8);  // play: seven catches, then the touch
     liber(1);  // game over
-    // Back to menu, held: the menu's High scores shares that rectangle, so
-    // the next menu frame opens the high-scores screen; Back leaves it.
-    scenariu::script().pointer(mijloc_x(meniu), mijloc_y(meniu)).apasa().cadre(2);
-    liber(1);
-    clic_pe(inapoi);
-    liber(1);
+    // Back to menu, held 450 ms as a person holds it: the menu's High scores
+    // shares that rectangle, and the press is not its own.
+    scenariu::script().pointer(mijloc_x(meniu), mijloc_y(meniu)).apasa().cadre(27).ridica();
+    liber(3);
 
     std::string pe_ecran_la_gameover, fisier_la_gameover;
-    bool scor_desenat = false, nume_desenat = false, ecran_scoruri = false;
+    bool scor_desenat = false, nume_desenat = false;
+    std::vector<ecran> ecrane;
     Pilot p;
+    p.mereu([&] { ecrane.push_back(ecran_curent()); });
     // Presents 0..3: name entry. 4..10: the cube onto the player, seven
     // catches. 11: the first ghost onto the player.
     for (int i = 4; i <= 10; i++) p.la(i, pune_cubul_pe_jucator);
@@ -60,11 +60,6 @@ TEST_F(GameTest, AFirstGameOnAFreshInstallSetsTheRecordAndGoesBackToTheMenu)
         scor_desenat = text_desenat(" Ai prins 07 cuburi,", 350, 260);
         nume_desenat = text_desenat("AB", 660, 260);
     });
-    p.la(14, [&] {
-        EXPECT_TRUE(text_desenat("07", 350, 380));
-        EXPECT_TRUE(desenat(inapoi.sup, 625, 687));
-        ecran_scoruri = true;
-    });
 
     Sfarsit s = ruleaza_programul();
     EXPECT_FALSE(s.terminat);
@@ -73,39 +68,44 @@ TEST_F(GameTest, AFirstGameOnAFreshInstallSetsTheRecordAndGoesBackToTheMenu)
     EXPECT_EQ(fisier_la_gameover, "07\n");
     EXPECT_TRUE(scor_desenat);
     EXPECT_TRUE(nume_desenat);
-    EXPECT_TRUE(ecran_scoruri);
     EXPECT_STREQ(high, "07");
     EXPECT_EQ(fisier_record(), "07\n");
-    // Two letters, then Back to menu.
-    EXPECT_EQ(scenariu::somnuri, (std::vector<Uint32>{175, 175, 200}));
-    // 4 of the name entry, 8 of play, 1 of game over, the menu's frame that
-    // called the game, 2 of high scores, the menu's frame that called them,
-    // and one more.
-    EXPECT_EQ(scenariu::prezentari, 18);
+    // Nothing slept: the game-over screen stays on show 200 ms after the
+    // press, 12 frames at 60 a second, and then the menu, whose frames go on
+    // while the button is held and after; High scores never opens.
+    EXPECT_TRUE(scenariu::somnuri.empty());
+    // (the 12th frame's clock falls either side of 200 ms).
+    long la_gameover = std::count(ecrane.begin(), ecrane.end(), ec_gameover);
+    EXPECT_GE(la_gameover, 1 + 12);
+    EXPECT_LE(la_gameover, 1 + 13);
+    EXPECT_EQ(std::count(ecrane.begin(), ecrane.end(), ec_scoruri), 0);
+    ASSERT_FALSE(ecrane.empty());
+    EXPECT_EQ(ecrane.back(), ec_meniu);
+    EXPECT_GE(std::count(ecrane.begin(), ecrane.end(), ec_meniu), 27 - 13 + 3);
     // Back on the menu, Start is where the menu keeps it.
     EXPECT_EQ(start.y, 250);
 }
 
 struct CazNume {
-    std::vector<std::vector<SDLKey>> cadre;  // keys held, frame by frame
+    std::vector<std::vector<SDLKey>> cadre;  // keys typed, frame by frame
     std::vector<std::string> desenat;        // the text drawn at each frame
-    size_t somnuri;
 };
 
 TEST_F(GameTest, NameEntryEditsTheBufferAndDrawsTheCursorInIt)
 {
     const std::vector<CazNume> cazuri = {
-        {{{}}, {"_NUME"}, 0},
-        {{{SDLK_a}}, {"A_UME"}, 1},
-        {{{SDLK_a}, {SDLK_b}}, {"A_UME", "AB_ME"}, 2},
-        {{{SDLK_a}, {SDLK_b}, {SDLK_BACKSPACE}}, {"A_UME", "AB_ME", "A_"}, 3},
-        {{{SDLK_a}, {SDLK_b}, {SDLK_c}, {SDLK_d}}, {"A_UME", "AB_ME", "ABC_E", "ABCD_"}, 4},
-        // Held keys add their letters in alphabetical order, each with its sleep.
-        {{{SDLK_z, SDLK_a, SDLK_c}}, {"ACZ_E"}, 3},
-        {{{SDLK_a}, {SDLK_a}, {SDLK_a}}, {"A_UME", "AA_ME", "AAA_E"}, 3},
-        {{{SDLK_BACKSPACE}}, {"_NUME"}, 1},
-        {{{SDLK_a, SDLK_BACKSPACE}}, {"_"}, 2},
-        {{{SDLK_LSHIFT, SDLK_1, SDLK_MINUS}}, {"_NUME"}, 0},
+        {{{}}, {"_NUME"}},
+        {{{SDLK_a}}, {"A_UME"}},
+        {{{SDLK_a}, {SDLK_b}}, {"A_UME", "AB_ME"}},
+        {{{SDLK_a}, {SDLK_b}, {SDLK_BACKSPACE}}, {"A_UME", "AB_ME", "A_"}},
+        {{{SDLK_a}, {SDLK_b}, {SDLK_c}, {SDLK_d}}, {"A_UME", "AB_ME", "ABC_E", "ABCD_"}},
+        // Keys typed between two frames add their letters in the order typed.
+        {{{SDLK_z, SDLK_a, SDLK_c}}, {"ZAC_E"}},
+        {{{SDLK_a}, {SDLK_a}, {SDLK_a}}, {"A_UME", "AA_ME", "AAA_E"}},
+        {{{SDLK_BACKSPACE}}, {"_NUME"}},
+        {{{SDLK_a, SDLK_BACKSPACE}}, {"_"}},
+        {{{SDLK_BACKSPACE, SDLK_a}}, {"A_UME"}},
+        {{{SDLK_LSHIFT, SDLK_1, SDLK_MINUS}}, {"_NUME"}},
     };
     porneste();
     for (const CazNume& c : cazuri) {
@@ -113,8 +113,8 @@ TEST_F(GameTest, NameEntryEditsTheBufferAndDrawsTheCursorInIt)
         scenariu::reseteaza();
         for (const auto& taste : c.cadre) {
             Scenariu s = scenariu::script();
-            s.elibereaza_tot().pointer(liber_x, liber_y);
-            for (SDLKey t : taste) s.tine(t);
+            s.pointer(liber_x, liber_y);
+            for (SDLKey t : taste) s.tasta(t);
             s.cadre(1);
         }
         std::vector<std::string> vazut;
@@ -124,8 +124,8 @@ TEST_F(GameTest, NameEntryEditsTheBufferAndDrawsTheCursorInIt)
             }
         });
         EXPECT_EQ(vazut, c.desenat);
-        EXPECT_EQ(scenariu::somnuri.size(), c.somnuri);
-        for (Uint32 ms : scenariu::somnuri) EXPECT_EQ(ms, 175u);
+        // Typing never stops the frames.
+        EXPECT_TRUE(scenariu::somnuri.empty());
     }
 }
 
@@ -172,7 +172,9 @@ TEST_F(GameTest, TheNameHoldsTwentyLettersAtMost)
     porneste();
     _stare joc_nou;
     pregateste(joc_nou);
-    scenariu::script().tine(SDLK_q).cadre(22).elibereaza(SDLK_q).tine(SDLK_BACKSPACE).cadre(1);
+    Scenariu s = scenariu::script();
+    for (int i = 0; i < 22; i++) s.tasta(SDLK_q).cadre(1);
+    s.tasta(SDLK_BACKSPACE).cadre(1);
     std::vector<std::string> vazut;
     scenariu::la_prezentare = [&] { vazut.push_back(nume); };
     ruleaza([] {
@@ -183,7 +185,6 @@ TEST_F(GameTest, TheNameHoldsTwentyLettersAtMost)
     EXPECT_EQ(vazut[19], std::string(20, 'Q') + "_");
     EXPECT_EQ(vazut[21], std::string(20, 'Q') + "_");
     EXPECT_EQ(vazut[22], std::string(19, 'Q') + "_");
-    EXPECT_EQ(scenariu::somnuri.size(), 21u);
 }
 
 TEST_F(GameTest, ConfirmingEndsTheNameAndIsNotPresented)
@@ -274,13 +275,15 @@ TEST_F(GameTest, RestartReplacesTheGameWithoutDeepeningTheStack)
     for (int i = 0; i < jocuri; i++) {
         clic_pe(start, ec_nume);
         liber(2);
-        scenariu::script().pointer(mijloc_x(restart), mijloc_y(restart)).apasa().cadre(1);
+        scenariu::script().pointer(mijloc_x(restart), mijloc_y(restart)).apasa().cadre(1).ridica();
     }
-    // The last game goes back to the menu from its game-over screen.
+    // The last game goes back to the menu from its game-over screen, which
+    // stays on show 200 ms.
     clic_pe(start, ec_nume);
     liber(2);
     liber(1);
     clic_pe(meniu);
+    liber(13);
 
     std::vector<const void*> adrese;
     Pilot p;
@@ -300,11 +303,12 @@ TEST_F(GameTest, RestartReplacesTheGameWithoutDeepeningTheStack)
     });
     EXPECT_FALSE(s.terminat);
     EXPECT_TRUE(intors) << "the last game went back to its caller";
-    EXPECT_EQ(scenariu::ramase(), 0u);
-    // The first play frame of each game, and one game-over frame.
-    ASSERT_EQ(adrese.size(), (size_t)jocuri + 2);
+    // The 200 ms of game over end at the 12th frame's clock or the 13th's.
+    EXPECT_LE(scenariu::ramase(), 1u);
+    // The first play frame of each game, and the game-over frames.
+    ASSERT_GT(adrese.size(), (size_t)jocuri + 2);
     EXPECT_EQ(adrese[0], adrese[jocuri]);
-    EXPECT_EQ(scenariu::somnuri, std::vector<Uint32>{200});
+    EXPECT_TRUE(scenariu::somnuri.empty());
 }
 
 TEST_F(GameTest, LeftAltF4EndsTheProgramWritingTheRecordOnlyDuringPlay)
@@ -420,11 +424,12 @@ TEST_F(GameTest, RestartStartsTheNextGameAtFullSpeed)
 
 class PlayTest : public JocInCursTest {
 protected:
-    // Input that the next frame's steps before its drain see: the state
-    // the previous frame's drain left.
-    static void inainte(Scenariu s)
+    // Input that the next frame's steps before its drain see: what the
+    // previous frame's drain, on the same screen, took.
+    void inainte(Scenariu script)
     {
-        s.cadre(1);
+        pe_ecran(s.pause ? ec_pauza : ec_joc);
+        script.cadre(1);
         goleste_evenimente();
     }
 };
@@ -607,13 +612,13 @@ TEST_F(PlayTest, PauseFreezesEverythingButStillCatchesAndTouches)
     EXPECT_EQ(fantoma[0].x, 300);
     EXPECT_EQ(scenariu::sunete, 1);
 
-    // Held on Pause while paused: a click every frame, nothing changes.
+    // Held on Pause while paused: no click more, nothing changes.
     scenariu::script().cadre(3);
     for (int i = 0; i < 3; i++) cadru();
     EXPECT_EQ(s.pause, 1);
     EXPECT_EQ(player.x, 202);
     EXPECT_EQ(fantoma[0].x, 300);
-    EXPECT_EQ(scenariu::sunete, 4);
+    EXPECT_EQ(scenariu::sunete, 1);
     // The Pause button is not drawn while paused; the sprites are, under
     // the pause menu's dimming.
     EXPECT_FALSE(desenat(pauza.sup, 0, 0));

@@ -26,8 +26,8 @@ TEST_F(MeniuTest, StartUpLoadsEveryObjectInPlace)
     EXPECT_EQ(screen->format->BitsPerPixel, 32);
     EXPECT_TRUE(screen->flags & SDL_FULLSCREEN);
 
-    // Each button where the layout puts it, pressed by a held mouse button
-    // on its four corners and on neither side of them.
+    // Each button where the layout puts it, pressed by a click on its four
+    // corners and on neither side of them.
     Mix_Chunk* sunet = clic;
     clic = nullptr;
     for (const Loc& l : locuri) {
@@ -42,7 +42,7 @@ TEST_F(MeniuTest, StartUpLoadsEveryObjectInPlace)
             {l.x - 1, l.y + 10, 0}, {x1 + 1, l.y + 10, 0}, {l.x + 10, l.y - 1, 0}, {l.x + 10, y1 + 1, 0},
         };
         for (const auto& p : puncte) {
-            scenariu::script().pointer(p.x, p.y).apasa().cadre(1);
+            scenariu::script().clic_scurt(p.x, p.y).cadre(1);
             ruleaza([] {
                 goleste_evenimente();
                 throw ScenariuTerminat();

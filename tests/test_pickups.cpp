@@ -263,18 +263,31 @@ TEST_F(PickupTest, PauseMenuExitWritesTheRecordThenEnds)
     EXPECT_EQ(fisier_record(), "15\n");
 }
 
-TEST_F(PickupTest, PauseMenuBackToMenuWritesSleepsAndLeavesTheLowerButtonsUndrawn)
+TEST_F(PickupTest, PauseMenuBackToMenuWritesTheRecordAndStaysOnShow200ms)
 {
     std::strcpy(high, "15");
     s.pause = 1;
-    scenariu::script().pointer(mijloc_x(meniu), mijloc_y(meniu)).apasa().cadre(1);
-    EXPECT_EQ(cadru(), la_meniu);
+    // Held on, and Exit and Back pressed meanwhile: the pause menu stays on
+    // show, drawn whole, taking no press, for 200 ms of frames (12 or 13 at
+    // 60 a second), sleeping none.
+    scenariu::script().pointer(mijloc_x(meniu), mijloc_y(meniu)).apasa().cadre(4);
+    scenariu::script().clic_scurt(mijloc_x(iesire), mijloc_y(iesire)).cadre(1);
+    scenariu::script().clic_scurt(mijloc_x(reia), mijloc_y(reia)).cadre(20);
+    EXPECT_EQ(cadru(), continua);
     EXPECT_EQ(fisier_record(), "15\n");
-    EXPECT_EQ(scenariu::somnuri, std::vector<Uint32>{200});
-    EXPECT_EQ(scenariu::prezentari, 0);
     EXPECT_TRUE(desenat(meniu.sup, 312, 437));
-    EXPECT_FALSE(desenat(iesire.sup, 312, 531));
-    EXPECT_FALSE(desenat(inapoi.sup, 625, 687));
+    EXPECT_TRUE(desenat(iesire.sup, 312, 531));
+    EXPECT_TRUE(desenat(reia.sup, 625, 687));
+    int cadre = 1;
+    rezultat r;
+    while ((r = cadru()) == continua) cadre++;
+    EXPECT_EQ(r, la_meniu);
+    EXPECT_GE(cadre, 12);
+    EXPECT_LE(cadre, 13);
+    EXPECT_EQ(scenariu::prezentari, cadre);
+    EXPECT_EQ(s.pause, 1);
+    EXPECT_EQ(scenariu::sunete, 1);
+    EXPECT_TRUE(scenariu::somnuri.empty());
 }
 
 class PauzaTest : public JocTest {};
@@ -328,18 +341,20 @@ TEST_F(PauzaTest, BackToMenuFromAGameStartedByRestartReachesTheMainMenu)
     liber(1);
     clic_pe(pauza);  // Pause, seen by the next frame
     liber(1);
-    clic_pe(meniu);  // Back to menu
-    liber(1);
+    clic_pe(meniu);  // Back to menu, the pause menu on show 200 ms more
+    liber(14);
     Pilot p;
     p.la(0, pune_cubul_pe_jucator).la(1, [] { pune_fantoma_pe_jucator(0); });
     bool meniul = false;
-    p.la(6, [&] { meniul = start.y == 250 && desenat(start.sup, 312, 250) && desenat(iesire.sup, 312, 531); });
+    p.mereu([&] {
+        if (ecran_curent() == ec_meniu)
+            meniul = start.y == 250 && desenat(start.sup, 312, 250) && desenat(iesire.sup, 312, 531);
+    });
     Sfarsit f = ruleaza_programul();
     EXPECT_FALSE(f.terminat);
     EXPECT_TRUE(meniul);
-    EXPECT_EQ(scenariu::somnuri, std::vector<Uint32>{200});
+    EXPECT_TRUE(scenariu::somnuri.empty());
     EXPECT_EQ(fisier_record(), "01\n");
-    EXPECT_EQ(scenariu::prezentari, 7);
 }
 
 // ---- side screens ----

@@ -146,7 +146,7 @@ TEST_F(TastaturaTest, EnterSpaceEscapeAndThePadActOnEachScreen)
         scenariu::reseteaza();
         liber(1);
         c.script();
-        liber(2);
+        liber(2 + 13);  // Back to menu: its screen on show 200 ms more
         Copil r = in_copil([&] {
             porneste();
             ecran ajuns = ecrane;
@@ -181,7 +181,7 @@ TEST_F(TastaturaTest, GameOverByKeysRestartsOrGoesBackWritingTheRecord)
         reseteaza_focus();
         liber(1);
         c.script();
-        liber(1);
+        liber(1 + 13);  // Back to menu: the screen on show 200 ms more
         rezultat r = continua;
         ruleaza([&] {
             while ((r = cadru_gameover()) == continua) {
@@ -373,7 +373,7 @@ TEST_F(TastaturaTest, ThePadSpellsTheName)
         {"the pad's Back goes back", [] { pad_apasa(pad_back); }, -1, ""},
         {"no twenty-first letter by pad",
          [] {
-             pas().tine(SDLK_q).cadre(20);
+             for (int i = 0; i < 20; i++) tasta(SDLK_q);
              pad_apasa(pad_sus);
              pad_apasa(pad_a);
              pad_apasa(pad_start);

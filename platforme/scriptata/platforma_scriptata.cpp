@@ -23,11 +23,55 @@ struct Pas {
 };
 
 Pas urmator;              // the state the next added step takes
+Pas anterior;             // the state of the last step added
 std::deque<Pas> pasi;     // steps not yet drained
 Pas curent;               // the state as of the last drain
 size_t eveniment_urmator; // next event of the current drain
 bool in_golire = false;
 Uint64 ceas_us;           // the scripted clock, in microseconds
+
+// The modifiers held in a step, as its key events carry them.
+SDLMod modificatori(const Pas& p)
+{
+    int mod = KMOD_NONE;
+    const std::pair<SDLKey, int> taste[] = {{SDLK_LSHIFT, KMOD_LSHIFT}, {SDLK_RSHIFT, KMOD_RSHIFT},
+                                            {SDLK_LCTRL, KMOD_LCTRL},   {SDLK_RCTRL, KMOD_RCTRL},
+                                            {SDLK_LALT, KMOD_LALT},     {SDLK_RALT, KMOD_RALT}};
+    for (const auto& t : taste)
+        if (p.taste[t.first]) mod |= t.second;
+    return (SDLMod)mod;
+}
+
+// The events a real display sends when a step's keys and mouse buttons
+// differ from the step's before: each key or button going down or up, at
+// the step's pointer, before the step's own events.
+std::vector<SDL_Event> schimbari(const Pas& inainte, const Pas& acum)
+{
+    std::vector<SDL_Event> ev;
+    for (int k = 0; k < SDLK_LAST; k++) {
+        if (!inainte.taste[k] == !acum.taste[k]) continue;
+        SDL_Event e;
+        std::memset(&e, 0, sizeof e);
+        e.type = e.key.type = acum.taste[k] ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = acum.taste[k] ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = (SDLKey)k;
+        e.key.keysym.mod = modificatori(acum);
+        ev.push_back(e);
+    }
+    for (int b = 1; b <= 8; b++) {
+        bool jos = (acum.butoane & SDL_BUTTON(b)) != 0;
+        if (jos == ((inainte.butoane & SDL_BUTTON(b)) != 0)) continue;
+        SDL_Event e;
+        std::memset(&e, 0, sizeof e);
+        e.type = e.button.type = jos ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.state = jos ? SDL_PRESSED : SDL_RELEASED;
+        e.button.button = (Uint8)b;
+        e.button.x = (Uint16)acum.mx;
+        e.button.y = (Uint16)acum.my;
+        ev.push_back(e);
+    }
+    return ev;
+}
 
 }  // namespace
 
@@ -54,6 +98,7 @@ std::function<void()> la_prezentare;
 void reseteaza()
 {
     urmator = Pas();
+    anterior = Pas();
     curent = Pas();
     pasi.clear();
     in_golire = false;
@@ -194,7 +239,11 @@ Scenariu& Scenariu::activ(int gain, Uint8 stare)
 Scenariu& Scenariu::cadre(int n)
 {
     for (int i = 0; i < n; i++) {
+        std::vector<SDL_Event> ev = schimbari(anterior, urmator);
+        ev.insert(ev.end(), urmator.evenimente.begin(), urmator.evenimente.end());
+        anterior = urmator;
         pasi.push_back(urmator);
+        pasi.back().evenimente = ev;
         // Events, short presses and a pad's going belong to one step.
         urmator.evenimente.clear();
         std::memset(urmator.pad.apasat, 0, sizeof urmator.pad.apasat);
@@ -203,7 +252,27 @@ Scenariu& Scenariu::cadre(int n)
     return *this;
 }
 
-Scenariu& Scenariu::clic(int x, int y) { return pointer(x, y).apasa().cadre(1).ridica(); }
+Scenariu& Scenariu::clic(int x, int y)
+{
+    pointer(x, y);
+    if (anterior.butoane & SDL_BUTTON_LMASK) {
+        // Held at the step before: let go and pressed again between the two.
+        SDL_Event e;
+        std::memset(&e, 0, sizeof e);
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = (Uint16)anterior.mx;
+        e.button.y = (Uint16)anterior.my;
+        e.type = e.button.type = SDL_MOUSEBUTTONUP;
+        e.button.state = SDL_RELEASED;
+        urmator.evenimente.push_back(e);
+        e.button.x = (Uint16)x;
+        e.button.y = (Uint16)y;
+        e.type = e.button.type = SDL_MOUSEBUTTONDOWN;
+        e.button.state = SDL_PRESSED;
+        urmator.evenimente.push_back(e);
+    }
+    return apasa().cadre(1).ridica();
+}
 
 Scenariu& Scenariu::clic_scurt(int x, int y, Uint8 buton)
 {

@@ -20,7 +20,9 @@ struct ProgramTerminat {
 struct ScenariuTerminat {};
 
 // A script: one step per event drain. Setters change the devices' state for
-// the steps added after them; cadre(n) adds n steps.
+// the steps added after them; cadre(n) adds n steps. A step whose keys or
+// mouse buttons differ from the step's before brings their events, as a
+// display sends them: each going down or up, at the step's pointer.
 class Scenariu {
 public:
     Scenariu& tine(SDLKey tasta);
@@ -48,7 +50,8 @@ public:
     Scenariu& pad_apasa(buton_pad buton);
     Scenariu& pad_stick(Sint16 x, Sint16 y);
     Scenariu& cadre(int n = 1);
-    // Pointer to (x, y), one frame with the left button held, then released.
+    // Pointer to (x, y), one frame with the left button held, then released
+    // (let go first and pressed anew, when held at the step before).
     Scenariu& clic(int x, int y);
     // Pointer to (x, y) and a click shorter than a frame there (a touchpad's
     // tap): the button's press and release events before the next step's

@@ -35,10 +35,42 @@ extern "C" void web_pad(int* conectat, Uint8* tinut, Uint8* apasat, Sint16* x, S
 // its key press in the browser, which SDL 1.2 does not: the repeats go.
 static Uint8 apasate[0x10000];  // keys down, as the key events tell
 
+extern "C" void web_taste_adaugate(Uint8* taste);
+
+// The letter (or Backspace) a phone's own keyboard typed for this frame
+// (pagina/atingere.js holds it for one frame): the press and release of its
+// key, at the end of the drain, as a key typed on the keyboard sends them.
+// Returns 0 once both are given for this drain.
+static int tasta_de_pe_telefon(SDL_Event* e)
+{
+    static Uint8 adaugate[0x10000];
+    static int dat = 0;  // events given in this drain: 0, 1 or 2
+    static SDLKey tasta;
+    if (dat == 0) {
+        std::memset(adaugate, 0, sizeof adaugate);
+        web_taste_adaugate(adaugate);
+        tasta = SDLK_UNKNOWN;
+        for (int k = SDLK_a; k <= SDLK_z; k++)
+            if (adaugate[k]) tasta = (SDLKey)k;
+        if (adaugate[SDLK_BACKSPACE]) tasta = SDLK_BACKSPACE;
+    }
+    if (tasta == SDLK_UNKNOWN || dat == 2) {
+        dat = 0;
+        return 0;
+    }
+    std::memset(e, 0, sizeof *e);
+    e->type = e->key.type = dat == 0 ? SDL_KEYDOWN : SDL_KEYUP;
+    e->key.state = dat == 0 ? SDL_PRESSED : SDL_RELEASED;
+    e->key.keysym.sym = tasta;
+    dat++;
+    return 1;
+}
+
 int plat_eveniment(SDL_Event* e)
 {
     for (;;) {
         if (!SDL_PollEvent(e)) {
+            if (tasta_de_pe_telefon(e)) return 1;
             _pad& p = pad_la_golire;
             web_pad(&p.conectat, p.tinut, p.apasat, &p.x, &p.y, &p.scos);
             return 0;
@@ -74,8 +106,6 @@ void plat_cauta_pad() {}
 // on-screen arrows held, and the letter typed on a phone's own keyboard for
 // this frame.
 static Uint8 taste[0x10000];  // the emulation's own size
-
-extern "C" void web_taste_adaugate(Uint8* taste);
 
 Uint8* plat_taste()
 {

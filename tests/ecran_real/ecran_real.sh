@@ -410,13 +410,13 @@ record_este() {
 #
 # Keys are pressed and let go at once (xdotool key, type), as a quick typist
 # does: every screen takes a key's press as it comes, however soon it is let
-# go. What the game reads as held (the arrows in play, left Alt+F4, a mouse
-# button over a button) is held until the game has answered.
+# go. What the game reads as held (the arrows in play, left Alt+F4) is held
+# until the game has answered; a mouse button, until its next screen shows.
 
 # clic X Y WHAT EXPECTED [CUBE_W CUBE_H]: the mouse button held at X Y until
-# the screen shows EXPECTED, then let go. A button reads the mouse as held at
-# each frame, so the press is seen however slow the game runs; the screen it
-# leads to must have no button at X Y.
+# the screen shows EXPECTED, then let go. A button acts on the press, an
+# event the game's drain takes however slow it runs; the screen it leads to
+# takes nothing from the press held on over it.
 clic() {
   local x=$1 y=$2 stare=0
   shift 2
@@ -784,8 +784,7 @@ caz_tastatura() {
   record_este "" "Exit on the pause menu"
 }
 
-# Letters typed fast, 60 ms apart (several of them within one of the 175 ms
-# the name entry waits after each letter it takes), are all taken, in order;
+# Letters typed fast, 60 ms apart, are all taken, in order;
 # a space typed inside a name types nothing and confirms nothing; Enter does.
 caz_tastare_rapida() {
   marime_cub || return 1
@@ -845,6 +844,101 @@ caz_clic_scurt() {
   echo "clic_scurt: $start/6 instant clicks on Start opened the name entry, $inapoi/6 on the instructions' Back went back to the menu"
   [ "$start" = 6 ] && [ "$inapoi" = 6 ] ||
     esec "instant clicks: $start/6 on Start opened the name entry, $inapoi/6 on the instructions' Back went back to the menu"
+}
+
+# asteapta_unul WHAT EXPECTED...: waits until the screen matches one of the
+# pictures; prints the one it matched.
+asteapta_unul() {
+  local ce=$1 pana=$((SECONDS + T_ECRAN)) exp
+  shift
+  while ((SECONDS <= pana)); do
+    if captura "$CAZ/ecran.ppm"; then
+      for exp in "$@"; do
+        if potriveste "$CAZ/ecran.ppm" "$exp"; then printf '%s\n' "$exp"; return 0; fi
+      done
+    fi
+    sleep 0.1
+  done
+  esec "$ce: screen not as expected after ${T_ECRAN}s: $DETALIU (see $(dovezi "$ce" "$1")-*.png)"
+}
+
+# At a person's pace, the program's presents and key presses journaled
+# (jurnal_cadre): clicks held on buttons that lead to another screen, each
+# next screen checked for a second press (after the pause menu's Menu, the
+# menu's High scores stands under the pointer); "mariana" typed at 60 ms a
+# key, each letter on show in the present after the drain that took its
+# key, the name entry presenting between keys (the figures printed);
+# letters held 50, 185 and 300 ms typed once; a letter held 1.2 s repeating
+# (at 0.5 s, then every 175 ms: five or six in all); the right and the
+# middle buttons pressing nothing.
+caz_ritm_uman() {
+  local j=$CAZ/cadre b5 b6 gasit nume
+  marime_cub || return 1
+  [ -n "${ECRAN_JURNAL_CADRE:-}" ] && [ -e "$ECRAN_JURNAL_CADRE" ] ||
+    { esec "no journal library (ECRAN_JURNAL_CADRE)"; return 1; }
+  porneste_x || return 1
+  JOC_MEDIU=(LD_PRELOAD="$(readlink -f "$ECRAN_JURNAL_CADRE")" PRINDE_JURNAL_CADRE="$j")
+  porneste_joc || return 1
+  asteapta_ecran "menu" "$(meniu)" || return 1
+  xdo mousemove 500 281 mousedown 1 sleep 0.3 mouseup 1 || return 1
+  asteapta_ecran "name entry by Start held 300 ms" "$(ecran_nume _NUME)" || return 1
+
+  local inainte
+  inainte=$(wc -l <"$j") || { esec "no journal of the frames from $ECRAN_JURNAL_CADRE"; return 1; }
+  # (each key goes down and up 12 ms apart: 48 ms on, 60 ms a key)
+  xdo key m sleep 0.048 key a sleep 0.048 key r sleep 0.048 key i sleep 0.048 key a sleep 0.048 key n sleep 0.048 key a ||
+    return 1
+  asteapta_ecran "name entry, mariana typed 60 ms a key" "$(ecran_nume MARIANA_)" || return 1
+  # Each key's frame (its drain's) presents the name changed, and only those
+  # do; keys two frames apart at least (60 ms holds three or four). A frame
+  # the same as the one on show is not flipped: frames count as drains.
+  local raport
+  raport=$(awk -v de_la="$inainte" '
+    $1 == "d" { n++; t[n] = $2 }
+    $1 == "f" { schimbat = $3 != h; h = $3; if (NR > de_la) { prezentat[n] = 1; if (schimbat) { s[n] = 1; schimbari++ } } }
+    $1 == "k" && NR > de_la { k++; cadrul[k] = n }
+    END {
+      rau = ""
+      for (i = 1; i <= k; i++) {
+        c = cadrul[i]
+        if (!prezentat[c]) rau = rau " key " i ": its frame presented nothing"
+        else if (!s[c]) rau = rau " key " i ": its frame shows the name unchanged"
+        if (i > 1 && c - cadrul[i - 1] < 2) rau = rau " key " i ": " c - cadrul[i - 1] " frames after the key before"
+      }
+      if (k != 7) rau = rau " " k " key presses drained, not 7"
+      if (schimbari != k) rau = rau " the name changed " schimbari " times"
+      prim = cadrul[1]; ultim = cadrul[k]; gol = 0
+      for (i = prim + 1; i <= ultim; i++) if (t[i] - t[i - 1] > gol) gol = t[i] - t[i - 1]
+      printf "%d frames from the first key'"'"'s to the last'"'"'s, over %.0f ms: %.1f a second, the longest %.1f ms|%s\n",
+        ultim - prim + 1, (t[ultim] - t[prim]) / 1000, (ultim - prim) * 1e6 / (t[ultim] - t[prim] + 1), gol / 1000, rau
+    }' "$j")
+  echo "ritm_uman: mariana typed 60 ms a key: ${raport%%|*}"
+  [ -z "${raport#*|}" ] || { esec "mariana typed 60 ms a key:${raport#*|}"; return 1; }
+
+  xdo keydown a sleep 0.05 keyup a keydown n sleep 0.185 keyup n keydown a sleep 0.3 keyup a || return 1
+  asteapta_ecran "name entry, a n a held 50, 185, 300 ms" "$(ecran_nume MARIANAANA_)" || return 1
+  xdo keydown b sleep 1.2 keyup b || return 1
+  b5=$(ecran_nume MARIANAANABBBBB_) b6=$(ecran_nume MARIANAANABBBBBB_)
+  gasit=$(asteapta_unul "name entry, b held 1.2 s" "$b5" "$b6") || return 1
+  nume=MARIANAANABBBBB
+  [ "$gasit" = "$b6" ] && nume=${nume}B
+  xdo mousemove 500 374 mousedown 1 sleep 0.45 mouseup 1 || return 1
+  asteapta_ecran "play field by Start held 450 ms" "$(camp_de_joc "$nume")" "$CUB_W" "$CUB_H" || return 1
+  xdo key Escape || return 1
+  asteapta_ecran "pause menu by Escape" "$(ecran_pauza 200 500 "$nume")" "$CUB_W" "$CUB_H" || return 1
+  xdo mousemove 500 468 mousedown 1 sleep 0.45 mouseup 1 || return 1
+  asteapta_ecran "the menu by the pause menu's Menu held 450 ms, High scores under the pointer" \
+    "$(meniu highscores)" || return 1
+
+  # The other buttons on Start: nothing; the pointer parked after them shows
+  # the menu as it was.
+  xdo mousemove 500 281 click 3 click 2 mousedown 3 sleep 0.3 mouseup 3 mousedown 2 sleep 0.3 mouseup 2 \
+    mousemove 990 20 || return 1
+  asteapta_ecran "the menu after the right and middle buttons on Start" "$(meniu)" || return 1
+  xdo mousemove 500 374 mousedown 1 sleep 0.15 mouseup 1 || return 1
+  asteapta_ecran "instructions by Instructions held 150 ms" "$(instructiuni)" || return 1
+  xdo mousemove 800 718 mousedown 1 sleep 0.6 mouseup 1 || return 1
+  asteapta_ecran "menu by the instructions' Back held 600 ms" "$(meniu)"
 }
 
 # ---------------------------------------------------------------------------
@@ -1716,6 +1810,7 @@ declare -A CAZURI=(
   [tastatura]="caz_tastatura"
   [tastare_rapida]="caz_tastare_rapida"
   [clic_scurt]="caz_clic_scurt"
+  [ritm_uman]="caz_ritm_uman"
   [partida]="caz_partida"
   [pad]="caz_pad"
   [maneta]="caz_maneta"
@@ -1729,7 +1824,7 @@ declare -A CAZURI=(
 )
 ORDINE=(meniu alt_f4_meniu inchidere_fereastra inchidere_sigterm inchidere_in_joc
   alt_dreapta_f4 buton_iesire joc_scurt ecrane_laterale ecrane_laterale_fara_record tastatura
-  tastare_rapida clic_scurt partida pad maneta privire_in_alta_parte sunet_m ecran_complet limba samanta
+  tastare_rapida clic_scurt ritm_uman partida pad maneta privire_in_alta_parte sunet_m ecran_complet limba samanta
   fereastra fereastra_dupa_ecran_complet)
 
 [ $# -gt 0 ] && ORDINE=("$@")
