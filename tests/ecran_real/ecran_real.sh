@@ -1770,6 +1770,9 @@ caz_fereastra() {
   nume_si_iconita "$joc" || return 1
   asteapta_incadrata "at start" "$joc" 1366 768 || return 1
   asteapta_in_fereastra "the menu in the first window" "$joc" "$(meniu)" "${FW}x$FH" || return 1
+  # The player's resize comes after the 1.5 s in which the platform fits
+  # the window it opened (a resize within them may be fitted again).
+  sleep 1.6
   xdo windowsize "$joc" 1200 500 || return 1
   asteapta_in_fereastra "the menu in a 1200x500 window" "$joc" "$(meniu)" 1200x500 || return 1
   clic_scalat 500 374 "the instructions, clicked in a 1200x500 window" "$joc" "$(instructiuni)" 1200x500 || return 1
@@ -1791,6 +1794,7 @@ caz_fereastra_dupa_ecran_complet() {
   sleep 1.6
   xdo key F11 || return 1
   asteapta_incadrata "after F11" "$joc" 1366 768 || return 1
+  sleep 1.6  # past the fit of the window F11 made
   xdo windowsize "$joc" 700 700 || return 1
   asteapta_in_fereastra "the menu in a 700x700 window" "$joc" "$(meniu)" 700x700
 }
