@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include "ecran.h"
+
 // The event drain hands every event here, and calls apasari_dupa_golire
 // once it has taken them all.
 void apasari_eveniment(const SDL_Event& e);
@@ -36,8 +38,6 @@ const _taste_apasate& taste_apasate();
 
 // A held letter repeats as a desktop's keyboard does, at the name entry's
 // own pace.
-const Uint32 repetare_litera_intai = 500;
-const Uint32 repetare_litera_pas = 175;
 
 // Nothing pressed, nothing held (reseteaza_globale).
 void reseteaza_apasari();

@@ -176,7 +176,7 @@ void _buton::coordonate(int a, int b)
 {
     x = a;
     y = b;
-    dimensiuni(375, 63);
+    dimensiuni(buton_latime, buton_inaltime);
 }
 
 void _buton::dimensiuni(int latime, int inaltime)

@@ -5,6 +5,7 @@
 #ifndef CLASE_H
 #define CLASE_H
 
+#include "ecran.h"
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
@@ -141,7 +142,6 @@ extern _buton start, instructiuni, highscores, iesire, inapoi, pauza, meniu, res
 // The main menu's language button, in its bottom-right corner: it turns
 // every screen to the next language (limba.h).
 extern _buton limba_buton;
-const int limba_x = 784, limba_y = 620, limba_latime = 200, limba_inaltime = 56;
 // The record on the high-scores screen, from its left edge: under its
 // heading, which the wallpaper holds where the menu's Instructions button
 // and the name entry's Start hide it (312,343 .. 687,406); scor_gol in its
@@ -162,8 +162,8 @@ extern const char* dosar_traduceri;
 extern const char* poza_instructiuni;
 extern _player player;
 extern _catch_me catch_me;
-extern _fantoma fantoma[200];
-extern _fantoma power_up[20];
+extern _fantoma fantoma[fantome_cel_mult];
+extern _fantoma power_up[stele_cel_mult];
 extern _fantoma cooldown[20];
 
 // The score line; cells 10 and 11 hold the tens and units of the score.

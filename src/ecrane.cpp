@@ -6,14 +6,14 @@ namespace {
 
 const _ecran definitii[ecrane] = {
     // ec_meniu
-    {&wallpaper, {&start, &instructiuni, &highscores, &iesire, &limba_buton}, 5, &start, nullptr, 312, 250},
+    {&wallpaper, {&start, &instructiuni, &highscores, &iesire, &limba_buton}, 5, &start, nullptr, start_meniu_x, start_meniu_y},
     // ec_instructiuni
     {&text_instructiuni, {&inapoi}, 1, &inapoi, &inapoi, -1, -1},
     // ec_scoruri
     {&wallpaper, {&inapoi}, 1, &inapoi, &inapoi, -1, -1},
     // ec_nume: Start confirms the name, lower down; Escape leaves the name
     // entry without a button (focus_inapoi).
-    {&wallpaper, {&start}, 1, &start, nullptr, 312, 343},
+    {&wallpaper, {&start}, 1, &start, nullptr, start_nume_x, start_nume_y},
     // ec_joc: the Pause button is no stop for the focus: Escape presses it.
     {&joc, {}, 0, nullptr, &pauza, -1, -1},
     // ec_pauza: Resume stands where the other screens' Back does.

@@ -31,8 +31,8 @@ const char* dosar_traduceri;
 const char* poza_instructiuni;
 _player player;
 _catch_me catch_me;
-_fantoma fantoma[200];
-_fantoma power_up[20];
+_fantoma fantoma[fantome_cel_mult];
+_fantoma power_up[stele_cel_mult];
 _fantoma cooldown[20];
 
 char nimerit[22];

@@ -135,20 +135,20 @@ void init()
     // A new display: no picture of an earlier one is kept.
     seturi.clear();
     incarca_vorbele();
-    meniu.coordonate(312, 437);
+    meniu.coordonate(meniu_x, meniu_y);
     fundal(wallpaper);
     fundal(text_instructiuni);
     aseaza_start(ec_meniu);
-    instructiuni.coordonate(312, 343);
-    iesire.coordonate(312, 531);
+    instructiuni.coordonate(instructiuni_x, instructiuni_y);
+    iesire.coordonate(iesire_x, iesire_y);
     pauza.coordonate(0, 0);
-    highscores.coordonate(312, 437);
-    inapoi.coordonate(625, 687);
-    reia.coordonate(625, 687);
+    highscores.coordonate(highscores_x, highscores_y);
+    inapoi.coordonate(inapoi_x, inapoi_y);
+    reia.coordonate(inapoi_x, inapoi_y);
     fundal(strat_pauza);
     scor_gol.coordonate(scor_x, scor_y);
     fundal(gameover);
-    restart.coordonate(312, 531);
+    restart.coordonate(restart_x, restart_y);
     fundal(joc);
     joc.deschide("resources/poze/joc.png");
     limba_buton.coordonate(limba_x, limba_y);
@@ -160,9 +160,9 @@ void init()
     // Each picture is decoded once and the elements of one kind share it:
     // nothing draws on them, and they live until the program ends.
     fantoma[0].deschide("resources/poze/fantoma.png");
-    for (int i = 1; i < 200; i++) fantoma[i].sup = fantoma[0].sup;
+    for (int i = 1; i < fantome_cel_mult; i++) fantoma[i].sup = fantoma[0].sup;
     power_up[0].deschide("resources/poze/power_up.png");
-    for (int i = 1; i < 20; i++) power_up[i].sup = power_up[0].sup;
+    for (int i = 1; i < stele_cel_mult; i++) power_up[i].sup = power_up[0].sup;
     cooldown[0].deschide("resources/poze/cooldown.png");
     for (int i = 1; i < 20; i++) cooldown[i].sup = cooldown[0].sup;
 

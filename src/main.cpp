@@ -54,7 +54,7 @@ void pornire()
     if (defect != NULL) eroare("calibrib.ttf", defect);
 
     // Full screen, or the window the player chose last time.
-    screen = SDL_SetVideoMode(1000, 750, 32, setari.ecran_complet ? SDL_FULLSCREEN : 0);
+    screen = SDL_SetVideoMode(ecran_latime, ecran_inaltime, 32, setari.ecran_complet ? SDL_FULLSCREEN : 0);
     if (screen == NULL)
         eroare(setari.ecran_complet ? "cannot set the 1000x750x32 full-screen video mode"
                                     : "cannot set the 1000x750x32 video mode",

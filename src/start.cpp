@@ -36,8 +36,8 @@ void pregateste(_stare& s)
     s.nr_power = 0;
     s.nr_cooldown = 0;
     s.copie_prins = 0;
-    for (int i = 0; i < 20; i++) s.m5[i] = 5 * (i + 1);
-    for (int i = 0; i < 10; i++) s.m10[i] = 10 * (i + 1);
+    for (int i = 0; i < stele_cel_mult; i++) s.m5[i] = 5 * (i + 1);
+    for (int i = 0; i < cristale_cel_mult; i++) s.m10[i] = 10 * (i + 1);
     s.aux = _fantoma();
 
     // The score cells start at this game's count, so a game lost in its very
@@ -66,7 +66,7 @@ static void ia_tasta(SDLKey k)
 {
     if (k == SDLK_BACKSPACE) {
         sterge_litera();
-    } else if (dimnume < 20) {
+    } else if (dimnume < litere_cel_mult) {
         nume[dimnume] = (char)('A' + (k - SDLK_a));
         dimnume++;
     }
@@ -103,7 +103,7 @@ int cadru_nume()
         if (litera_pad == 0) litera_pad = pad.litera > 0 ? 'A' : 'Z';
         else litera_pad = (char)('A' + ((litera_pad - 'A' + pad.litera) % 26 + 26) % 26);
     }
-    if ((pad.ia || pad.confirma) && litera_pad != 0 && dimnume < 20) {
+    if ((pad.ia || pad.confirma) && litera_pad != 0 && dimnume < litere_cel_mult) {
         nume[dimnume] = litera_pad;
         dimnume++;
         litera_pad = 0;
@@ -167,7 +167,7 @@ static void scoate(_stare& s, _fantoma* pickup, int i, int& activi)
 
 void pickups(_stare& s)
 {
-    plaseaza(s.m5, 20, s.prins, power_up, s.nr_power);
+    plaseaza(s.m5, stele_cel_mult, s.prins, power_up, s.nr_power);
     for (int i = 0; i < s.nr_power; i++) {
         if (s.pause == 0) power_up[i].miscare();
         power_up[i].deseneaza();
@@ -180,7 +180,7 @@ void pickups(_stare& s)
         }
     }
 
-    plaseaza(s.m10, 10, s.prins, cooldown, s.nr_cooldown);
+    plaseaza(s.m10, cristale_cel_mult, s.prins, cooldown, s.nr_cooldown);
     for (int i = 0; i < s.nr_cooldown; i++) {
         if (s.pause == 0) cooldown[i].miscare();
         cooldown[i].deseneaza();
@@ -200,7 +200,6 @@ void pickups(_stare& s)
 
 // How long the pause menu or the game-over screen stays on show once Back to
 // menu is pressed, drawn on but taking no press.
-const Uint32 ramas_pe_ecran = 200;
 
 // Back to menu pressed: the record written, the screen kept on show.
 static void spre_meniul()
@@ -263,7 +262,7 @@ rezultat cadru_joc(_stare& s)
         s.prins++;
         suna(sunet_prins);
         catch_me.seteaza();
-        if (s.nrf < 200) {
+        if (s.nrf < fantome_cel_mult) {
             fantoma[s.nrf].seteaza();
             s.nrf++;
         }

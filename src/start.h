@@ -16,8 +16,8 @@ struct _stare {
     int nr_power;     // active power-ups
     int nr_cooldown;  // active cooldown pickups
     int copie_prins;  // the score when the last cooldown pickup was caught
-    int m5[20];       // catch counts that place a power-up; 0 once used
-    int m10[10];      // catch counts that place a cooldown pickup; 0 once used
+    int m5[stele_cel_mult];       // catch counts that place a power-up; 0 once used
+    int m10[cristale_cel_mult];      // catch counts that place a cooldown pickup; 0 once used
     _fantoma aux;     // for swapping two pickups
 };
 

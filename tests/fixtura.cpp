@@ -178,8 +178,8 @@ Loc loc(const _buton& b, ecran e)
         if (l.b != &b) continue;
         Loc d = l;
         if (&b == &start && e == ec_nume) {
-            d.x = start_nume_x;
-            d.y = start_nume_y;
+            d.x = start_pe_nume_x;
+            d.y = start_pe_nume_y;
         }
         return d;
     }

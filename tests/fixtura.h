@@ -137,7 +137,7 @@ struct Loc {
 extern const Loc locuri[10];
 const int latime_buton = 375, inaltime_buton = 63;
 // On the name entry Start stands lower, where it confirms the name.
-const int start_nume_x = 312, start_nume_y = 343;
+const int start_pe_nume_x = 312, start_pe_nume_y = 343;
 // Where b stands on screen e: its place in locuri, but Start's on the name
 // entry.
 Loc loc(const _buton& b, ecran e = ec_meniu);

@@ -394,7 +394,7 @@ mergeInto(LibraryManager.library, {
     // drawn through the emulation (tests/web/carlige.js).
     if (prindeCubul.doarPanza) return -2;
 #endif
-    if (src === dst || d.clipRect || d.width !== 1000 || d.height !== 750 || s.alpha !== 255) return -2;
+    if (src === dst || d.clipRect || d.width !== prindeCubul.LATIME || d.height !== prindeCubul.INALTIME || s.alpha !== 255) return -2;
     if (s.pixeliCopiati === undefined) return s.dinFisier ? 3 : 0;
     return s.pixeliCopiati;
   },

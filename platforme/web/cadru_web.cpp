@@ -34,11 +34,12 @@
 #include <SDL_ttf.h>
 
 #include "cadru_web.h"
+#include "ecran.h"
 #include "text_web.h"
 
 namespace {
 
-const int latime = 1000, inaltime = 750;
+const int latime = ecran_latime, inaltime = ecran_inaltime;
 Uint32 cadru[inaltime][latime];  // RGBA, as the canvas keeps it
 
 // Where the screen's current picture is.

@@ -107,8 +107,10 @@ rezultat joc_cu(int scor, bool iesire_prin_pauza)
     r = cadru_joc(s);
     for (int i = 0; i < 3 && r == continua; i++) r = cadru(s);
     verifica(s.pause == 1, "the pause menu did not open");
-    clic_pe(iesire_prin_pauza ? meniu : inapoi);
+    clic_pe(iesire_prin_pauza ? meniu : reia);
     r = cadru_joc(s);
+    // Menu: the pause menu stays on show 200 ms, then the menu.
+    for (int i = 0; iesire_prin_pauza && i < 20 && r == continua; i++) r = cadru(s);
     if (iesire_prin_pauza) return r;
     for (int i = 0; i < 5 && r == continua; i++) r = cadru(s);
     verifica(s.pause == 0, "the pause menu did not close");
@@ -171,6 +173,7 @@ int main()
     scrie_record();
     liber(1);
     clic_pe(meniu);
+    liber(20);  // the game-over screen on show 200 ms after Menu
     ruleaza([&] {
         while ((r = cadru_gameover()) == continua) {
         }

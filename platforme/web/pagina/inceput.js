@@ -82,8 +82,10 @@ var prindeCubul = (function (p) {
     asculta: function (ce, f) {
       (ascultatori[ce] = ascultatori[ce] || []).push(f);
     },
-    LATIME: 1000,
-    INALTIME: 750,
+    // The game's size, from the screen's facts (src/granita/ecran.txt), which
+    // the page's vorbe.js carries.
+    LATIME: p.ECRAN.ecran_latime,
+    INALTIME: p.ECRAN.ecran_inaltime,
     FONT: 'calibrib.ttf',
     DOSAR_RECORD: '/salvari',
     DOSAR_POZE: '/resources/poze/',

@@ -33,8 +33,11 @@ prindeCubul.poarta = (function (p) {
   var altaIntrare = false;
   var ctx = p.afisaj;
 
-  var MENIU = [['start.png', 312, 250], ['instructiuni.png', 312, 343], ['highscores.png', 312, 437],
-    ['iesire.png', 312, 531], ['limba.png', 784, 620]];
+  // The menu's buttons where the game draws them (src/granita/ecran.txt).
+  var E = p.ECRAN;
+  var MENIU = [['start.png', E.start_meniu_x, E.start_meniu_y], ['instructiuni.png', E.instructiuni_x, E.instructiuni_y],
+    ['highscores.png', E.highscores_x, E.highscores_y], ['iesire.png', E.iesire_x, E.iesire_y],
+    ['limba.png', E.limba_x, E.limba_y]];
   function deseneaza() {
     var v = p.limba.vorba;
     var text = v(deschisa ? 'clic' : 'seIncarca');
