@@ -139,10 +139,12 @@ test('a whole game: name, moves, the first cube, a catch, a ghost, the record ke
   assert.equal(x2 - x1, 2 * (c2 - c1), `moved ${x2 - x1} px in ${c2 - c1} frames`);
 
   await prinde_cubul(page);
+  // The record's cells as they stand, and the line drawn, the name after it.
   assert.equal((await stare(page)).nimerit, ' Ai prins 01 cuburi,');
+  assert.equal((await stare(page)).linie, ' Ai prins 1 cub, ANA');
   const joc = await cadru_dupa(page);
-  assert.ok(pixeli_albi(joc, [400, 10, 700, 60]) > 200, 'the score line drawn');
-  assert.ok(pixeli_albi(joc, [710, 10, 900, 60]) > 100, 'the name drawn');
+  assert.ok(pixeli_albi(joc, [400, 10, 640, 60]) > 200, 'the score line drawn');
+  assert.ok(pixeli_albi(joc, [650, 10, 730, 60]) > 100, 'the name drawn after it');
 
   await lasa_fantoma(page);
   const gameover = await cadru_afisat(page);
