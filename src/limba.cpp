@@ -144,23 +144,31 @@ void schimba_limba(const char* cod)
     int i = indice_limba(cod);
     if (i < 0) return;
     // A damaged catalogue is never handed to the C library, which would
-    // read it unchecked: a translation's gives Romanian instead, and
-    // Romanian's own (its plural forms) the words as written, the C
-    // locale's, whose plurals have two forms (plat_limba's "C").
-    const char* catalog = limbi[i];
-    for (;;) {
+    // read it unchecked: the game speaks Romanian, its own words, instead.
+    if (i != 0) {
         std::string stricat = catalog_stricat(catalogul(limbi[i]).c_str());
-        if (stricat.empty()) break;
-        static std::set<std::string> spuse;
-        if (spuse.insert(limbi[i]).second)
-            std::fprintf(stderr, "prinde-cubul: warning: %s: %s: %s\n", catalogul(limbi[i]).c_str(), stricat.c_str(),
-                         i != 0 ? "the game speaks Romanian" : "the game speaks Romanian without its plural forms");
-        if (i == 0) {
-            catalog = "C";
-            break;
+        if (!stricat.empty()) {
+            static std::set<std::string> spuse;
+            if (spuse.insert(limbi[i]).second)
+                std::fprintf(stderr, "prinde-cubul: warning: %s: %s: the game speaks Romanian\n",
+                             catalogul(limbi[i]).c_str(), stricat.c_str());
+            i = 0;
         }
-        i = 0;
-        catalog = limbi[0];
+    }
+    // Romanian's own catalogue (its plural forms), damaged, gives the words
+    // as written: the C locale's, whose plurals have two forms
+    // (plat_limba's "C").
+    const char* catalog = limbi[i];
+    if (i == 0) {
+        std::string stricat = catalog_stricat(catalogul(limbi[0]).c_str());
+        if (!stricat.empty()) {
+            static bool spus = false;
+            if (!spus)
+                std::fprintf(stderr, "prinde-cubul: warning: %s: %s: the game speaks Romanian without its plural forms\n",
+                             catalogul(limbi[0]).c_str(), stricat.c_str());
+            spus = true;
+            catalog = "C";
+        }
     }
     // Nothing typed yet: the placeholder's letters stand past the first
     // cell, which the name entry's cursor may have taken.

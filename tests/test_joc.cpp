@@ -486,10 +486,11 @@ TEST_F(PlayTest, TheScoreLineIsDrawnInTheLanguagesPluralFormTheNameAfterIt)
         {120, " Ai prins 120 de cuburi", " Caught 120 cubes"},
         {789, " Ai prins 789 de cuburi", " Caught 789 cubes"},
     };
+    // The count changes alone from one frame to the next, as in play.
     for (const char* cod : {"ro", "en"}) {
         schimba_limba(cod);
-        for (const auto& c : cazuri)
-            for (const char* n : {"", "ANA"}) {
+        for (const char* n : {"", "ANA"})
+            for (const auto& c : cazuri) {
                 const std::string linie = std::string(std::strcmp(cod, "ro") == 0 ? c.ro : c.en) +
                                           (n[0] != '\0' ? std::string(", ") + n : "");
                 std::memset(nume, 0, sizeof nume);

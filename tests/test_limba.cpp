@@ -466,9 +466,14 @@ TEST_F(CatalogTest, ADamagedCatalogueIsNeverReadAndTheGameSpeaksRomanian)
 TEST_F(CatalogTest, ADamagedRomanianCatalogueGivesTheWordsAsWritten)
 {
     Copil r = in_copil([&] {
+        // The build's, 2 MiB longer: the C library would read it, and give
+        // the three forms.
+        std::ifstream f(catalogul("ro"), std::ios::binary);
+        const std::string romana((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        if (romana.size() < 28) return std::string("no Romanian catalogue built");
         fs::remove_all("locale");
         fs::create_directories("locale/ro/LC_MESSAGES");
-        std::ofstream(catalogul("ro"), std::ios::binary) << bytes.substr(0, 20);
+        std::ofstream(catalogul("ro"), std::ios::binary) << romana + std::string(2 << 20, '\0');
         porneste();
         std::string linii_desenate = limba_curenta();
         for (const char* celule : {"01", "21", "07"}) {
@@ -481,8 +486,8 @@ TEST_F(CatalogTest, ADamagedRomanianCatalogueGivesTheWordsAsWritten)
     EXPECT_TRUE(a_iesit_cu(r, 0)) << cum_s_a_terminat(r.stare) << " " << r.err;
     EXPECT_EQ(r.date, "ro| Ai prins 1 cub| Ai prins 21 cuburi| Ai prins 7 cuburi");
     EXPECT_EQ(r.err,
-              "prinde-cubul: warning: locale/ro/LC_MESSAGES/prinde-cubul.mo: shorter than a catalogue's header: the "
-              "game speaks Romanian without its plural forms\n");
+              "prinde-cubul: warning: locale/ro/LC_MESSAGES/prinde-cubul.mo: longer than a catalogue can be: the game "
+              "speaks Romanian without its plural forms\n");
 }
 
 // Romanian speaks through its catalogue, and the C library's own messages
@@ -518,16 +523,19 @@ TEST_F(CatalogTest, AWarningsReasonStaysUntranslatedInRomanian)
 // nowhere.
 TEST_F(CatalogTest, TheScoreLinesTranslationIsNeverAFormat)
 {
-    const std::string linie = " Caught {n} cubes";  // the plural form, which 7 takes
     const struct {
-        const char* traducere;  // as long as the build's
+        const char* forma;      // the build's translation replaced
+        const char* traducere;  // as long as it
+        const char* celule;     // the score
         const char* desenat;
     } cazuri[] = {
-        {"%s%s%n%n {n}%s%s,", "%s%s%n%n 7%s%s,"},
-        {"%n%n%n%n%n%n%n%n%", " Ai prins 7 cuburi"},
-        {"{n}{n} %c%c %d %x", "7{n} %c%c %d %x"},
+        {" Caught {n} cubes", "%s%s%n%n {n}%s%s,", "07", "%s%s%n%n 7%s%s,"},
+        {" Caught {n} cubes", "%n%n%n%n%n%n%n%n%", "07", " Ai prins 7 cuburi"},
+        {" Caught {n} cubes", "{n}{n} %c%c %d %x", "07", "7{n} %c%c %d %x"},
+        {" Caught {n} cube", "%n%n%n%n%n%n%n%n", "01", " Ai prins 1 cub"},
     };
     for (const auto& c : cazuri) {
+        const std::string linie = c.forma;
         ASSERT_EQ(std::strlen(c.traducere), linie.size()) << c.traducere;
         Copil r = in_copil([&] {
             pune([&](const std::string& b) {
@@ -540,8 +548,8 @@ TEST_F(CatalogTest, TheScoreLinesTranslationIsNeverAFormat)
             if (::testing::Test::HasFatalFailure()) return std::string("cannot arrange");
             porneste();
             schimba_limba("en");
-            nimerit[10] = '0';
-            nimerit[11] = '7';
+            nimerit[10] = c.celule[0];
+            nimerit[11] = c.celule[1];
             return std::string(linia_scorului());
         });
         EXPECT_TRUE(a_iesit_cu(r, 0)) << c.traducere << ": " << cum_s_a_terminat(r.stare);
