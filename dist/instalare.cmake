@@ -34,7 +34,9 @@ file(CREATE_LINK ${tinta_font} ${gen}/calibrib.ttf SYMBOLIC)
 install(FILES ${gen}/calibrib.ttf DESTINATION ${PRINDE_DATE_INSTALAT})
 
 # The words the game draws at run time, each translated language's catalogue
-# (po/CMakeLists.txt builds them: PRINDE_MO, in PRINDE_LIMBI's order).
+# (po/CMakeLists.txt builds them: PRINDE_MO, in PRINDE_LIMBI's order), and
+# Romanian's, its plural forms (PRINDE_MO_RO).
+install(FILES ${PRINDE_MO_RO} DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/ro/LC_MESSAGES)
 list(LENGTH PRINDE_LIMBI numar_limbi)
 if(numar_limbi GREATER 0)
   math(EXPR ultima "${numar_limbi} - 1")

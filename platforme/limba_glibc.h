@@ -3,8 +3,12 @@
 // over any LC_MESSAGES locale but "C", and C.UTF-8 is built into glibc, so
 // no locale need be installed; a counter tells gettext that what it looked
 // up before is stale (the GNU gettext manual's way of switching languages
-// in a running program). Romanian, the words as written, is LC_MESSAGES
-// "C": no catalogue at all, the C library's own messages untranslated too.
+// in a running program). Romanian has a catalogue of its own too (its
+// plural forms: 1 cub, 2 cuburi, 20 de cuburi); "C", the words as written
+// without it, is LC_MESSAGES "C": no catalogue at all. The C library's own
+// messages (strerror) follow LANGUAGE too where its translations are
+// installed: the game words its warnings' reasons through motivul
+// (scriere.h), which stays untranslated.
 //
 // LANGUAGE is changed while SDL's threads run, and they read the
 // environment: a variable added then can pull the environment away from
@@ -28,8 +32,9 @@ inline void limba_glibc_pregatita()
 
 inline void limba_glibc(const char* cod)
 {
-    setenv("LANGUAGE", cod, 1);
-    std::setlocale(LC_MESSAGES, std::strcmp(cod, "ro") == 0 ? "C" : "C.UTF-8");
+    const bool fara_catalog = std::strcmp(cod, "C") == 0;
+    setenv("LANGUAGE", fara_catalog ? "" : cod, 1);
+    std::setlocale(LC_MESSAGES, fara_catalog ? "C" : "C.UTF-8");
     ++_nl_msg_cat_cntr;
 }
 

@@ -14,6 +14,7 @@
 
 #include "clase.h"
 #include "functii.h"
+#include "scriere.h"
 
 // A data file must be a regular file that may be read: anything else ends
 // the program as a missing file does. It is opened without waiting, so a
@@ -21,7 +22,7 @@
 void fisier_de_date(const char* cale)
 {
     int fd = open(cale, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) eroare(cale, strerror(errno));
+    if (fd < 0) eroare(cale, motivul(errno));
     struct stat st;
     bool regulat = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     close(fd);

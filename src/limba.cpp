@@ -32,6 +32,9 @@ const char* nevid(const char* v) { return v != NULL && v[0] != '\0' ? v : NULL; 
 // A catalogue is a few kilobytes; anything longer is none of the game's.
 const size_t catalog_cel_mult = 1 << 20;
 
+// Bumped by each change of language: the score line is made again after it.
+unsigned schimbari_de_limba;
+
 }  // namespace
 
 std::string catalog_stricat(const char* cale)
@@ -44,7 +47,7 @@ std::string catalog_stricat(const char* cale)
     case fisier_neobisnuit: return "not a regular file";
     case fisier_prea_lung: return "longer than a catalogue can be";
     case fisier_nedeschis:
-    case fisier_necitit: return std::strerror(cauza);
+    case fisier_necitit: return motivul(cauza);
     }
     const uint64_t lung = date.size();
     if (lung < 28) return "shorter than a catalogue's header";
@@ -152,11 +155,27 @@ void schimba_limba(const char* cod)
             i = 0;
         }
     }
+    // Romanian's own catalogue (its plural forms), damaged, gives the words
+    // as written: the C locale's, whose plurals have two forms
+    // (plat_limba's "C").
+    const char* catalog = limbi[i];
+    if (i == 0) {
+        std::string stricat = catalog_stricat(catalogul(limbi[0]).c_str());
+        if (!stricat.empty()) {
+            static bool spus = false;
+            if (!spus)
+                std::fprintf(stderr, "prinde-cubul: warning: %s: %s: the game speaks Romanian without its plural forms\n",
+                             catalogul(limbi[0]).c_str(), stricat.c_str());
+            spus = true;
+            catalog = "C";
+        }
+    }
     // Nothing typed yet: the placeholder's letters stand past the first
     // cell, which the name entry's cursor may have taken.
     bool nume_neatins = dimnume == 0 && std::strcmp(nume + 1, nume_gol() + 1) == 0;
     limba = i;
-    plat_limba(limbi[i]);
+    schimbari_de_limba++;
+    plat_limba(catalog);
     if (nume_neatins) {
         char prima = nume[0];
         std::memset(nume, 0, sizeof nume);
@@ -176,20 +195,45 @@ std::string poza_cu_vorbe(const char* nume_poza)
 const char* linia_scorului()
 {
     static std::string linie;
-    // The Romanian sentence is nimerit's, the score read as a number from
-    // 100 on. The translation is text, never a format: {scor} is put in its
-    // place by hand, and a translation without it gives the Romanian.
-    // Translators: the score line: {scor} stands for the score's two
-    // digits; keep it as it is.
-    const char* romana = N_(" Ai prins {scor} cuburi,");
-    linie = latin1(_(romana));
-    size_t loc = linie.find("{scor}");
-    if (loc == std::string::npos) {
-        linie = romana;
-        loc = linie.find("{scor}");
-    }
+    static char celule_facute[3], nume_facut[sizeof nume];
+    static unsigned limba_facuta;
+    static bool facuta = false;
     const char celule[] = {nimerit[10], nimerit[11], '\0'};
-    linie.replace(loc, 6, scor_de_citit(celule));
+    // The play bar draws the line every frame: it is looked up in the
+    // catalogue only when the count, the language or the name changed.
+    if (facuta && limba_facuta == schimbari_de_limba && std::memcmp(celule_facute, celule, sizeof celule) == 0 &&
+        std::strncmp(nume_facut, nume, sizeof nume) == 0)
+        return linie.c_str();
+    facuta = true;
+    limba_facuta = schimbari_de_limba;
+    std::memcpy(celule_facute, celule, sizeof celule);
+    std::strncpy(nume_facut, nume, sizeof nume);
+
+    // The count, read from nimerit's two cells as a number (from 100 on
+    // the tens cell runs past '9'); cells that hold no score yet are drawn
+    // as they stand.
+    const bool e_scor = celule[0] >= '0' && celule[0] <= '~' && celule[1] >= '0' && celule[1] <= '9';
+    const unsigned long n = e_scor ? (unsigned long)valoare_record(celule) : 0;
+    const std::string numar = e_scor ? std::to_string(n) : std::string(celule);
+    // The words are the language's plural form for n, through its
+    // catalogue's Plural-Forms (Romanian has three: 1 cub, 2 cuburi, 20 de
+    // cuburi). A translation is text, never a format: {n} is put in its
+    // place by hand, and a translation without it gives the Romanian.
+    // Translators: the score line, the number of cubes caught so far in
+    // its plural form: {n} stands for the number; keep it as it is. When
+    // a name is typed, a comma, a space and the name follow.
+    linie = latin1(ngettext(" Ai prins {n} cub", " Ai prins {n} cuburi", n));
+    size_t loc = linie.find("{n}");
+    if (loc == std::string::npos) {
+        // The untranslated words, as ngettext gives them without a
+        // catalogue.
+        linie = n == 1 ? " Ai prins {n} cub" : " Ai prins {n} cuburi";
+        loc = linie.find("{n}");
+    }
+    linie.replace(loc, 3, numar);
+    // A name typed, not the placeholder a game started without the name
+    // entry still holds.
+    if (nume[0] != '\0' && std::strcmp(nume, nume_gol()) != 0) linie += std::string(", ") + nume;
     return linie.c_str();
 }
 

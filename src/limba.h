@@ -58,10 +58,13 @@ void schimba_limba(const char* cod);
 // Romanian, "resources/poze/CODE/" NUME for another.
 std::string poza_cu_vorbe(const char* nume);
 
-// The score line as drawn: the two score cells of nimerit (which keep their
-// places, 10 and 11, in every language, and the score's two characters as
-// the record file stores them) in the language's sentence, read as a
-// number from 100 on (scor_de_citit).
+// The score line as drawn, the name in it: the count held in nimerit's two
+// score cells (which keep their places, 10 and 11, in every language, and
+// the score's two characters as the record file stores them), read as a
+// number from 100 on, in the words of the language's plural form for it
+// (" Ai prins 1 cub", " Ai prins 7 cuburi", " Ai prins 21 de cuburi";
+// " Caught 1 cube"), then, when a name is typed, a comma, a space and the
+// name. Made again only when the count, the language or the name changed.
 const char* linia_scorului();
 
 // The name's placeholder in the language in force (" NUME" in Romanian).

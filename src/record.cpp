@@ -123,7 +123,7 @@ void citeste_record()
         std::fprintf(stderr, "prinde-cubul: warning: %s is not a regular file: no record read\n", cale_record);
     else if (citit == record_necitit)
         std::fprintf(stderr, "prinde-cubul: warning: cannot read %s: %s: no record read\n", cale_record,
-                     strerror(errno));
+                     motivul(errno));
     else if (citit == record_strain)
         std::fprintf(stderr, "prinde-cubul: warning: %s holds no record: no record read\n", cale_record);
 }
@@ -282,7 +282,7 @@ static void scrie_record_la_rand()
     if (dosar < 0) {
         int cauza = errno;
         std::fprintf(stderr, "prinde-cubul: warning: record not saved: cannot open the folder %s: %s\n",
-                     dosarul(tinta).c_str(), strerror(cauza));
+                     dosarul(tinta).c_str(), motivul(cauza));
         return;
     }
     ia_lacatul(dosar);
@@ -329,7 +329,7 @@ static void scrie_record_la_rand()
         std::fprintf(stderr, "prinde-cubul: warning: record not saved: %s %s\n", e.fisier.c_str(), spune(e.pas));
     else
         std::fprintf(stderr, "prinde-cubul: warning: record not saved: %s %s: %s\n", spune(e.pas), e.fisier.c_str(),
-                     strerror(e.cauza));
+                     motivul(e.cauza));
 }
 
 // Between the two platform calls, writers in other copies of the game wait

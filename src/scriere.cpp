@@ -2,9 +2,11 @@
 #include "scriere.h"
 
 #include <fcntl.h>
+#include <locale.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 std::string dosarul(const std::string& cale)
 {
@@ -144,4 +146,13 @@ citire_fisier citeste_fisier(const char* cale, size_t cel_mult, std::string* tex
     }
     close(fd);
     return fisier_citit;
+}
+
+const char* motivul(int e)
+{
+    // The C locale, made once and kept: strerror_l answers in it, where
+    // strerror follows the messages' language (LANGUAGE, on glibc).
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", (locale_t)0);
+    if (c == (locale_t)0) return std::strerror(e);
+    return strerror_l(e, c);
 }

@@ -49,7 +49,7 @@ bool ia_linia(const std::string& linie, _setari& s)
     return true;
 }
 
-std::string cu_cauza(const std::string& ce, int cauza) { return ce + ": " + std::strerror(cauza); }
+std::string cu_cauza(const std::string& ce, int cauza) { return ce + ": " + motivul(cauza); }
 
 }  // namespace
 

@@ -293,7 +293,6 @@ rezultat cadru_joc(_stare& s)
     nimerit[10] = (char)('0' + s.prins / 10);
     nimerit[11] = (char)('0' + s.prins % 10);
     draw_text(linia_scorului(), 400, 10);
-    draw_text(nume, 710, 10);
     prezinta();
     return continua;
 }
@@ -309,7 +308,6 @@ rezultat cadru_gameover()
     restart.deseneaza();
     restart.miscare();
     draw_text(linia_scorului(), 350, 260);
-    draw_text(nume, 660, 260);
 
     goleste_evenimente();
     bool ia = !spre_meniu;

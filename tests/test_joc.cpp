@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fixtura.h"
+#include "limba.h"
 #include "pilot.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST_F(GameTest, AFirstGameOnAFreshInstallSetsTheRecordAndGoesBackToTheMenu)
     liber(3);
 
     std::string pe_ecran_la_gameover, fisier_la_gameover;
-    bool scor_desenat = false, nume_desenat = false;
+    bool scor_desenat = false;
     std::vector<ecran> ecrane;
     Pilot p;
     p.mereu([&] { ecrane.push_back(ecran_curent()); });
@@ -57,8 +58,7 @@ TEST_F(GameTest, AFirstGameOnAFreshInstallSetsTheRecordAndGoesBackToTheMenu)
     p.la(11, [] { pune_fantoma_pe_jucator(0); });
     p.la(12, [&] {
         fisier_la_gameover = fisier_record();
-        scor_desenat = text_desenat(" Ai prins 07 cuburi,", 350, 260);
-        nume_desenat = text_desenat("AB", 660, 260);
+        scor_desenat = text_desenat(" Ai prins 7 cuburi, AB", 350, 260);
     });
 
     Sfarsit s = ruleaza_programul();
@@ -67,7 +67,6 @@ TEST_F(GameTest, AFirstGameOnAFreshInstallSetsTheRecordAndGoesBackToTheMenu)
     EXPECT_STREQ(nume, "AB");
     EXPECT_EQ(fisier_la_gameover, "07\n");
     EXPECT_TRUE(scor_desenat);
-    EXPECT_TRUE(nume_desenat);
     EXPECT_STREQ(high, "07");
     EXPECT_EQ(fisier_record(), "07\n");
     // Nothing slept: the game-over screen stays on show 200 ms after the
@@ -452,8 +451,69 @@ TEST_F(PlayTest, ACatchScoresPlacesTheCubeAnewAndAddsAGhostThatMovesAtOnce)
     EXPECT_EQ(fantoma[0].y, 612);
     EXPECT_EQ(fantoma[0].directie, 3);
     EXPECT_EQ(celule(), "01");
-    EXPECT_TRUE(text_desenat(" Ai prins 01 cuburi,", 400, 10));
+    EXPECT_TRUE(text_desenat(" Ai prins 1 cub", 400, 10));
     EXPECT_EQ(scenariu::prezentari, 1);
+}
+
+// Whether text is drawn at (x, y) and ends there: nothing of the text's
+// colour in the 40 px after it, in its height (a longer form, a comma
+// left hanging).
+bool linie_desenata(const std::string& text, int x, int y)
+{
+    int w = 0, h = 0;
+    if (!text_desenat(text.c_str(), x, y) || TTF_SizeText(font, text.c_str(), &w, &h) != 0) return false;
+    const Uint32 alb = ((Uint32)textColor.r << 16) | ((Uint32)textColor.g << 8) | textColor.b;
+    for (int py = y; py < y + h; py++)
+        for (int px = x + w + 1; px < x + w + 40; px++)
+            if (culoare(screen, px, py) == alb) return false;
+    return true;
+}
+
+// The play bar and the game-over screen draw the score line as one text at
+// the line's place: the count in the language's plural form (Romanian's
+// three), then, when a name is typed, a comma, a space and the name.
+TEST_F(PlayTest, TheScoreLineIsDrawnInTheLanguagesPluralFormTheNameAfterIt)
+{
+    const struct {
+        int prins;
+        const char *ro, *en;
+    } cazuri[] = {
+        {0, " Ai prins 0 cuburi", " Caught 0 cubes"},
+        {1, " Ai prins 1 cub", " Caught 1 cube"},
+        {2, " Ai prins 2 cuburi", " Caught 2 cubes"},
+        {19, " Ai prins 19 cuburi", " Caught 19 cubes"},
+        {20, " Ai prins 20 de cuburi", " Caught 20 cubes"},
+        {21, " Ai prins 21 de cuburi", " Caught 21 cubes"},
+        {99, " Ai prins 99 de cuburi", " Caught 99 cubes"},
+        {100, " Ai prins 100 de cuburi", " Caught 100 cubes"},
+        {101, " Ai prins 101 cuburi", " Caught 101 cubes"},
+        {119, " Ai prins 119 cuburi", " Caught 119 cubes"},
+        {120, " Ai prins 120 de cuburi", " Caught 120 cubes"},
+        {789, " Ai prins 789 de cuburi", " Caught 789 cubes"},
+    };
+    // The count changes alone from one frame to the next, as in play.
+    for (const char* cod : {"ro", "en"}) {
+        schimba_limba(cod);
+        for (const char* n : {"", "ANA"})
+            for (const auto& c : cazuri) {
+                const std::string linie = std::string(std::strcmp(cod, "ro") == 0 ? c.ro : c.en) +
+                                          (n[0] != '\0' ? std::string(", ") + n : "");
+                std::memset(nume, 0, sizeof nume);
+                std::strcpy(nume, n);
+                const std::string caz = std::to_string(c.prins) + " in " + cod + ", name \"" + n + "\"";
+                s.prins = c.prins;
+                liber(1);
+                EXPECT_EQ(cadru(), continua) << caz;
+                EXPECT_TRUE(linie_desenata(linie, 400, 10)) << caz << ": play";
+                // The game over's last frame as it is presented.
+                bool la_gameover = false;
+                scenariu::la_prezentare = [&] { la_gameover = linie_desenata(linie, 350, 260); };
+                liber(1);
+                ruleaza_ecranul(ec_gameover);
+                scenariu::la_prezentare = nullptr;
+                EXPECT_TRUE(la_gameover) << caz << ": game over";
+            }
+    }
 }
 
 // From 100 catches on the tens cell lies past '9' (the record file keeps
@@ -466,7 +526,7 @@ TEST_F(PlayTest, AScoreFrom100OnReadsAsItsNumberOnEveryScreen)
     liber(1);
     EXPECT_EQ(cadru(), continua);
     EXPECT_EQ(celule(), ":3");
-    EXPECT_TRUE(text_desenat(" Ai prins 103 cuburi,", 400, 10));
+    EXPECT_TRUE(text_desenat(" Ai prins 103 cuburi", 400, 10));
 
     // Each screen's frame, as it is presented.
     std::string desenat;
@@ -475,10 +535,10 @@ TEST_F(PlayTest, AScoreFrom100OnReadsAsItsNumberOnEveryScreen)
             if (text_desenat(text, x, y)) desenat = text;
         };
     };
-    la_prezentare(" Ai prins 103 cuburi,", 350, 260);
+    la_prezentare(" Ai prins 103 cuburi", 350, 260);
     liber(1);
     ruleaza_ecranul(ec_gameover);
-    EXPECT_EQ(desenat, " Ai prins 103 cuburi,");
+    EXPECT_EQ(desenat, " Ai prins 103 cuburi");
 
     const struct {
         const char* high;

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -163,6 +164,8 @@ TEST_F(LimbaTest, EveryScreenShowsTheWordsOfTheLanguageInForce)
         for (const auto& ec : ecrane_de_vazut) {
             scenariu::reseteaza();
             nimerit[10] = nimerit[11] = '0';
+            std::memset(nume, 0, sizeof nume);
+            std::strcpy(nume, "ANA");
             // The name entry's Start stands lower, where the game's set-up puts it.
             if (ec.e == ec_nume) {
                 _stare s;
@@ -188,7 +191,7 @@ TEST_F(LimbaTest, EveryScreenShowsTheWordsOfTheLanguageInForce)
             if (ec.linie_la) {
                 int x = 0, y = 0;
                 std::sscanf(ec.linie_la, "%d,%d", &x, &y);
-                const char* linie = std::strcmp(cod, "ro") == 0 ? " Ai prins 00 cuburi," : " Cubes caught: 00,";
+                const char* linie = std::strcmp(cod, "ro") == 0 ? " Ai prins 0 cuburi, ANA" : " Caught 0 cubes, ANA";
                 EXPECT_TRUE(text_desenat(linie, x, y)) << ec.nume << " in " << cod;
             }
         }
@@ -266,41 +269,63 @@ TEST_F(LimbaTest, StartUpSpeaksTheChosenLanguageElseTheSystems)
         });
         const bool en = std::strcmp(c.limba, "en") == 0;
         EXPECT_TRUE(a_iesit_cu(r, 0)) << c.cum << ": " << r.err;
-        EXPECT_EQ(r.date, std::string(c.limba) + (en ? "| Cubes caught:   ,| NAME" : "| Ai prins    cuburi,| NUME"))
+        EXPECT_EQ(r.date, std::string(c.limba) + (en ? "| Caught    cubes| NAME" : "| Ai prins    cuburi| NUME"))
             << c.cum;
         EXPECT_EQ(r.err.find("warning: settings") != std::string::npos, c.avertisment) << c.cum << ": " << r.err;
     }
 }
 
-// The score cells keep their places in every language: the record reads
-// them there.
-TEST_F(LimbaTest, TheScoreLineShowsTheTwoScoreCellsInEachLanguage)
+// The score line says the count in the language's plural form for it
+// (Romanian's three, by its catalogue's Plural-Forms), without padding,
+// then a comma, a space and the name when one is typed; the score cells
+// keep their places in every language: the record reads them there.
+TEST_F(LimbaTest, TheScoreLineSaysTheCountInTheLanguagesPluralFormAndTheName)
 {
     porneste();
     const struct {
         int prins;
         const char *ro, *en;
     } cazuri[] = {
-        {0, " Ai prins 00 cuburi,", " Cubes caught: 00,"},
-        {7, " Ai prins 07 cuburi,", " Cubes caught: 07,"},
-        {42, " Ai prins 42 cuburi,", " Cubes caught: 42,"},
-        {99, " Ai prins 99 cuburi,", " Cubes caught: 99,"},
-        {100, " Ai prins 100 cuburi,", " Cubes caught: 100,"},
-        {105, " Ai prins 105 cuburi,", " Cubes caught: 105,"},
-        {789, " Ai prins 789 cuburi,", " Cubes caught: 789,"},
+        {0, " Ai prins 0 cuburi", " Caught 0 cubes"},
+        {1, " Ai prins 1 cub", " Caught 1 cube"},
+        {2, " Ai prins 2 cuburi", " Caught 2 cubes"},
+        {19, " Ai prins 19 cuburi", " Caught 19 cubes"},
+        {20, " Ai prins 20 de cuburi", " Caught 20 cubes"},
+        {21, " Ai prins 21 de cuburi", " Caught 21 cubes"},
+        {99, " Ai prins 99 de cuburi", " Caught 99 cubes"},
+        {100, " Ai prins 100 de cuburi", " Caught 100 cubes"},
+        {101, " Ai prins 101 cuburi", " Caught 101 cubes"},
+        {119, " Ai prins 119 cuburi", " Caught 119 cubes"},
+        {120, " Ai prins 120 de cuburi", " Caught 120 cubes"},
+        {789, " Ai prins 789 de cuburi", " Caught 789 cubes"},
     };
     for (const auto& c : cazuri) {
         nimerit[10] = (char)('0' + c.prins / 10);
         nimerit[11] = (char)('0' + c.prins % 10);
-        schimba_limba("ro");
-        EXPECT_STREQ(linia_scorului(), c.ro);
-        if (c.prins < 100) {
-            EXPECT_STREQ(linia_scorului(), nimerit) << "Romanian draws the score line itself";
+        for (const char* cod : {"ro", "en"}) {
+            schimba_limba(cod);
+            const std::string vorbe = std::strcmp(cod, "ro") == 0 ? c.ro : c.en;
+            // The same count and language, the name changed between: a
+            // name typed, then none, then the placeholder of a game begun
+            // without the name entry, then a name again.
+            const struct {
+                const char* nume;
+                std::string linie;
+            } nume_de_vazut[] = {
+                {"STEFAN", vorbe + ", STEFAN"},
+                {"", vorbe},
+                {nume_gol(), vorbe},
+                {"A", vorbe + ", A"},
+            };
+            for (const auto& n : nume_de_vazut) {
+                std::memset(nume, 0, sizeof nume);
+                std::strcpy(nume, n.nume);
+                EXPECT_EQ(linia_scorului(), n.linie) << c.prins << " in " << cod << ", name \"" << n.nume << "\"";
+            }
         }
-        schimba_limba("en");
-        EXPECT_STREQ(linia_scorului(), c.en);
         EXPECT_EQ(nimerit[10], (char)('0' + c.prins / 10));
         EXPECT_EQ(nimerit[11], (char)('0' + c.prins % 10));
+        EXPECT_STREQ(nimerit + 12, " cuburi,") << "the cells stay where the record reads them";
     }
 }
 
@@ -425,11 +450,11 @@ TEST_F(CatalogTest, ADamagedCatalogueIsNeverReadAndTheGameSpeaksRomanian)
         });
         EXPECT_TRUE(a_iesit_cu(r, 0)) << c.cum << ": " << cum_s_a_terminat(r.stare) << " " << r.err;
         if (c.motiv == nullptr) {
-            EXPECT_EQ(r.date.substr(0, r.date.find('|', 3) + 1), "en| Cubes caught: 07,|") << c.cum;
+            EXPECT_EQ(r.date.substr(0, r.date.find('|', 3) + 1), "en| Caught 7 cubes|") << c.cum;
             EXPECT_EQ(r.err, "") << c.cum;
             continue;
         }
-        EXPECT_EQ(r.date, "ro| Ai prins 07 cuburi,|Cel mai bun scor") << c.cum;
+        EXPECT_EQ(r.date, "ro| Ai prins 7 cuburi|Cel mai bun scor") << c.cum;
         EXPECT_EQ(linii(r.err), 1u) << c.cum << ": " << r.err;
         EXPECT_EQ(r.err.rfind("prinde-cubul: warning: locale/en/LC_MESSAGES/prinde-cubul.mo: ", 0), 0u)
             << c.cum << ": " << r.err;
@@ -438,21 +463,82 @@ TEST_F(CatalogTest, ADamagedCatalogueIsNeverReadAndTheGameSpeaksRomanian)
     }
 }
 
+// Romanian's own catalogue, when damaged, is never read either: one
+// warning, and the words as written, whose plurals have gettext's two
+// forms.
+TEST_F(CatalogTest, ADamagedRomanianCatalogueGivesTheWordsAsWritten)
+{
+    Copil r = in_copil([&] {
+        // The build's, 2 MiB longer: the C library would read it, and give
+        // the three forms.
+        std::ifstream f(catalogul("ro"), std::ios::binary);
+        const std::string romana((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        if (romana.size() < 28) return std::string("no Romanian catalogue built");
+        fs::remove_all("locale");
+        fs::create_directories("locale/ro/LC_MESSAGES");
+        std::ofstream(catalogul("ro"), std::ios::binary) << romana + std::string(2 << 20, '\0');
+        porneste();
+        std::string linii_desenate = limba_curenta();
+        for (const char* celule : {"01", "21", "07"}) {
+            nimerit[10] = celule[0];
+            nimerit[11] = celule[1];
+            linii_desenate += std::string("|") + linia_scorului();
+        }
+        return linii_desenate;
+    });
+    EXPECT_TRUE(a_iesit_cu(r, 0)) << cum_s_a_terminat(r.stare) << " " << r.err;
+    EXPECT_EQ(r.date, "ro| Ai prins 1 cub| Ai prins 21 cuburi| Ai prins 7 cuburi");
+    EXPECT_EQ(r.err,
+              "prinde-cubul: warning: locale/ro/LC_MESSAGES/prinde-cubul.mo: longer than a catalogue can be: the game "
+              "speaks Romanian without its plural forms\n");
+}
+
+// Romanian speaks through its catalogue, and the C library's own messages
+// follow it where their Romanian is installed: a warning's reason stays
+// the C library's untranslated words.
+TEST_F(CatalogTest, AWarningsReasonStaysUntranslatedInRomanian)
+{
+    Copil r = in_copil([&] {
+        // The C library's messages in Romanian, as a system may have them.
+        fs::create_directories("libc/ro/LC_MESSAGES");
+        std::ofstream("libc/ro.po") << "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                       "msgid \"Too many levels of symbolic links\"\n"
+                                       "msgstr \"Prea multe niveluri de legaturi simbolice\"\n";
+        if (std::system("msgfmt -o libc/ro/LC_MESSAGES/libc.mo libc/ro.po") != 0) return std::string("no msgfmt");
+        bindtextdomain("libc", (fs::current_path() / "libc").c_str());
+        porneste();
+        std::string limba_libc = std::strerror(ELOOP);
+        // English's catalogue a link to itself: it cannot be opened.
+        pune([](const std::string&) { fs::create_symlink("prinde-cubul.mo", catalogul("en")); });
+        schimba_limba("en");
+        return std::string(limba_curenta()) + "|" + limba_libc;
+    });
+    EXPECT_TRUE(a_iesit_cu(r, 0)) << cum_s_a_terminat(r.stare) << " " << r.err;
+    // The C library answers in Romanian: the warning would too, unguarded.
+    EXPECT_EQ(r.date, "ro|Prea multe niveluri de legaturi simbolice");
+    EXPECT_EQ(r.err,
+              "prinde-cubul: warning: locale/en/LC_MESSAGES/prinde-cubul.mo: Too many levels of symbolic links: the "
+              "game speaks Romanian\n");
+}
+
 // A translation is text, never a format: whatever it holds is drawn as it
-// stands, the score put where it says, or the Romanian line when it says
+// stands, the count put where it says, or the Romanian words when it says
 // nowhere.
 TEST_F(CatalogTest, TheScoreLinesTranslationIsNeverAFormat)
 {
-    const std::string linie = " Cubes caught: {scor},";
     const struct {
-        const char* traducere;  // as long as the build's
+        const char* forma;      // the build's translation replaced
+        const char* traducere;  // as long as it
+        const char* celule;     // the score
         const char* desenat;
     } cazuri[] = {
-        {"%s%s%s%n%n {scor}%s%s,", "%s%s%s%n%n 07%s%s,"},
-        {"%n%n%n%n%n%n%n%n%n%n%n", " Ai prins 07 cuburi,"},
-        {"{scor}{scor} %c%c %d %", "07{scor} %c%c %d %"},
+        {" Caught {n} cubes", "%s%s%n%n {n}%s%s,", "07", "%s%s%n%n 7%s%s,"},
+        {" Caught {n} cubes", "%n%n%n%n%n%n%n%n%", "07", " Ai prins 7 cuburi"},
+        {" Caught {n} cubes", "{n}{n} %c%c %d %x", "07", "7{n} %c%c %d %x"},
+        {" Caught {n} cube", "%n%n%n%n%n%n%n%n", "01", " Ai prins 1 cub"},
     };
     for (const auto& c : cazuri) {
+        const std::string linie = c.forma;
         ASSERT_EQ(std::strlen(c.traducere), linie.size()) << c.traducere;
         Copil r = in_copil([&] {
             pune([&](const std::string& b) {
@@ -465,8 +551,8 @@ TEST_F(CatalogTest, TheScoreLinesTranslationIsNeverAFormat)
             if (::testing::Test::HasFatalFailure()) return std::string("cannot arrange");
             porneste();
             schimba_limba("en");
-            nimerit[10] = '0';
-            nimerit[11] = '7';
+            nimerit[10] = c.celule[0];
+            nimerit[11] = c.celule[1];
             return std::string(linia_scorului());
         });
         EXPECT_TRUE(a_iesit_cu(r, 0)) << c.traducere << ": " << cum_s_a_terminat(r.stare);

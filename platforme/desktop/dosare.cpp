@@ -58,7 +58,7 @@ std::string cale_record_pentru(const std::string& dosar_date, bool instalat)
     std::string dosar = baza + "/prinde-cubul";
     if (int e = fa_dosarele(dosar)) {
         std::fprintf(stderr, "prinde-cubul: warning: cannot make %s for the record: %s\n", dosar.c_str(),
-                     std::strerror(e));
+                     motivul(e));
     }
     return dosar + "/highscore.mal";
 }

@@ -164,11 +164,15 @@ int main(int argc, char** argv)
         verifica(l, std::string(1, (char)a));
         for (int b = 1; b < 256; b++) verifica(l, std::string{(char)a, (char)b});
     }
-    for (int n = 0; n < 200; n++) {
-        char scor[] = " Ai prins 00 cuburi,";
-        scor[10] = (char)('0' + n / 10);
-        scor[11] = (char)('0' + n % 10);
-        verifica(l, scor);
+    // The score line in each language's every form, with a name after it.
+    for (int n = 0; n < 1000; n++) {
+        const std::string numar = std::to_string(n);
+        for (const std::string& linie : {" Ai prins " + numar + (n == 1 ? " cub" : " cuburi"),
+                                         " Ai prins " + numar + " de cuburi",
+                                         " Caught " + numar + (n == 1 ? " cube" : " cubes")}) {
+            verifica(l, linie);
+            verifica(l, linie + ", ANA");
+        }
     }
     for (int i = 0; i < 5000; i++) {
         std::string nume;

@@ -208,22 +208,21 @@ void plat_setari_salvate(const char* cale) { web_setari_salvate(cale); }
 
 // The game's language: musl's gettext takes the catalogue named by the
 // LC_MESSAGES locale (CODE/LC_MESSAGES/prinde-cubul.mo in the translations'
-// folder; none for Romanian, whose words are the game's own), and the page
-// follows: its words, <html lang>, its stored choice, and, before the game
-// goes on, the language's pictures with words in their place
-// (pagina/limba.js), fetched the first time a language the first download
-// lacks is shown.
+// folder; Romanian's holds its plural forms), and the page follows: its
+// words, <html lang>, its stored choice, and, before the game goes on, the
+// language's pictures with words in their place (pagina/limba.js), fetched
+// the first time a language the first download lacks is shown.
 EM_ASYNC_JS(void, web_limba, (const char* cod), {
     await prindeCubul.limbaJocului(UTF8ToString(cod));
 });
 
-// Romanian, the words as written, is the C locale: musl's gettext answers
-// at once, where a locale named "ro" would look for a catalogue that is not
-// there at every call (it keeps only those it finds).
+// "C", Romanian's words as written without its catalogue, is the C locale:
+// no catalogue is looked for; the page speaks Romanian.
 void plat_limba(const char* cod)
 {
-    std::setlocale(LC_MESSAGES, std::strcmp(cod, "ro") == 0 ? "C" : cod);
-    web_limba(cod);
+    const bool fara_catalog = std::strcmp(cod, "C") == 0;
+    std::setlocale(LC_MESSAGES, cod);
+    web_limba(fara_catalog ? "ro" : cod);
 }
 
 // F11 and the page's full-screen button are the browser's own.

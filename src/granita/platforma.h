@@ -131,11 +131,13 @@ void plat_record_dupa();
 // keeps its files elsewhere (a browser's storage) saves it there too.
 void plat_setari_salvate(const char* cale);
 
-// From now on the game speaks cod ("ro", or a code of po/LINGUAS): called
-// at start-up, once the language is chosen, and each time the player
-// changes it. gettext must answer in that language from here on (the C
-// libraries choose the catalogue differently); a platform with a page
-// around the game lets the page follow.
+// From now on the game speaks cod ("ro", or a code of po/LINGUAS; "C":
+// Romanian without its catalogue, the words as written, when that
+// catalogue is damaged): called at start-up, once the language is chosen,
+// and each time the player changes it. gettext must answer from cod's
+// catalogue from here on (the C libraries choose the catalogue
+// differently), and from none for "C"; a platform with a page around the
+// game lets the page follow (Romanian for "C").
 void plat_limba(const char* cod);
 
 // Switches the display to full screen (1) or a window (0) of the game's

@@ -97,4 +97,9 @@ struct esec_scriere {
 // old file then stays as it was). The temporary file is gone either way.
 bool scrie_intreg(const std::string& tinta, const char* text, size_t n, const fel_scriere& fel, esec_scriere* e);
 
+// errno e's reason as the C library words it untranslated ("No such file
+// or directory"), whatever language the game speaks: a warning's reason
+// stays the same words for every player, and for the tests.
+const char* motivul(int e);
+
 #endif

@@ -126,12 +126,21 @@ poza() {
   fi
 }
 
-# The score line with the two score characters $1, in LIMBA.
+# The score line as drawn for the two score characters $1 (digits) and the
+# name $2 (none if empty), in LIMBA: the count unpadded in the language's
+# plural form (Romanian: 1 cub; 0, 2-19 and 101-119 cuburi; 20 and on "de
+# cuburi"), then a comma, a space and the name.
 linie_scor() {
+  local n=$((10#$1)) vorbe
   case $LIMBA in
-    en) printf ' Cubes caught: %s,\n' "$1" ;;
-    *) printf ' Ai prins %s cuburi,\n' "$1" ;;
+    en) if [ "$n" = 1 ]; then vorbe=" Caught 1 cube"; else vorbe=" Caught $n cubes"; fi ;;
+    *)
+      if [ "$n" = 1 ]; then vorbe=" Ai prins 1 cub"
+      elif [ "$n" = 0 ] || { [ $((n % 100)) -gt 0 ] && [ $((n % 100)) -lt 20 ]; }; then vorbe=" Ai prins $n cuburi"
+      else vorbe=" Ai prins $n de cuburi"
+      fi ;;
   esac
+  printf '%s%s\n' "$vorbe" "${2:+, $2}"
 }
 
 # The name entry's placeholder as it first shows, the cursor on its first
@@ -182,13 +191,11 @@ meniu() {
 
 ecran_nume() { compune "nume-$1" wallpaper start 312 343 "text:$1" 350 260; }
 
-# The play field, the player at X Y and the name NAME (none if empty), no
-# ghost yet, the score 00. The cube is not drawn: its place is random (see
-# potriveste).
+# The play field, the player at X Y and the name NAME (none if empty) in
+# the score line, no ghost yet, the score 0. The cube is not drawn: its
+# place is random (see potriveste).
 camp_la() {
-  local eticheta=()
-  [ -n "$3" ] && eticheta=("text:$3" 710 10)
-  compune "joc-$1-$2-$3" joc player "$1" "$2" pauza 0 0 "text:$(linie_scor 00)" 400 10 "${eticheta[@]}"
+  compune "joc-$1-$2-$3" joc player "$1" "$2" pauza 0 0 "text:$(linie_scor 00 "$3")" 400 10
 }
 
 # The play field as it first shows: the player at its start.
@@ -212,7 +219,7 @@ ecran_pauza() {
     if [ "${1#b_}" = "$sub" ]; then args+=("T$1" "$2" "$3"); else args+=("$1" "$2" "$3"); fi
   done
   compune "pauza-$x-$y-$nume-${sub:-liber}" joc player "$x" "$y" strat_pauza 0 0 "${args[@]}" \
-    "text:$(linie_scor 00)" 400 10 "text:$nume" 710 10
+    "text:$(linie_scor 00 "$nume")" 400 10
 }
 
 # The high scores with the record WORD as the screen reads it under its
@@ -223,11 +230,10 @@ scoruri() {
   compune "scoruri-$1" wallpaper inapoi 625 687 "${record[@]}"
 }
 
-# The game-over screen: the score line with the two score characters SCORE,
+# The game-over screen: the score line with the two score characters SCORE
 # and NAME.
 game_over() {
-  compune "gameover-$1-$2" gameover b_meniu 312 437 restart 312 531 \
-    "text:$(linie_scor "$1")" 350 260 "text:$2" 660 260
+  compune "gameover-$1-$2" gameover b_meniu 312 437 restart 312 531 "text:$(linie_scor "$1" "$2")" 350 260
 }
 
 # ---------------------------------------------------------------------------

@@ -88,19 +88,26 @@ appstreamcli validate --no-net --pedantic --no-color "${metainfo[0]}" || esec "a
 
 # ---- the two languages: Romanian, the game's own, as every file's default
 # words, English beside it ----
-# Each translated language's catalogue, where gettext looks for it; the
-# English one answers the words the game draws at run time.
+# Each translated language's catalogue, where gettext looks for it, and
+# Romanian's (its plural forms); the English one answers the words the
+# game draws at run time, and each gives the score line's plural forms.
 while read -r cod; do
   [ -f "$LUCRU/continut/usr/share/locale/$cod/LC_MESSAGES/prinde-cubul.mo" ] ||
     esec "no catalogue for $cod (/usr/share/locale/$cod/LC_MESSAGES/prinde-cubul.mo)"
-done < <(grep -v '^\s*\(#\|$\)' po/LINGUAS)
-in_engleza() {
-  env -i PATH="$PATH" TEXTDOMAINDIR="$LUCRU/continut/usr/share/locale" LANGUAGE=en LC_ALL=C.UTF-8 \
-    gettext -d prinde-cubul "$1"
+done < <(echo ro; grep -v '^\s*\(#\|$\)' po/LINGUAS)
+in_limba() {
+  local limba=$1
+  shift
+  env -i PATH="$PATH" TEXTDOMAINDIR="$LUCRU/continut/usr/share/locale" LANGUAGE="$limba" LC_ALL=C.UTF-8 "$@"
 }
-[ "$(in_engleza ' NUME')" = ' NAME' ] || esec "the English catalogue gives '$(in_engleza ' NUME')' for ' NUME'"
-[ "$(in_engleza ' Ai prins {scor} cuburi,')" = ' Cubes caught: {scor},' ] ||
-  esec "the English catalogue gives '$(in_engleza ' Ai prins {scor} cuburi,')' for the score line"
+[ "$(in_limba en gettext -d prinde-cubul ' NUME')" = ' NAME' ] ||
+  esec "the English catalogue gives '$(in_limba en gettext -d prinde-cubul ' NUME')' for ' NUME'"
+for caz in "en 1  Caught {n} cube" "en 7  Caught {n} cubes" "ro 1  Ai prins {n} cub" "ro 7  Ai prins {n} cuburi" \
+  "ro 21  Ai prins {n} de cuburi" "ro 101  Ai prins {n} cuburi"; do
+  read -r limba n asteptat <<<"$caz"
+  dat=$(in_limba "$limba" ngettext -d prinde-cubul ' Ai prins {n} cub' ' Ai prins {n} cuburi' "$n")
+  [ "$dat" = " $asteptat" ] || esec "the $limba catalogue gives '$dat' for the score line at $n, not ' $asteptat'"
+done
 
 # The desktop entry's words, each line as it must stand.
 while IFS= read -r linie; do

@@ -4,6 +4,8 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "clase.h"
 #include "focus.h"
@@ -25,4 +27,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* prinde_cubul_stare()
                   nimerit, linia_scorului(), dimnume, nume, nume_in_tastare() ? "true" : "false", high,
                   (int)ecran_curent(), focus_index(ecran_curent()));
     return json;
+}
+
+// The score line as the game would draw it for a count of prins and, with
+// cu_nume, the name ANA typed; the game's own cells and name are put back
+// (its next frame makes its line again).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* prinde_cubul_linia(int prins, int cu_nume)
+{
+    static std::string linie;
+    char celule[2] = {nimerit[10], nimerit[11]}, numele[sizeof nume];
+    std::memcpy(numele, nume, sizeof nume);
+    nimerit[10] = (char)('0' + prins / 10);
+    nimerit[11] = (char)('0' + prins % 10);
+    std::memset(nume, 0, sizeof nume);
+    if (cu_nume) std::strcpy(nume, "ANA");
+    linie = linia_scorului();
+    nimerit[10] = celule[0];
+    nimerit[11] = celule[1];
+    std::memcpy(nume, numele, sizeof nume);
+    return linie.c_str();
 }

@@ -31,6 +31,8 @@
 //                   focused button (src/focus.h; -1: none shows); nume: the
 //                   name typed so far; tastare: whether the name entry is
 //                   open
+//   linia(prins, cuNume) the score line the game would draw for a count
+//                   of prins and, with cuNume, the name ANA (carlige.cpp)
 //   suprafata(cale) the surface the game loaded from the picture at cale
 //                   (its width, height and 2D context), or null
 
@@ -49,5 +51,6 @@
     return { cadre: p.afisare.cadre, joc: t.joc, copie: t.copie, copiate: t.copiate, dinMemorie: t.dinMemorie };
   };
   p.suprafata = function (cale) { return p.emulatia.suprafata(cale); };
+  p.linia = function (prins, cuNume) { return UTF8ToString(_prinde_cubul_linia(prins, cuNume ? 1 : 0)); };
   p.stare = function () { return JSON.parse(UTF8ToString(_prinde_cubul_stare())); };
 })(prindeCubul);

@@ -139,10 +139,12 @@ test('a whole game: name, moves, the first cube, a catch, a ghost, the record ke
   assert.equal(x2 - x1, 2 * (c2 - c1), `moved ${x2 - x1} px in ${c2 - c1} frames`);
 
   await prinde_cubul(page);
+  // The record's cells as they stand, and the line drawn, the name after it.
   assert.equal((await stare(page)).nimerit, ' Ai prins 01 cuburi,');
+  assert.equal((await stare(page)).linie, ' Ai prins 1 cub, ANA');
   const joc = await cadru_dupa(page);
-  assert.ok(pixeli_albi(joc, [400, 10, 700, 60]) > 200, 'the score line drawn');
-  assert.ok(pixeli_albi(joc, [710, 10, 900, 60]) > 100, 'the name drawn');
+  assert.ok(pixeli_albi(joc, [400, 10, 640, 60]) > 200, 'the score line drawn');
+  assert.ok(pixeli_albi(joc, [650, 10, 730, 60]) > 100, 'the name drawn after it');
 
   await lasa_fantoma(page);
   const gameover = await cadru_afisat(page);
@@ -256,19 +258,21 @@ async function cadru_dupa(page) {
 }
 
 // The web frame against the native one, within a rectangle: the same pixels,
-// or (cifre) differing only within the score's two figures: one box in the
-// score line's rows (at x, y), right of its first words and no wider than
-// two of the font's figures (20 px each at the game's size).
-function ca_nativ(web, nativ, ce, zona = [0, 0, 1000, 750], cifre = null) {
+// or (linie) differing only in the score line's rows (at x, y), from its
+// count on: right of its first words, " Ai prins " (120 px at the game's
+// size). The count's words and the name after them shift with the count's
+// width; the page's glyph check (litere.cpp) draws each of them as the
+// desktop does.
+function ca_nativ(web, nativ, ce, zona = [0, 0, 1000, 750], linie = null) {
   const d = diferente(web, nativ, zona);
-  if (cifre === null || d.n === 0) {
+  if (linie === null || d.n === 0) {
     assert.equal(d.n, 0, `${ce}: ${d.n} pixels differ from the native frame within ${d.cutie}`);
     return d;
   }
-  const [x, y] = cifre;
+  const [x, y] = linie;
   const [x0, y0, x1, y1] = d.cutie;
-  assert.ok(y0 >= y && y1 <= y + 41 && x0 >= x + 120 && x1 <= x + 200 && x1 - x0 <= 40,
-    `${ce}: the frames differ beyond the score's figures, within ${d.cutie}`);
+  assert.ok(y0 >= y && y1 <= y + 41 && x0 >= x + 120,
+    `${ce}: the frames differ beyond the score's count and the name, within ${d.cutie}`);
   return d;
 }
 
@@ -318,24 +322,22 @@ test('the texts are the desktop\'s, pixel for pixel: the record, the name typed,
   await prinde_cubul(page);
   await muta(page, 990, 300);
   // The rows above the play field, which no sprite enters: the score line
-  // and the name (the native frame's score is 12, this one's 01).
+  // and the name in it (the native frame's score is 12, this one's 1).
   const sus = [0, 0, 1000, 36];
   const joc = await cadru_dupa(page);
+  assert.equal((await stare(page)).linie, ' Ai prins 1 cub, ANA');
   ca_nativ(joc, captura_nativa('joc'), 'the score line and the name in play', sus, [400, 10]);
-  const nume_joc = [700, 0, 1000, 36];
-  assert.deepEqual(cutia_textului(joc, nume_joc), cutia_textului(captura_nativa('joc'), nume_joc), 'the name in play');
 
   await lasa_fantoma(page);
   await muta(page, 990, 740);  // the native frame shows Restart without its hover image
   await asteapta_imaginea(page, 'restart.png', 312, 531, 'the game-over screen');
   const gameover = await cadru_dupa(page);
   const d = ca_nativ(gameover, captura_nativa('gameover'), 'the game-over screen', undefined, [350, 260]);
-  const scor = [340, 250, 655, 310], nume = [655, 250, 1000, 310];
+  const scor = [340, 250, 1000, 310];
   console.log(`# game over: the score line's box ${cutia_textului(gameover, scor)} on the web, `
-    + `${cutia_textului(captura_nativa('gameover'), scor)} natively (01 and 12 cubes); the name's `
-    + `${cutia_textului(gameover, nume)} and ${cutia_textului(captura_nativa('gameover'), nume)}; `
+    + `${cutia_textului(captura_nativa('gameover'), scor)} natively (1 and 12 cubes, the name ANA after them); `
     + `${d.n} pixels differ, within ${d.cutie}`);
-  assert.deepEqual(cutia_textului(gameover, nume), cutia_textului(captura_nativa('gameover'), nume), 'the name on game over');
+  assert.equal((await stare(page)).linie, ' Ai prins 1 cub, ANA');
   await page.close();
 });
 

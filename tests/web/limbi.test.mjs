@@ -87,8 +87,32 @@ function in_limba(vazute, limba) {
   }
 }
 
-// The score line as the game draws it (its two cells blank on the menu).
-const LINIA = { ro: /^ Ai prins .. cuburi,$/, en: /^ Cubes caught: ..,$/ };
+// The score line as the game draws it (its two cells blank on the menu, no
+// name typed yet).
+const LINIA = { ro: /^ Ai prins .. cuburi$/, en: /^ Caught .. cubes$/ };
+
+// The score line's words for each count, in each language's plural form
+// (Romanian's three, by its catalogue), the name after a comma and a space.
+const SCORURI = [
+  [0, ' Ai prins 0 cuburi', ' Caught 0 cubes'],
+  [1, ' Ai prins 1 cub', ' Caught 1 cube'],
+  [2, ' Ai prins 2 cuburi', ' Caught 2 cubes'],
+  [19, ' Ai prins 19 cuburi', ' Caught 19 cubes'],
+  [20, ' Ai prins 20 de cuburi', ' Caught 20 cubes'],
+  [21, ' Ai prins 21 de cuburi', ' Caught 21 cubes'],
+  [99, ' Ai prins 99 de cuburi', ' Caught 99 cubes'],
+  [100, ' Ai prins 100 de cuburi', ' Caught 100 cubes'],
+  [101, ' Ai prins 101 cuburi', ' Caught 101 cubes'],
+  [119, ' Ai prins 119 cuburi', ' Caught 119 cubes'],
+  [120, ' Ai prins 120 de cuburi', ' Caught 120 cubes'],
+  [789, ' Ai prins 789 de cuburi', ' Caught 789 cubes'],
+];
+async function cuvintele_scorului(page, limba) {
+  const vazute = await page.evaluate((prinse) => prinse.flatMap((n) => [prindeCubul.linia(n, false), prindeCubul.linia(n, true)]),
+    SCORURI.map(([n]) => n));
+  const asteptate = SCORURI.flatMap(([, ro, en]) => [limba === 'ro' ? ro : en, `${limba === 'ro' ? ro : en}, ANA`]);
+  assert.deepEqual(vazute, asteptate, `the score line in ${limba}`);
+}
 
 test('the page\'s language: the stored choice, else the first of the browser\'s the game has, else English', async () => {
   const { server, adresa } = await porneste_server();
@@ -171,6 +195,7 @@ test('the language button turns the page and the game at once, and the choice ou
     await asteapta_meniul(page, 'en');
     in_limba(await cuvinte(page), 'en');
     assert.match((await stare(page)).linie, LINIA.en);
+    await cuvintele_scorului(page, 'en');
     // The English pictures came only now.
     const aduse = await page.evaluate(() => performance.getEntriesByType('resource')
       .filter((r) => r.name.includes('/poze/en/')).map((r) => r.startTime));
@@ -192,6 +217,7 @@ test('the language button turns the page and the game at once, and the choice ou
     await asteapta_meniul(page, 'ro');
     in_limba(await cuvinte(page), 'ro');
     assert.match((await stare(page)).linie, LINIA.ro);
+    await cuvintele_scorului(page, 'ro');
   } finally {
     await page.close();
     server.close();

@@ -39,6 +39,7 @@ async function prinde_si_pierde(page) {
   await tine_pana(page, s.jucator[1] < cy ? 'ArrowDown' : 'ArrowUp',
     (p) => prindeCubul.stare().nimerit !== p, s.nimerit, 'the catch');
   assert.equal((await stare(page)).nimerit, ' Ai prins 01 cuburi,');
+  assert.equal((await stare(page)).linie, ' Ai prins 1 cub');
 
   const n = await salvari(page);
   const [fx, fy, directie] = (await stare(page)).fantoma;
