@@ -1844,7 +1844,7 @@ caz_nume_inapoi() {
   xdo mousemove 500 281 mousedown 1 sleep 0.15 mouseup 1 || return 1
   asteapta_ecran "name entry again, the letter offered" "$(ecran_nume A_UME)" || return 1
   xdo key Escape || return 1
-  asteapta_ecran "menu by Escape" "$(meniu)" || return 1
+  asteapta_ecran "menu by Escape, the pointer over Start" "$(meniu start)" || return 1
   xdo mousemove 884 648 mousedown 1 sleep 0.15 mouseup 1 || return 1
   LIMBA=en
   asteapta_ecran "menu, in English" "$(meniu limba)" || return 1
