@@ -134,8 +134,8 @@ extern SDL_Surface* message;
 extern _fundal wallpaper, text_instructiuni, joc, gameover;
 // The pause menu's layer over the field (the field dimmed, its heading), and
 // the words in the record's place on the high-scores screen while there is
-// no record yet.
-extern _fundal strat_pauza, scor_gol;
+// no record yet; the name entry's label over the name.
+extern _fundal strat_pauza, scor_gol, eticheta_nume;
 // reia: the pause menu's way back to play, where the other screens'
 // Back (inapoi) stands.
 extern _buton start, instructiuni, highscores, iesire, inapoi, pauza, meniu, restart, reia;

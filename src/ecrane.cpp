@@ -11,9 +11,9 @@ const _ecran definitii[ecrane] = {
     {&text_instructiuni, {&inapoi}, 1, &inapoi, &inapoi, -1, -1},
     // ec_scoruri
     {&wallpaper, {&inapoi}, 1, &inapoi, &inapoi, -1, -1},
-    // ec_nume: Start confirms the name, lower down; Escape leaves the name
-    // entry without a button (focus_inapoi).
-    {&wallpaper, {&start}, 1, &start, nullptr, start_nume_x, start_nume_y},
+    // ec_nume: Start confirms the name, lower down; Back (and Escape) go
+    // back to the menu with nothing kept.
+    {&wallpaper, {&start, &inapoi}, 2, &start, &inapoi, start_nume_x, start_nume_y},
     // ec_joc: the Pause button is no stop for the focus: Escape presses it.
     {&joc, {}, 0, nullptr, &pauza, -1, -1},
     // ec_pauza: Resume stands where the other screens' Back does.

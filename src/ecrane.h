@@ -19,7 +19,7 @@ struct _ecran {
     _buton* butoane[butoane_pe_ecran];
     int n;
     _buton* principal;  // Enter with no focus shown; null: none
-    _buton* inapoi;     // Escape; null: no button (see focus_inapoi)
+    _buton* inapoi;     // Escape; null: none
     // Start's top-left corner on this screen; start_x is -1 where Start is
     // not shown.
     int start_x, start_y;

@@ -59,8 +59,8 @@ struct _stare_focus {
     int directii[pad_butoane];  // pad directions held (D-pad or stick)
     int mx, my;
     const _buton* apasat;
-    int inapoi;
     _nume_pad nume;
+    bool litera_oferita;
 } st;
 
 // What the keys and the pad ask of a screen at one drain: a step of the
@@ -116,11 +116,29 @@ void din_pad(const _pad* p, Uint32 acum, bool d[pad_butoane])
 int sus_jos(bool jos, bool sus) { return (jos ? 1 : 0) - (sus ? 1 : 0); }
 
 // The pad on the name entry spells the name: its buttons mean letters
-// there, and only Back leaves.
+// there, and only Back leaves. Below the name stand Start and Back: Down
+// with no letter offered steps onto Start; on the buttons Up and Down move
+// the focus and A presses, and Up from Start goes back to the letters. B
+// takes a letter away wherever the focus is.
 void pad_pe_nume(const bool d[pad_butoane], _comenzi& c)
 {
-    st.nume.litera = sus_jos(d[pad_sus], d[pad_jos]);
-    st.nume.ia = d[pad_a] || d[pad_dreapta];
+    int& focus = st.focus[ec_nume];
+    int& aratat = st.aratat[ec_nume];
+    int pas = sus_jos(d[pad_jos], d[pad_sus]);
+    if (aratat && focus >= 0) {
+        if (pas < 0 && focus == 0) {
+            aratat = 0;
+            focus = -1;
+        } else {
+            c.pas += pas;
+        }
+        c.enter = c.enter || d[pad_a];
+    } else if (pas > 0 && !st.litera_oferita) {
+        c.pas += pas;
+    } else {
+        st.nume.litera = -pas;
+        st.nume.ia = d[pad_a] || d[pad_dreapta];
+    }
     st.nume.sterge = d[pad_b] || d[pad_stanga];
     st.nume.confirma = d[pad_start];
     c.inapoi = c.inapoi || d[pad_back];
@@ -193,7 +211,7 @@ void pe_ecran(ecran e)
     st.focus[e] = -1;
     st.aratat[e] = 0;
     st.apasat = nullptr;
-    st.inapoi = 0;
+    st.litera_oferita = false;
     apasari_alt_ecran();
 }
 
@@ -235,7 +253,6 @@ void focus_dupa_golire()
     st.apasat = nullptr;
     if (c.enter) st.apasat = aratat && focus >= 0 ? l.butoane[focus] : l.principal;
     if (c.inapoi && l.inapoi) st.apasat = l.inapoi;
-    st.inapoi = c.inapoi;
     // A pad pulled out in play pauses it, as the Pause button does.
     if (p->scos && in_joc) st.apasat = &pauza;
 
@@ -261,7 +278,7 @@ int focus_apasat(const _buton* b)
 
 int focus_index(ecran e) { return st.aratat[e] ? st.focus[e] : -1; }
 
-int focus_inapoi() { return st.inapoi; }
+void pad_ofera_litera(bool da) { st.litera_oferita = da; }
 
 int pad_tinut(buton_pad directie) { return st.directii[directie]; }
 

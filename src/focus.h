@@ -33,21 +33,22 @@ int focus_apasat(const _buton* b);
 // The focused button of the screen, or -1 while none shows.
 int focus_index(ecran e);
 
-// Escape, or the pad's Back (and B, but on the name entry), at the last
-// drain.
-int focus_inapoi();
-
 // A direction held on the pad (D-pad, or the stick past its dead zone), as
 // of the last drain: one of pad_sus .. pad_dreapta.
 int pad_tinut(buton_pad directie);
 
 // The name entry by pad, as of the last drain: the letter at the cursor
 // moved by Up (+1) or Down (-1); A or Right takes it; B or Left takes the
-// last letter away; Start confirms.
+// last letter away; Start confirms. Down while no letter is offered steps
+// onto the buttons instead (Start, then Back), where Up and Down move the
+// focus and A presses; Up from Start is back at the letters.
 struct _nume_pad {
     int litera, ia, sterge, confirma;
 };
 _nume_pad nume_pad();
+// Whether the pad offers a letter at the cursor: the name entry says so
+// each frame, for the next drain's Down.
+void pad_ofera_litera(bool da);
 
 // A held key or pad direction repeats after this long, then at this pace.
 const Uint32 repetare_intai = 400;

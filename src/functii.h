@@ -18,6 +18,9 @@ void blit_surface(SDL_Surface* src, SDL_Surface* dest, int x, int y);
 void close_sdl();
 // Draws a line of text in the game's font and colour at (x, y).
 void draw_text(const char* text, int x, int y);
+// The same, dimmed: the name entry's placeholder, which is not typed text.
+const SDL_Color culoare_stinsa = {140, 150, 190, 0};
+void draw_text_stins(const char* text, int x, int y);
 // Takes every pending event; closing the window ends the program. What the
 // window says and the keys M, F11 and Alt+Enter go to fereastra.h.
 void goleste_evenimente();

@@ -23,7 +23,7 @@ Mix_Chunk* clic;
 Mix_Chunk *sunet_prins, *sunet_stea, *sunet_cristal, *sunet_atins;
 SDL_Surface* message;
 
-_fundal wallpaper, text_instructiuni, joc, gameover, strat_pauza, scor_gol;
+_fundal wallpaper, text_instructiuni, joc, gameover, strat_pauza, scor_gol, eticheta_nume;
 _buton start, instructiuni, highscores, iesire, inapoi, pauza, meniu, restart, reia;
 _buton limba_buton;
 int limba;
@@ -75,7 +75,7 @@ void reseteaza_globale()
     sunet_prins = sunet_stea = sunet_cristal = sunet_atins = NULL;
     message = NULL;
 
-    for (_fundal* f : {&wallpaper, &text_instructiuni, &joc, &gameover, &strat_pauza, &scor_gol}) *f = _fundal();
+    for (_fundal* f : {&wallpaper, &text_instructiuni, &joc, &gameover, &strat_pauza, &scor_gol, &eticheta_nume}) *f = _fundal();
     for (_buton* b : {&start, &instructiuni, &highscores, &iesire, &inapoi, &pauza, &meniu, &restart, &reia,
                       &limba_buton})
         *b = _buton();

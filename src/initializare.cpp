@@ -89,12 +89,14 @@ const char* const poza_wallpaper = "wallpaper.png";
 const char* const poza_gameover = "gameover.png";
 const char* const poza_strat_pauza = "strat_pauza.png";
 const char* const poza_scor_gol = "scor_gol.png";
+const char* const poza_eticheta_nume = "eticheta_nume.png";
 const _fundal_cu_vorbe fundaluri_cu_vorbe[] = {
     {&wallpaper, &poza_wallpaper},
     {&gameover, &poza_gameover},
     {&text_instructiuni, &poza_instructiuni},
     {&strat_pauza, &poza_strat_pauza},
     {&scor_gol, &poza_scor_gol},
+    {&eticheta_nume, &poza_eticheta_nume},
 };
 const int numar_fundaluri = (int)(sizeof fundaluri_cu_vorbe / sizeof fundaluri_cu_vorbe[0]);
 
@@ -147,6 +149,7 @@ void init()
     reia.coordonate(inapoi_x, inapoi_y);
     fundal(strat_pauza);
     scor_gol.coordonate(scor_x, scor_y);
+    eticheta_nume.coordonate(eticheta_nume_x, eticheta_nume_y);
     fundal(gameover);
     restart.coordonate(restart_x, restart_y);
     fundal(joc);

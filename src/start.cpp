@@ -72,22 +72,51 @@ static void ia_tasta(SDLKey k)
     }
 }
 
+// The middle of Start on the name entry, which the name is centred on.
+static const int nume_centru_x = start_nume_x + buton_latime / 2;
+
+static int latime_text(const char* text)
+{
+    int w = 0;
+    if (text[0] != '\0') TTF_SizeText(font, text, &w, NULL);
+    return w;
+}
+
+// The name's line, centred over Start by its measured width: the letters
+// typed and what stands at the cursor in white, the placeholder's letters
+// after it dimmed (never taken for typed ones). Returns the line's left
+// edge.
+static int deseneaza_numele(const char* scris, const char* rest)
+{
+    char linia[44];
+    std::strcpy(linia, scris);
+    std::strcat(linia, rest);
+    int x = nume_centru_x - latime_text(linia) / 2;
+    draw_text(scris, x, nume_y);
+    draw_text_stins(rest, x + latime_text(scris), nume_y);
+    return x;
+}
+
 // One frame of the name entry: 1 when Start (or Enter, or the pad's Start)
-// confirms the name, -1 when Escape (or the pad's Back) goes back to the
-// menu, else 0. The cursor is a character in the buffer, so the
-// placeholder's later letters stay visible until typed over or cut off.
-// The pad spells a name too: Up and Down offer a letter at the cursor, A or
-// Right takes it, B or Left takes the last letter away.
+// confirms the name, -1 when Back (or Escape, or the pad's Back) goes back
+// to the menu, else 0. The cursor is a character in the buffer, so the
+// placeholder's later letters stay visible, dimmed, until typed over or cut
+// off. The pad spells a name too: Up and Down offer a letter at the cursor,
+// A or Right takes it, B or Left takes the last letter away (focus.cpp: how
+// it reaches the buttons).
 int cadru_nume()
 {
     pe_ecran(ec_nume);
     ecranul(ec_nume).fundal->deseneaza();
+    eticheta_nume.deseneaza();
     start.deseneaza();
     start.miscare();
+    inapoi.deseneaza();
+    inapoi.miscare();
 
     goleste_evenimente();
     if (alt_f4()) inchide();
-    if (focus_inapoi()) {
+    if (inapoi.click()) {
         nume[dimnume] = 0;
         return -1;
     }
@@ -116,25 +145,26 @@ int cadru_nume()
         return 1;
     }
 
+    pad_ofera_litera(litera_pad != 0);
+
     nume[dimnume] = '_';
+    char inainte[22];
+    std::memcpy(inainte, nume, dimnume);
+    inainte[dimnume] = 0;
     if (litera_pad == 0) {
-        draw_text(nume, 350, 260);
+        char cu_cursor[22];
+        std::memcpy(cu_cursor, nume, dimnume + 1);
+        cu_cursor[dimnume + 1] = 0;
+        deseneaza_numele(cu_cursor, nume + dimnume + 1);
     } else {
         // The letter offered stands in the cursor's place, underlined, and
         // the placeholder after it is hidden meanwhile.
         char cu_litera[22];
-        std::memcpy(cu_litera, nume, sizeof cu_litera);
+        std::memcpy(cu_litera, inainte, dimnume);
         cu_litera[dimnume] = litera_pad;
         cu_litera[dimnume + 1] = 0;
-        int x = 0;
-        if (dimnume > 0) {
-            char inainte[22];
-            std::memcpy(inainte, nume, dimnume);
-            inainte[dimnume] = 0;
-            TTF_SizeText(font, inainte, &x, NULL);
-        }
-        draw_text(cu_litera, 350, 260);
-        draw_text("_", 350 + x, 260);
+        int x = deseneaza_numele(cu_litera, "");
+        draw_text("_", x + latime_text(inainte), nume_y);
     }
     prezinta();
     return 0;

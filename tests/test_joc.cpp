@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -184,6 +186,153 @@ TEST_F(GameTest, TheNameHoldsTwentyLettersAtMost)
     EXPECT_EQ(vazut[19], std::string(20, 'Q') + "_");
     EXPECT_EQ(vazut[21], std::string(20, 'Q') + "_");
     EXPECT_EQ(vazut[22], std::string(19, 'Q') + "_");
+}
+
+// The name entry's layout: its label over the name, and the name's line
+// centred over Start (312 .. 687, its middle at 499.5) by its measured
+// width, within the screen for twenty of the widest letters; the letters
+// after the cursor (the placeholder, or a name's left-overs) dimmed.
+const int nume_pe_ecran_y = 260;
+
+int latime(const std::string& text)
+{
+    int w = 0;
+    if (!text.empty()) TTF_SizeText(font, text.c_str(), &w, nullptr);
+    return w;
+}
+
+// The left edge the line shows at, centred to within a pixel: -1 when it
+// shows at neither.
+int margine_centrata(const std::string& scris, const std::string& linia)
+{
+    const double stanga = 499.5 - latime(linia) / 2.0;
+    for (int x = (int)stanga - 1; x <= (int)stanga + 2; x++)
+        if (std::abs(x + latime(linia) / 2.0 - 499.5) <= 1.0 && text_desenat(scris.c_str(), x, nume_pe_ecran_y)) return x;
+    return -1;
+}
+
+// The colour text shows in at (x, y), each pixel of its ink alike: 0 when
+// it does not show so.
+Uint32 culoarea_textului(const char* text, int x, int y)
+{
+    SDL_Surface* t = TTF_RenderText_Solid(font, text, textColor);
+    if (t == nullptr) return 0;
+    SDL_Surface* a = SDL_DisplayFormatAlpha(t);
+    SDL_FreeSurface(t);
+    Uint32 c = 0;
+    bool alike = true;
+    for (int j = 0; j < a->h; j++)
+        for (int i = 0; i < a->w; i++) {
+            if (pixel(a, i, j).a == 0) continue;
+            Uint32 aici = culoare(screen, x + i, y + j);
+            if (c == 0) c = aici;
+            alike = alike && aici == c;
+        }
+    SDL_FreeSurface(a);
+    return alike ? c : 0;
+}
+
+int luminozitate(Uint32 c) { return (int)((c >> 16) & 0xff) + (int)((c >> 8) & 0xff) + (int)(c & 0xff); }
+
+TEST_F(GameTest, TheNameEntryShowsItsLabelAndCentresTheNameOverStart)
+{
+    porneste();
+    // The widest of the letters a name takes, as the font measures them.
+    SDLKey lata = SDLK_a;
+    for (int k = SDLK_a; k <= SDLK_z; k++)
+        if (latime(std::string(1, (char)('A' + k - SDLK_a))) > latime(std::string(1, (char)('A' + lata - SDLK_a))))
+            lata = (SDLKey)k;
+    const std::string lat(1, (char)('A' + lata - SDLK_a));
+    const struct {
+        const char* ce;
+        std::vector<SDLKey> taste;
+        std::string scris, rest;  // drawn in white, and dimmed after it
+    } cazuri[] = {
+        {"a fresh name: the cursor, the placeholder dimmed", {}, "_", "NUME"},
+        {"one letter", {SDLK_a}, "A_", "UME"},
+        {"four letters, no placeholder left", {SDLK_w, SDLK_i, SDLK_l, SDLK_m}, "WILM_", ""},
+        {"twenty of the widest letters", std::vector<SDLKey>(20, lata), std::string(20, lat[0]) + "_", ""},
+    };
+    for (const auto& c : cazuri) {
+        SCOPED_TRACE(c.ce);
+        reseteaza_numele();
+        scenariu::reseteaza();
+        _stare s;
+        pregateste(s);
+        Scenariu sc = scenariu::script();
+        sc.pointer(liber_x, liber_y).cadre(1);
+        for (SDLKey t : c.taste) sc.tasta(t).cadre(1);
+        bool eticheta = false;
+        int x = -1;
+        Uint32 alb = 0, stins = 0;
+        scenariu::la_prezentare = [&] {
+            eticheta = desenat(eticheta_nume.sup, 312, 204);
+            x = margine_centrata(c.scris, c.scris + c.rest);
+            if (x < 0) return;
+            alb = culoarea_textului(c.scris.c_str(), x, nume_pe_ecran_y);
+            if (!c.rest.empty()) stins = culoarea_textului(c.rest.c_str(), x + latime(c.scris), nume_pe_ecran_y);
+        };
+        ruleaza([] {
+            while (cadru_nume() == 0) {
+            }
+        });
+        scenariu::la_prezentare = nullptr;
+        EXPECT_TRUE(eticheta);
+        ASSERT_GE(x, 0) << "the line is not centred over Start";
+        EXPECT_LE(x + latime(c.scris + c.rest), 1000);
+        EXPECT_EQ(alb, 0xffffffu);
+        if (!c.rest.empty()) {
+            // Dimmed, never taken for typed letters, yet readable.
+            EXPECT_NE(stins, 0u) << "the placeholder does not show in one colour";
+            EXPECT_LE(luminozitate(stins), 3 * 255 * 3 / 4);
+            EXPECT_GE(luminozitate(stins), 3 * 255 / 3);
+        }
+    }
+}
+
+// Back on the name entry: to the menu by the pointer (a click, a touch held
+// as a finger holds it), by keys and by the pad, the game never started
+// and nothing written; the name typed so far stays for the next game.
+TEST_F(GameTest, BackOnTheNameEntryGoesToTheMenuWritingNothing)
+{
+    const struct {
+        const char* cum;
+        std::function<void()> inapoi;
+    } cazuri[] = {
+        {"Back clicked", [] { clic_pe(inapoi); }},
+        {"Back touched, held 300 ms",
+         [] { scenariu::script().pointer(mijloc_x(inapoi), mijloc_y(inapoi)).apasa().cadre(18).ridica().cadre(1); }},
+        {"Down, Down, Enter", [] { for (SDLKey k : {SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}) scenariu::script().tasta(k).cadre(1); }},
+        {"Up, Enter", [] { for (SDLKey k : {SDLK_UP, SDLK_RETURN}) scenariu::script().tasta(k).cadre(1); }},
+        {"the pad: Down, Down, A",
+         [] {
+             for (buton_pad b : {pad_jos, pad_jos, pad_a}) scenariu::script().pad().pad_apasa(b).cadre(4);
+         }},
+    };
+    for (const auto& c : cazuri) {
+        SCOPED_TRACE(c.cum);
+        scenariu::reseteaza();
+        reseteaza_globale();
+        std::remove("resources/highscore.mal");
+        clic_pe(start);
+        liber(1);
+        scenariu::script().tasta(SDLK_b).cadre(1);
+        c.inapoi();
+        liber(3);
+        std::vector<ecran> ecrane;
+        scenariu::la_prezentare = [&] { ecrane.push_back(ecran_curent()); };
+        Sfarsit f = ruleaza_programul();
+        scenariu::la_prezentare = nullptr;
+        opreste();
+        EXPECT_FALSE(f.terminat);
+        ASSERT_FALSE(ecrane.empty());
+        EXPECT_EQ(ecrane.back(), ec_meniu);
+        EXPECT_NE(std::find(ecrane.begin(), ecrane.end(), ec_nume), ecrane.end());
+        EXPECT_EQ(std::find(ecrane.begin(), ecrane.end(), ec_joc), ecrane.end());
+        EXPECT_EQ(fisier_record(), "<none>");
+        EXPECT_STREQ(nume, "B");
+        EXPECT_EQ(start.y, 250);  // Start back in the menu's place
+    }
 }
 
 TEST_F(GameTest, ConfirmingEndsTheNameAndIsNotPresented)

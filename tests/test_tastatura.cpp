@@ -60,6 +60,9 @@ TEST_F(TastaturaTest, KeysAndThePadMoveOneFocusThroughEachScreenWrapping)
         {"instructions, Down", ec_instructiuni, [] { tasta(SDLK_DOWN); }, &inapoi},
         {"high scores, Up", ec_scoruri, [] { tasta(SDLK_UP); }, &inapoi},
         {"name entry, Down", ec_nume, [] { tasta(SDLK_DOWN); }, &start},
+        {"name entry, Up reaches Back", ec_nume, [] { tasta(SDLK_UP); }, &inapoi},
+        {"name entry, Down x3 wraps", ec_nume, [] { for (int i = 0; i < 3; i++) tasta(SDLK_DOWN); }, &start},
+        {"name entry, the pad's Down x2", ec_nume, [] { pad_apasa(pad_jos); pad_apasa(pad_jos); }, &inapoi},
         {"pause menu, Down", ec_pauza, [] { tasta(SDLK_DOWN); }, &meniu},
         {"pause menu, Up", ec_pauza, [] { tasta(SDLK_UP); }, &reia},
         {"pause menu, Down x4 wraps", ec_pauza, [] { for (int i = 0; i < 4; i++) tasta(SDLK_DOWN); }, &meniu},
@@ -128,7 +131,12 @@ TEST_F(TastaturaTest, EnterSpaceEscapeAndThePadActOnEachScreen)
         {"high scores: the pad's Back goes back",
          [] { for (buton_pad b : {pad_sus, pad_sus, pad_sus, pad_a, pad_back}) pad_apasa(b); }, ec_meniu, false, 2},
         {"menu: Up x2, Enter is Exit", [] { tasta(SDLK_UP); tasta(SDLK_UP); tasta(SDLK_RETURN); }, ec_meniu, true, 1},
-        {"name entry: Escape goes back to the menu", [=] { la_nume(); tasta(SDLK_ESCAPE); }, ec_meniu, false, 1},
+        {"name entry: Escape is Back, to the menu", [=] { la_nume(); tasta(SDLK_ESCAPE); }, ec_meniu, false, 2},
+        {"name entry: Down x2, Enter is Back, to the menu",
+         [=] { la_nume(); tasta(SDLK_DOWN); tasta(SDLK_DOWN); tasta(SDLK_RETURN); }, ec_meniu, false, 2},
+        {"name entry: Tab x3 wraps, Enter confirms with Start",
+         [=] { la_nume(); pas().tine(SDLK_a).cadre(1); tasta(SDLK_TAB); tasta(SDLK_TAB); tasta(SDLK_TAB); tasta(SDLK_RETURN); },
+         ec_joc, false, 2},
         {"name entry: Enter confirms", in_joc, ec_joc, false, 2},
         {"name entry: Space confirms nothing", [=] { la_nume(); tasta(SDLK_SPACE); }, ec_nume, false, 1},
         {"play: Escape opens the pause menu", in_pauza, ec_pauza, false, 3},
@@ -334,7 +342,8 @@ TEST_F(TastaturaTest, ThePadSpellsTheName)
         std::string nume;
     } cazuri[] = {
         {"Up, A takes A", [] { pad_apasa(pad_sus); pad_apasa(pad_a); pad_apasa(pad_start); }, 1, "A"},
-        {"Down offers Z", [] { pad_apasa(pad_jos); pad_apasa(pad_dreapta); pad_apasa(pad_start); }, 1, "Z"},
+        {"Up then Down wraps to Z",
+         [] { pad_apasa(pad_sus); pad_apasa(pad_jos); pad_apasa(pad_dreapta); pad_apasa(pad_start); }, 1, "Z"},
         {"Up x27 wraps to A",
          [] {
              for (int i = 0; i < 27; i++) pad_apasa(pad_sus);
@@ -346,7 +355,7 @@ TEST_F(TastaturaTest, ThePadSpellsTheName)
          [] {
              pad_apasa(pad_sus);
              pad_apasa(pad_a);
-             pad_apasa(pad_jos);
+             pad_apasa(pad_sus);
              pad_apasa(pad_dreapta);
              pad_apasa(pad_b);
              pad_apasa(pad_start);
@@ -371,6 +380,33 @@ TEST_F(TastaturaTest, ThePadSpellsTheName)
          },
          1, "QA"},
         {"the pad's Back goes back", [] { pad_apasa(pad_back); }, -1, ""},
+        // Below the name stand Start and Back: Down with no letter offered
+        // steps onto Start, Down again onto Back, A presses; B still takes
+        // a letter away there, and Up from Start is back at the letters.
+        {"a letter, Down onto Start, A confirms",
+         [] { pad_apasa(pad_sus); pad_apasa(pad_a); pad_apasa(pad_jos); pad_apasa(pad_a); }, 1, "A"},
+        {"Down x2 onto Back, A goes back",
+         [] { pad_apasa(pad_sus); pad_apasa(pad_a); pad_apasa(pad_jos); pad_apasa(pad_jos); pad_apasa(pad_a); }, -1,
+         "A"},
+        {"on Back, B takes a letter away and goes nowhere",
+         [] {
+             pad_apasa(pad_sus);
+             pad_apasa(pad_a);
+             pad_apasa(pad_jos);
+             pad_apasa(pad_jos);
+             pad_apasa(pad_b);
+             pad_apasa(pad_start);
+         },
+         1, ""},
+        {"Down onto Start, Up back at the letters",
+         [] {
+             pad_apasa(pad_jos);
+             pad_apasa(pad_sus);
+             pad_apasa(pad_sus);
+             pad_apasa(pad_a);
+             pad_apasa(pad_start);
+         },
+         1, "A"},
         {"no twenty-first letter by pad",
          [] {
              for (int i = 0; i < 20; i++) tasta(SDLK_q);
@@ -410,8 +446,11 @@ TEST_F(TastaturaTest, TheLetterOfferedShowsAtTheCursorOutsideTheName)
     pad_apasa(pad_sus);
     bool desenat = false;
     std::string in_buffer;
+    // Alone on its line, centred over Start's middle (499.5).
+    int w = 0;
+    TTF_SizeText(font, "B", &w, nullptr);
     scenariu::la_prezentare = [&] {
-        desenat = text_desenat("B", 350, 260);
+        desenat = text_desenat("B", (int)(499.5 - w / 2.0), 260) || text_desenat("B", (int)(499.5 - w / 2.0) + 1, 260);
         in_buffer = nume;
     };
     ruleaza([] {

@@ -167,6 +167,11 @@ compune() {
       if [[ $img == text:* ]]; then
         m=$(masca_text "${img#text:}") || return 1
         args+=("$m" -geometry "+$x+$y" -compose lighten -composite)
+      elif [[ $img == stins:* ]]; then
+        # the name entry's placeholder, in its dimmed colour
+        m=$(masca_text "${img#stins:}") || return 1
+        args+=("(" -size "$(identify -format %wx%h "$m")" "xc:$CULOARE_STINSA" "$m" -alpha off
+          -compose CopyOpacity -composite ")" -geometry "+$x+$y" -compose over -composite)
       else
         args+=("$(poza "$img")" -geometry "+$x+$y" -compose over -composite)
       fi
@@ -189,7 +194,31 @@ meniu() {
   compune "meniu-${sub:-liber}" wallpaper "${args[@]}"
 }
 
-ecran_nume() { compune "nume-$1" wallpaper start 312 343 "text:$1" 350 260; }
+# The width of a line of text as the game draws it.
+latime_text() {
+  local m
+  m=$(masca_text "$1") || return 1
+  identify -format '%w\n' "$m"
+}
+
+# The colour the name entry draws the placeholder's letters in: dimmer than
+# the typed ones.
+CULOARE_STINSA='rgb(140,150,190)'
+
+# The name entry showing LINE (the cursor '_' in it): its label over the
+# name, Start and Back; the line centred over Start's middle (312 + 375 / 2)
+# by its width, what is typed and the cursor white, the letters after the
+# cursor dimmed.
+ecran_nume() {
+  local scris=${1%%_*}_ rest=${1#*_} w x args
+  w=$(latime_text "$1") || return 1
+  x=$(((999 - w) / 2))
+  args=("text:$scris" "$x" 260)
+  if [ -n "$rest" ]; then
+    args+=("stins:$rest" $((x + $(latime_text "$scris"))) 260) || return 1
+  fi
+  compune "nume-$1" wallpaper eticheta_nume 312 204 start 312 343 inapoi 625 687 "${args[@]}"
+}
 
 # The play field, the player at X Y and the name NAME (none if empty) in
 # the score line, no ghost yet, the score 0. The cube is not drawn: its
@@ -547,11 +576,11 @@ asteapta_ecran() {
 asteapta_schimbarea_numelui() {
   local pana=$((SECONDS + T_ECRAN)) ae stare
   DETALIU=
-  convert "$1" -crop 640x60+350+260 +repage "$CAZ/nume-inainte.ppm" || { esec "$2: cannot crop $1"; return 1; }
+  convert "$1" -crop 1000x60+0+260 +repage "$CAZ/nume-inainte.ppm" || { esec "$2: cannot crop $1"; return 1; }
   while ((SECONDS <= pana)); do
     if captura "$CAZ/ecran.ppm"; then
       stare=0
-      ae=$(convert "$CAZ/ecran.ppm" -crop 640x60+350+260 +repage "$CAZ/nume-acum.ppm" 2>&1 &&
+      ae=$(convert "$CAZ/ecran.ppm" -crop 1000x60+0+260 +repage "$CAZ/nume-acum.ppm" 2>&1 &&
         compare -metric AE "$CAZ/nume-acum.ppm" "$CAZ/nume-inainte.ppm" null: 2>&1) || stare=$?
       # A count of pixels (compare's status 1: they differ); anything else
       # is a tool's failure, not a change.
@@ -1805,8 +1834,34 @@ caz_fereastra_dupa_ecran_complet() {
   asteapta_in_fereastra "the menu in a 700x700 window" "$joc" "$(meniu)" 700x700
 }
 
+# The name entry's Back: clicked held 300 ms as a person holds it, back to
+# the menu with nothing written; the next name entry offers the letter typed,
+# and in English shows its own label and buttons.
+caz_nume_inapoi() {
+  porneste_x && porneste_joc || return 1
+  asteapta_ecran "menu" "$(meniu)" || return 1
+  xdo mousemove 500 281 mousedown 1 sleep 0.15 mouseup 1 || return 1
+  asteapta_ecran "name entry" "$(ecran_nume _NUME)" || return 1
+  xdo key a || return 1
+  asteapta_ecran "name entry, a typed" "$(ecran_nume A_UME)" || return 1
+  xdo mousemove 812 718 mousedown 1 sleep 0.3 mouseup 1 || return 1
+  asteapta_ecran "menu by Back held 300 ms" "$(meniu)" || return 1
+  [ ! -e "$CAZ/joc/resources/highscore.mal" ] || { esec "Back on the name entry wrote the record"; return 1; }
+  xdo mousemove 500 281 mousedown 1 sleep 0.15 mouseup 1 || return 1
+  asteapta_ecran "name entry again, the letter offered" "$(ecran_nume A_UME)" || return 1
+  xdo key Escape || return 1
+  asteapta_ecran "menu by Escape, the pointer over Start" "$(meniu start)" || return 1
+  xdo mousemove 884 648 mousedown 1 sleep 0.15 mouseup 1 || return 1
+  LIMBA=en
+  asteapta_ecran "menu, in English" "$(meniu limba)" || return 1
+  xdo mousemove 500 281 mousedown 1 sleep 0.15 mouseup 1 || return 1
+  asteapta_ecran "name entry, in English" "$(ecran_nume A_UME)" || return 1
+  LIMBA=ro
+}
+
 declare -A CAZURI=(
   [meniu]="caz_meniu"
+  [nume_inapoi]="caz_nume_inapoi"
   [alt_f4_meniu]="caz_alt_f4_meniu"
   [inchidere_fereastra]="caz_inchidere fereastra meniu"
   [inchidere_sigterm]="caz_inchidere sigterm meniu"
@@ -1832,7 +1887,7 @@ declare -A CAZURI=(
   [fereastra]="caz_fereastra"
   [fereastra_dupa_ecran_complet]="caz_fereastra_dupa_ecran_complet"
 )
-ORDINE=(meniu alt_f4_meniu inchidere_fereastra inchidere_sigterm inchidere_in_joc
+ORDINE=(meniu nume_inapoi alt_f4_meniu inchidere_fereastra inchidere_sigterm inchidere_in_joc
   alt_dreapta_f4 buton_iesire joc_scurt ecrane_laterale ecrane_laterale_fara_record tastatura
   tastare_rapida clic_scurt ritm_uman partida pad maneta privire_in_alta_parte sunet_m ecran_complet limba samanta
   fereastra fereastra_dupa_ecran_complet)

@@ -113,6 +113,16 @@ for (const [nume, latime, inaltime] of dispozitive) {
       await asteapta(page, () => document.activeElement && document.activeElement.id === 'tastatura'
         && document.activeElement.tagName === 'INPUT', null, 'the text field to have the focus');
 
+      // A tap on Back: the menu, the field closed; Start again.
+      await atinge_jocul(page, 812, 718);
+      await asteapta(page, () => prindeCubul.stare().ecran === 0, null, 'the menu by Back');
+      await asteapta(page, () => !prindeCubul.stare().tastare && document.activeElement.id !== 'tastatura', null,
+        'the field to close');
+      await atinge_jocul(page, 500, 280);
+      await asteapta(page, () => prindeCubul.stare().tastare, null, 'the name entry again');
+      await asteapta(page, () => document.activeElement && document.activeElement.id === 'tastatura', null,
+        'the text field to have the focus again');
+
       // Letters as the phone's keyboard sends them, text with no key codes:
       // either case, other characters ignored, deletion as Backspace.
       for (const c of ['i', 'X', '3', ' ']) await page.keyboard.sendCharacter(c);

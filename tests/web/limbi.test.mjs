@@ -180,6 +180,39 @@ test('an English visitor gets the page and the game\'s menu in English, and a Ro
   }
 });
 
+test('the name entry in each language: its label over the name, Start and Back, and Back to the menu', async () => {
+  for (const [limbi, limba] of [[ENGLEZA, 'en'], [['ro-RO', 'ro'], 'ro']]) {
+    const { server, adresa } = await porneste_server();
+    const page = await pagina(1000, 790, limbi);
+    try {
+      await deschide(page, adresa);
+      await treci_de_poarta(page);
+      await muta(page, 150, 700);
+      await asteapta_meniul(page, limba);
+      await clic(page, 500, 280);
+      await asteapta(page, () => prindeCubul.stare().ecran === 3, null, `the name entry in ${limba}`);
+      await muta(page, 150, 700);
+      const dosar = limba === 'ro' ? '' : `${limba}/`, alta = limba === 'ro' ? 'en/' : '';
+      const parti = [['eticheta_nume.png', 312, 204], ['start.png', 312, 343], ['inapoi.png', 625, 687]];
+      const pana = Date.now() + 20000;
+      let lipsa = parti;
+      while (lipsa.length > 0 && Date.now() < pana) {
+        const vazute = await Promise.all(parti.map(([f, x, y]) => poza_la(page, dosar + f, x, y)));
+        lipsa = parti.filter((p, i) => !vazute[i]).map(([f]) => dosar + f);
+        if (lipsa.length > 0) await new Promise((gata) => setTimeout(gata, 50));
+      }
+      assert.deepEqual(lipsa, [], `the name entry in ${limba}`);
+      assert.equal(await poza_la(page, alta + 'eticheta_nume.png', 312, 204), false, `${alta}eticheta_nume.png in ${limba}`);
+      await clic(page, 812, 718);
+      await asteapta(page, () => prindeCubul.stare().ecran === 0, null, `the menu by Back in ${limba}`);
+      assert.equal((await stare(page)).tastare, false, 'the name entry still open');
+    } finally {
+      await page.close();
+      server.close();
+    }
+  }
+});
+
 test('the language button turns the page and the game at once, and the choice outlives a reload', async () => {
   const { server, adresa } = await porneste_server();
   const page = await pagina(1000, 790);
