@@ -238,8 +238,8 @@ export async function un_cadru(page) {
 }
 
 // A click at game pixel (x, y), pressed and let go at once: the game takes
-// a press made and let go between two of its frames. (A button held on
-// into the next screen would click what lies under it there too.)
+// a press made and let go between two of its frames. (Clicks held as a
+// person holds them: ritm_uman.test.mjs.)
 export async function clic(page, x, y) {
   await muta(page, x, y);
   await page.mouse.down();
