@@ -346,6 +346,18 @@ int main(int argc, char** argv)
 
     joc_fisiere(record_web, setari_web);
     joc_traduceri(traduceri_web);
+    // The game's random numbers, seeded once a visit: each its own cube
+    // places, unless the address asks for a seed's (?seed=N, 0 to
+    // 4294967295: for testers and speedrunners; 1 is the classic sequence).
+    double samanta = EM_ASM_DOUBLE({
+        var ceruta = new URLSearchParams(location.search).get('seed');
+        if (ceruta !== null && /^[0-9]+$/.test(ceruta) && Number(ceruta) <= 4294967295) return Number(ceruta);
+        if (prindeCubul.samantaTestelor !== undefined) return prindeCubul.samantaTestelor;  // the tests' build
+        var u = new Uint32Array(1);
+        crypto.getRandomValues(u);
+        return u[0];
+    });
+    aleator_samanta((unsigned)samanta);
     // The instructions of the device, as the page fetches them (dupa.js):
     // where the main pointer is a finger, the taps and the on-screen
     // arrows; else the keys, F11 the browser's.

@@ -17,6 +17,7 @@
 //   doarPanza       set by the tests: the game draws every frame on its
 //                   canvas, through the emulation, as it would without its
 //                   frame in memory (read by biblioteca.js)
+//   samantaTestelor the seed a visit plays without ?seed= (platforma_web.cpp)
 //   cadre()         frames shown so far
 //   primulCadru()   performance.now() at the first frame shown, or null
 //   timpi()         frames shown, and the milliseconds the game spent
@@ -44,6 +45,9 @@
   p.asculta('pozaSosita', function () { corp.pozeSosite = String(Number(corp.pozeSosite || 0) + 1); });
   p.asculta('recordSalvat', function () { corp.salvari = String(Number(corp.salvari || 0) + 1); });
   p.doarPanza = false;
+  // The cube's places of seed 1, the same every visit, unless the address
+  // asks for a seed (?seed=N): the cases play the classic sequence.
+  p.samantaTestelor = 1;
   p.cadre = function () { return p.afisare.cadre; };
   p.primulCadru = function () { return p.afisare.primulCadru; };
   p.timpi = function () {

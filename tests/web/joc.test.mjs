@@ -113,7 +113,8 @@ test('the menu frame is the native one, with the hover image under the pointer a
 
 test('a whole game: name, moves, the first cube, a catch, a ghost, the record kept across a reload', async () => {
   const page = await pagina(1000, 790);
-  await deschide(page, suita.adresa);
+  // The classic sequence, seed 1's, as the address asks.
+  await deschide(page, suita.adresa + '?seed=1');
   assert.equal(await page.evaluate(async () => {
     await prindeCubul.recordCitit;
     return FS.analyzePath('/salvari/highscore.mal').exists;
@@ -122,7 +123,7 @@ test('a whole game: name, moves, the first cube, a catch, a ghost, the record ke
   await incepe_jocul(page, 'ANA');
   assert.equal((await stare(page)).nume, 'ANA');
 
-  // The first cube, as on every native run.
+  // The first cube, as on a native run of seed 1.
   const s = await stare(page);
   assert.deepEqual(s.cub, [653, 57]);
   assert.deepEqual(s.jucator, [200, 500]);
@@ -471,4 +472,20 @@ test('with no sound device a whole game plays silent, with one warning', { skip:
   } finally {
     await faraSunet.inchide();
   }
+});
+
+test('?seed=N fixes the cube\'s places: seed 1 the classic sequence, seed 2 its own, the same every visit', async () => {
+  const primul = async (cautare) => {
+    const page = await pagina(1000, 790);
+    await deschide(page, suita.adresa + cautare);
+    await treci_de_poarta(page);
+    await incepe_jocul(page, 'AB');
+    const cub = (await stare(page)).cub;
+    await page.close();
+    return cub.join(',');
+  };
+  assert.equal(await primul('?seed=1'), '653,57');
+  const doi = await primul('?seed=2');
+  assert.notEqual(doi, '653,57', 'seed 2 places the first cube where seed 1 does');
+  assert.equal(await primul('?seed=2'), doi, 'seed 2 again');
 });
