@@ -7,7 +7,8 @@
 #     data of its own, not links into the project. The stress cases, which
 #     play as root, are left to the other passes.
 #   dosar_inchis.sh --ca-nobody TESTE_JOC DATA_FOLDER
-#     every headless test run by "nobody" itself, from a copy of the test
+#     every headless test run by "nobody" itself, in one process in a
+#     shuffled order (its seed printed), from a copy of the test
 #     program, the game, the record's writer, the catalogues and the data
 #     that every user may read (the checkout may lie where only its owner
 #     reaches): the suite run by root passes for a plain user too.
@@ -68,8 +69,12 @@ ln -s "$copie/locale" "$copie/program/locale"
 chmod -R a+rX "$copie"
 chown nobody "$copie/acasa"
 cd "$copie/acasa"
+# In an order shuffled by a seed printed first (PRINDE_ORDINE=N repeats
+# it): each test stands alone, whatever ran before it in the process.
+samanta=${PRINDE_ORDINE:-$((RANDOM * 32768 + RANDOM + 1))}
+echo "dosar_inchis: every headless test as nobody, one process, shuffled with seed $samanta (PRINDE_ORDINE=$samanta repeats it)"
 setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups \
   env -i PATH="$PATH" HOME="$copie/acasa" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy PRINDE_DATE="$copie/date" \
   PRINDE_PROGRAM="$copie/program/prinde-cubul" PRINDE_SCRIITOR="$copie/program/scriitor_record" \
   PRINDE_TRADUCERI="$copie/locale" \
-  "$copie/teste_joc" --gtest_brief=1
+  "$copie/teste_joc" --gtest_brief=1 --gtest_shuffle --gtest_random_seed="$samanta"
