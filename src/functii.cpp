@@ -72,7 +72,7 @@ void draw_text(const char* text, int x, int y)
         message = NULL;
     }
     if (text[0] == '\0') return;
-    message = TTF_RenderText_Solid(font, text, textColor);
+    message = TTF_RenderUTF8_Solid(font, text, textColor);
     if (message != NULL) blit_surface(message, screen, x, y);
 }
 

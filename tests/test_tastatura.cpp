@@ -335,9 +335,10 @@ TEST_F(TastaturaTest, ThePadSpellsTheName)
     } cazuri[] = {
         {"Up, A takes A", [] { pad_apasa(pad_sus); pad_apasa(pad_a); pad_apasa(pad_start); }, 1, "A"},
         {"Down offers Z", [] { pad_apasa(pad_jos); pad_apasa(pad_dreapta); pad_apasa(pad_start); }, 1, "Z"},
-        {"Up x27 wraps to A",
+        // The Romanian alphabet: A Ă Â B C ... I Î ... S Ș T Ț ... Z, 31 letters.
+        {"Up x32 wraps to A",
          [] {
-             for (int i = 0; i < 27; i++) pad_apasa(pad_sus);
+             for (int i = 0; i < 32; i++) pad_apasa(pad_sus);
              pad_apasa(pad_a);
              pad_apasa(pad_start);
          },
@@ -353,7 +354,16 @@ TEST_F(TastaturaTest, ThePadSpellsTheName)
          },
          1, "A"},
         {"Left takes away too", [] { pad_apasa(pad_sus); pad_apasa(pad_a); pad_apasa(pad_stanga); pad_apasa(pad_start); }, 1, ""},
-        {"Start takes the letter offered", [] { pad_apasa(pad_sus); pad_apasa(pad_sus); pad_apasa(pad_start); }, 1, "B"},
+        {"Start takes the letter offered", [] { pad_apasa(pad_sus); pad_apasa(pad_sus); pad_apasa(pad_start); }, 1, "Ă"},
+        {"Ș after S, Ț after T",
+         [] {
+             for (int i = 0; i < 7; i++) pad_apasa(pad_jos);  // Z, Y, X, W, V, U, Ț
+             pad_apasa(pad_a);
+             for (int i = 0; i < 9; i++) pad_apasa(pad_jos);  // Z ... T, Ș
+             pad_apasa(pad_a);
+             pad_apasa(pad_start);
+         },
+         1, "ȚȘ"},
         {"the stick offers letters",
          [] {
              pas().pad().pad_stick(0, -32767).cadre(1);
@@ -411,7 +421,7 @@ TEST_F(TastaturaTest, TheLetterOfferedShowsAtTheCursorOutsideTheName)
     bool desenat = false;
     std::string in_buffer;
     scenariu::la_prezentare = [&] {
-        desenat = text_desenat("B", 350, 260);
+        desenat = text_desenat("Ă", 350, 260);
         in_buffer = nume;
     };
     ruleaza([] {
