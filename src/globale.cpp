@@ -36,7 +36,7 @@ _fantoma power_up[stele_cel_mult];
 _fantoma cooldown[20];
 
 char nimerit[22];
-char nume[22];
+char nume[nume_octeti];
 int dimnume;
 int spre_meniu;
 Uint32 spre_meniu_la;
