@@ -11,6 +11,7 @@
 
 #include "clase.h"
 #include "focus.h"
+#include "start.h"
 
 int MISCARE;
 
@@ -89,6 +90,7 @@ void reseteaza_globale()
     std::memset(nimerit, 0, sizeof nimerit);
     std::strcpy(nimerit, " Ai prins    cuburi,");
     reseteaza_numele();
+    reseteaza_litera_pad();
     spre_meniu = 0;
     spre_meniu_la = 0;
     // Romanian until the start-up chooses; its catalogues beside the data.

@@ -25,8 +25,8 @@ static const char* const alfabet[] = {"A", "Ă", "Â", "B", "C", "D", "E", "F", 
 static const int litere_alfabet = sizeof alfabet / sizeof alfabet[0];
 
 // The letter the pad offers at the cursor (its place in alfabet); -1 while
-// it offers none.
-static int litera_pad;
+// it offers none, as in a fresh process (reseteaza_litera_pad).
+static int litera_pad = -1;
 
 // A character refused shakes the name: its x offset in each frame after.
 static const int tremur_x[] = {6, -6, 5, -5, 3, -3, 2, -2};
@@ -36,6 +36,12 @@ static int tremur;  // frames of the shake still to come
 // The roaming sprites' pace, 2 or 1 while slowed: a game writes MISCARE
 // here alone (reseteaza_globale puts it back for a fresh process).
 static void seteaza_miscarea(int pixeli) { MISCARE = pixeli; }
+
+void reseteaza_litera_pad()
+{
+    litera_pad = -1;
+    tremur = 0;
+}
 
 void pregateste(_stare& s)
 {
@@ -59,8 +65,7 @@ void pregateste(_stare& s)
     nimerit[11] = '0';
 
     catch_me.seteaza();
-    litera_pad = -1;
-    tremur = 0;
+    reseteaza_litera_pad();
     spre_meniu = 0;
     // The keyboard's layout says what each key types (the name's letters).
     SDL_EnableUNICODE(1);

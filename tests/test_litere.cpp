@@ -4,6 +4,7 @@
 // name drawn as the UTF-8 it is on every screen where it stands.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -78,8 +79,31 @@ void scrie(const std::string& utf8)
     }
 }
 
-// Where the name entry drew its buffer in each frame: its x offset from
-// 350, the name's place, within 10 px; 99 when it is nowhere near.
+// The name entry's line is centred over Start (312 .. 687, its middle at
+// 499.5) by its measured width: the text up to the cursor drawn in white,
+// the placeholder's letters after it dimmed. How far sideways of that place
+// the white part shows, within 10 px (0: at the nearest pixel to it); 99
+// when it is nowhere near.
+int latime(const std::string& text)
+{
+    int w = 0;
+    if (!text.empty()) TTF_SizeUTF8(font, text.c_str(), &w, nullptr);
+    return w;
+}
+
+int abatere_de_la_centru(const std::string& scris, const std::string& linia)
+{
+    const double stanga = 499.5 - latime(linia) / 2.0;
+    for (int d = 0; d <= 10; d++)
+        for (int dx : {-d, d})
+            for (int x = (int)stanga - 1; x <= (int)stanga + 1; x++)
+                if (std::abs(x - stanga) <= 0.5 && text_desenat(scris.c_str(), x + dx, 260)) return dx;
+    return 99;
+}
+
+// Where the name entry drew its buffer in each frame (the cursor its
+// dimnume-th byte): off its centred place by some pixels in a frame of the
+// shake.
 struct Tastare {
     std::string nume;  // as confirmed
     bool tremurat;     // drawn off its place in some frame
@@ -98,10 +122,8 @@ Tastare tasteaza(const std::function<void()>& script)
     Tastare t{"", false};
     std::vector<int> abateri;
     scenariu::la_prezentare = [&] {
-        int gasit = 99;
-        for (int dx = -10; dx <= 10 && gasit == 99; dx++)
-            if (text_desenat(nume, 350 + dx, 260)) gasit = dx;
-        abateri.push_back(gasit);
+        const std::string scris(nume, (size_t)dimnume + 1);
+        abateri.push_back(abatere_de_la_centru(scris, scris + (nume + dimnume + 1)));
     };
     int r = 0;
     while ((r = cadru_nume()) == 0) {
@@ -195,7 +217,8 @@ TEST_F(LitereTest, AHeldRomanianLetterRepeats)
 }
 
 // The name drawn as typed, Romanian letters and all: on the name entry
-// (with the cursor after it), in the play bar and on the game-over screen.
+// (with the cursor after it, centred over Start), and after the score
+// line's comma in the play bar and on the game-over screen.
 TEST_F(LitereTest, ARomanianNameIsDrawnOnEveryScreenWhereItStands)
 {
     pune_fisier_record("00\n");
@@ -208,14 +231,15 @@ TEST_F(LitereTest, ARomanianNameIsDrawnOnEveryScreenWhereItStands)
     liber(3);  // play
     bool la_nume = false, in_joc = false, la_gameover = false;
     scenariu::la_prezentare = [&] {
-        if (ecran_curent() == ec_nume) la_nume = la_nume || text_desenat("ȘTEFAN ȚĂRAN_", 350, 260);
-        if (ecran_curent() == ec_joc) in_joc = in_joc || text_desenat("ȘTEFAN ȚĂRAN", 710, 10);
+        if (ecran_curent() == ec_nume) la_nume = la_nume || abatere_de_la_centru("ȘTEFAN ȚĂRAN_", "ȘTEFAN ȚĂRAN_") == 0;
+        if (ecran_curent() == ec_joc) in_joc = in_joc || text_desenat(" Ai prins 0 cuburi, ȘTEFAN ȚĂRAN", 400, 10);
     };
     ruleaza_programul();
+    EXPECT_EQ(std::string(nimerit + 10, 2), "00");  // nothing caught in three frames
     // The game over that follows, its frame on the same name.
     scenariu::reseteaza();
     liber(2);
-    scenariu::la_prezentare = [&] { la_gameover = la_gameover || text_desenat("ȘTEFAN ȚĂRAN", 660, 260); };
+    scenariu::la_prezentare = [&] { la_gameover = la_gameover || text_desenat(" Ai prins 0 cuburi, ȘTEFAN ȚĂRAN", 350, 260); };
     ruleaza([] {
         for (;;) cadru_gameover();
     });
@@ -224,8 +248,8 @@ TEST_F(LitereTest, ARomanianNameIsDrawnOnEveryScreenWhereItStands)
     EXPECT_TRUE(la_nume);
     EXPECT_TRUE(in_joc);
     EXPECT_TRUE(la_gameover);
-    // Drawn whole: not its ASCII letters alone.
-    EXPECT_FALSE(text_desenat("TEFAN", 660, 260));
+    // Drawn whole: not its ASCII letters alone where the name begins.
+    EXPECT_FALSE(text_desenat("TEFAN", 350 + latime(" Ai prins 0 cuburi, "), 260));
 }
 
 }  // namespace

@@ -364,15 +364,28 @@ TEST_F(TastaturaTest, ThePadSpellsTheName)
          1, "A"},
         {"Left takes away too", [] { pad_apasa(pad_sus); pad_apasa(pad_a); pad_apasa(pad_stanga); pad_apasa(pad_start); }, 1, ""},
         {"Start takes the letter offered", [] { pad_apasa(pad_sus); pad_apasa(pad_sus); pad_apasa(pad_start); }, 1, "Ă"},
+        // Down offers the letter before once one is offered (with none it
+        // steps onto Start): Up offers A, Down wraps to Z and goes on back.
         {"Ș after S, Ț after T",
          [] {
+             pad_apasa(pad_sus);                              // A
              for (int i = 0; i < 7; i++) pad_apasa(pad_jos);  // Z, Y, X, W, V, U, Ț
              pad_apasa(pad_a);
+             pad_apasa(pad_sus);                              // A
              for (int i = 0; i < 9; i++) pad_apasa(pad_jos);  // Z ... T, Ș
              pad_apasa(pad_a);
              pad_apasa(pad_start);
          },
          1, "ȚȘ"},
+        {"Up through the alphabet: Ș after S, Ț after T",
+         [] {
+             for (int i = 0; i < 23; i++) pad_apasa(pad_sus);  // A Ă Â B ... R S Ș
+             pad_apasa(pad_a);
+             for (int i = 0; i < 25; i++) pad_apasa(pad_sus);  // A ... S Ș T Ț
+             pad_apasa(pad_a);
+             pad_apasa(pad_start);
+         },
+         1, "ȘȚ"},
         {"the stick offers letters",
          [] {
              pas().pad().pad_stick(0, -32767).cadre(1);
