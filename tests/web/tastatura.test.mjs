@@ -147,8 +147,8 @@ test('the game by a gamepad alone', async () => {
   await pe_ecran(page, MENIU, 0);
   await apasa_pad(page, A);
   await pe_ecran(page, NUME);
-  await apasa_pad(page, SUS);
-  await apasa_pad(page, SUS);
+  // Up offers A, then Ă, Â and B (the Romanian alphabet).
+  for (let i = 0; i < 4; i++) await apasa_pad(page, SUS);
   await apasa_pad(page, A);
   await asteapta(page, () => prindeCubul.stare().nume === 'B', null, 'the name B');
   await apasa_pad(page, START);
