@@ -1,4 +1,4 @@
-// The mouse's presses and the name's keys, as events: a press is a button's
+// The mouse's presses and the characters typed, as events: a press is a button's
 // or key's going down, which the drain sees once, however long it is held
 // and however short. What the state says is held is never a press.
 #include "apasari.h"
@@ -20,17 +20,27 @@ struct _stare_apasari {
     _clic in_golire[clicuri_retinute], golite[clicuri_retinute];
     int n_in_golire, n_golite;
     _taste_apasate taste_in_golire, taste_golite;
-    // The name's keys held, as their events tell: since when (the drain's
-    // clock), and when each repeats next.
+    // The keys held that typed a character, as their events tell: which,
+    // and when each repeats next (the drain's clock).
     bool tinuta[SDLK_LAST];
+    Uint16 caracter[SDLK_LAST];
     Uint32 urmatoarea[SDLK_LAST];
 } st;
 
-bool tasta_de_nume(SDLKey k) { return (k >= SDLK_a && k <= SDLK_z) || k == SDLK_BACKSPACE; }
-
-void adauga_tasta(_taste_apasate& t, SDLKey k)
+// What a key press types (taste_apasate): 0 for nothing.
+Uint16 caracter_tastat(const SDL_keysym& k)
 {
-    if (t.n < taste_retinute) t.tasta[t.n++] = k;
+    if (k.sym == SDLK_BACKSPACE) return tasta_stergere;
+    if (k.unicode != 0) return k.unicode >= 0x20 && k.unicode != 0x7f ? k.unicode : 0;
+    return k.sym >= 0x20 && k.sym < 0x7f ? (Uint16)k.sym : 0;
+}
+
+// A key the held-key table follows: a platform's own codes may lie past it.
+bool urmarita(SDLKey k) { return k > SDLK_UNKNOWN && k < SDLK_LAST; }
+
+void adauga_tasta(_taste_apasate& t, Uint16 c)
+{
+    if (t.n < taste_retinute) t.caracter[t.n++] = c;
 }
 
 void lasa_tastele()
@@ -46,12 +56,16 @@ void apasari_eveniment(const SDL_Event& e)
 {
     if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
         if (st.n_in_golire < clicuri_retinute) st.in_golire[st.n_in_golire++] = _clic{e.button.x, e.button.y, false};
-    } else if (e.type == SDL_KEYDOWN && tasta_de_nume(e.key.keysym.sym)) {
+    } else if (e.type == SDL_KEYDOWN && caracter_tastat(e.key.keysym) != 0) {
         SDLKey k = e.key.keysym.sym;
-        adauga_tasta(st.taste_in_golire, k);
-        st.tinuta[k] = true;
-        st.urmatoarea[k] = plat_ceas() + repetare_litera_intai;
-    } else if (e.type == SDL_KEYUP && tasta_de_nume(e.key.keysym.sym)) {
+        Uint16 c = caracter_tastat(e.key.keysym);
+        adauga_tasta(st.taste_in_golire, c);
+        if (urmarita(k)) {
+            st.tinuta[k] = true;
+            st.caracter[k] = c;
+            st.urmatoarea[k] = plat_ceas() + repetare_litera_intai;
+        }
+    } else if (e.type == SDL_KEYUP && urmarita(e.key.keysym.sym)) {
         st.tinuta[e.key.keysym.sym] = false;
     } else if (e.type == SDL_ACTIVEEVENT && !e.active.gain &&
                (e.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE))) {
@@ -70,7 +84,7 @@ void apasari_dupa_golire()
     Uint32 acum = plat_ceas();
     for (int k = 0; k < SDLK_LAST; k++) {
         if (!st.tinuta[k] || (Sint32)(acum - st.urmatoarea[k]) < 0) continue;
-        adauga_tasta(st.taste_in_golire, (SDLKey)k);
+        adauga_tasta(st.taste_in_golire, st.caracter[k]);
         st.urmatoarea[k] += repetare_litera_pas;
         if ((Sint32)(acum - st.urmatoarea[k]) >= 0) st.urmatoarea[k] = acum + repetare_litera_pas;
     }

@@ -24,14 +24,20 @@ int ia_apasarea(int x, int y, int w, int h);
 // key held on into it types nothing more.
 void apasari_alt_ecran();
 
-// The letter keys (SDLK_a .. SDLK_z) and Backspace pressed during the last
-// drain, in the order they were pressed, each press once (also a key let go
-// again before the drain), and a key held on since repeating after
-// repetare_litera_intai ms, then every repetare_litera_pas ms. Holds up to
-// taste_retinute of them; later ones in the same drain are dropped.
+// The characters typed during the last drain, in the order their keys were
+// pressed, each press once (also a key let go again before the drain), and
+// a key held on since repeating after repetare_litera_intai ms, then every
+// repetare_litera_pas ms: each the character its key typed, as the
+// keyboard's layout gives it (keysym.unicode, which SDL_EnableUNICODE turns
+// on), or, where the platform gives none, the key's own for a key that
+// types ASCII (SDLK_a is 'a', SDLK_SPACE ' '); tasta_stergere for
+// Backspace. Keys that type nothing (Enter, the arrows, Shift, a control
+// character) are not among them. Holds up to taste_retinute of them; later
+// ones in the same drain are dropped.
 const int taste_retinute = 64;
+const Uint16 tasta_stergere = '\b';
 struct _taste_apasate {
-    SDLKey tasta[taste_retinute];
+    Uint16 caracter[taste_retinute];
     int n;
 };
 const _taste_apasate& taste_apasate();

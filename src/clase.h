@@ -169,10 +169,13 @@ extern _fantoma cooldown[20];
 // The score line; cells 10 and 11 hold the tens and units of the score.
 // Outlives games. Written by a game (start.cpp).
 extern char nimerit[22];
-// The name being typed, and how many of its letters are typed. Written by
-// the name entry (start.cpp); the placeholder, while no letter is typed,
+// The name being typed, in UTF-8 (as draw_text draws it), and how many of
+// its bytes are typed: at most litere_cel_mult characters, each one or two
+// bytes (A to Z, space, hyphen; Ă Â Î Ș Ț), then the cursor's cell. Written
+// by the name entry (start.cpp); the placeholder, while no letter is typed,
 // also by a change of language (limba.cpp).
-extern char nume[22];
+const int nume_octeti = 2 * litere_cel_mult + 2;
+extern char nume[nume_octeti];
 extern int dimnume;
 // Back to the menu asked for on the pause menu or the game-over screen: the
 // screen stays on show, taking no press, until the clock reads

@@ -72,7 +72,7 @@ static void scrie_text(const char* text, int x, int y, SDL_Color culoare)
         message = NULL;
     }
     if (text[0] == '\0') return;
-    message = TTF_RenderText_Solid(font, text, culoare);
+    message = TTF_RenderUTF8_Solid(font, text, culoare);
     if (message != NULL) blit_surface(message, screen, x, y);
 }
 

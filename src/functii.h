@@ -16,7 +16,7 @@ SDL_Surface* load_image(const char* filename);
 // Copies the whole of src onto dest with its top-left corner at (x, y).
 void blit_surface(SDL_Surface* src, SDL_Surface* dest, int x, int y);
 void close_sdl();
-// Draws a line of text in the game's font and colour at (x, y).
+// Draws a line of text, UTF-8, in the game's font and colour at (x, y).
 void draw_text(const char* text, int x, int y);
 // The same, dimmed: the name entry's placeholder, which is not typed text.
 const SDL_Color culoare_stinsa = {140, 150, 190, 0};

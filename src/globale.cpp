@@ -11,6 +11,7 @@
 
 #include "clase.h"
 #include "focus.h"
+#include "start.h"
 
 int MISCARE;
 
@@ -36,7 +37,7 @@ _fantoma power_up[stele_cel_mult];
 _fantoma cooldown[20];
 
 char nimerit[22];
-char nume[22];
+char nume[nume_octeti];
 int dimnume;
 int spre_meniu;
 Uint32 spre_meniu_la;
@@ -89,6 +90,7 @@ void reseteaza_globale()
     std::memset(nimerit, 0, sizeof nimerit);
     std::strcpy(nimerit, " Ai prins    cuburi,");
     reseteaza_numele();
+    reseteaza_litera_pad();
     spre_meniu = 0;
     spre_meniu_la = 0;
     // Romanian until the start-up chooses; its catalogues beside the data.

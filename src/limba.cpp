@@ -222,7 +222,7 @@ const char* linia_scorului()
     // Translators: the score line, the number of cubes caught so far in
     // its plural form: {n} stands for the number; keep it as it is. When
     // a name is typed, a comma, a space and the name follow.
-    linie = latin1(ngettext(" Ai prins {n} cub", " Ai prins {n} cuburi", n));
+    linie = ngettext(" Ai prins {n} cub", " Ai prins {n} cuburi", n);
     size_t loc = linie.find("{n}");
     if (loc == std::string::npos) {
         // The untranslated words, as ngettext gives them without a
@@ -242,26 +242,6 @@ const char* nume_gol()
     static std::string gol;
     // Translators: the name's placeholder, a space and then the word: typing
     // writes over it from its first character.
-    gol = latin1(_(" NUME"));
+    gol = _(" NUME");
     return gol.c_str();
-}
-
-std::string latin1(const char* utf8)
-{
-    std::string s;
-    const unsigned char* p = (const unsigned char*)utf8;
-    while (*p != 0) {
-        if (*p < 0x80) {
-            s += (char)*p++;
-        } else if ((*p == 0xC2 || *p == 0xC3) && (p[1] & 0xC0) == 0x80) {
-            s += (char)(((*p & 0x03) << 6) | (p[1] & 0x3F));
-            p += 2;
-        } else {
-            // Past Latin-1, or no UTF-8: one '?' for the whole sequence.
-            s += '?';
-            p++;
-            while ((*p & 0xC0) == 0x80) p++;
-        }
-    }
-    return s;
 }

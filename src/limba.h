@@ -70,9 +70,4 @@ const char* linia_scorului();
 // The name's placeholder in the language in force (" NUME" in Romanian).
 const char* nume_gol();
 
-// A translation's UTF-8 as draw_text writes it, one byte a character
-// (Latin-1, as TTF_RenderText_Solid reads it, and the browser's glyphs): a
-// character past Latin-1, or a byte that is no UTF-8, becomes '?'.
-std::string latin1(const char* utf8);
-
 #endif

@@ -3,6 +3,7 @@
 #include "start.h"
 
 #include <cstring>
+#include <string>
 
 #include "apasari.h"
 #include "clase.h"
@@ -17,12 +18,30 @@
 
 // ---- set-up and name entry ----
 
-// The letter the pad offers at the cursor; 0 while it offers none.
-static char litera_pad;
+// The name's alphabet, in its Romanian order: the letters the pad offers.
+static const char* const alfabet[] = {"A", "Ă", "Â", "B", "C", "D", "E", "F", "G", "H", "I",
+                                      "Î", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S",
+                                      "Ș", "T", "Ț", "U", "V", "W", "X", "Y", "Z"};
+static const int litere_alfabet = sizeof alfabet / sizeof alfabet[0];
+
+// The letter the pad offers at the cursor (its place in alfabet); -1 while
+// it offers none, as in a fresh process (reseteaza_litera_pad).
+static int litera_pad = -1;
+
+// A character refused shakes the name: its x offset in each frame after.
+static const int tremur_x[] = {6, -6, 5, -5, 3, -3, 2, -2};
+static const int tremur_cadre = sizeof tremur_x / sizeof tremur_x[0];
+static int tremur;  // frames of the shake still to come
 
 // The roaming sprites' pace, 2 or 1 while slowed: a game writes MISCARE
 // here alone (reseteaza_globale puts it back for a fresh process).
 static void seteaza_miscarea(int pixeli) { MISCARE = pixeli; }
+
+void reseteaza_litera_pad()
+{
+    litera_pad = -1;
+    tremur = 0;
+}
 
 void pregateste(_stare& s)
 {
@@ -46,30 +65,80 @@ void pregateste(_stare& s)
     nimerit[11] = '0';
 
     catch_me.seteaza();
-    litera_pad = 0;
+    reseteaza_litera_pad();
     spre_meniu = 0;
+    // The keyboard's layout says what each key types (the name's letters).
+    SDL_EnableUNICODE(1);
 }
 
-// Backspace's and the pad's B: the cursor's cell and the last letter go.
+// The name is UTF-8: dimnume counts its bytes (the cursor's cell), a
+// letter one or two of them. How many characters it holds.
+static int litere_numelui()
+{
+    int n = 0;
+    for (int i = 0; i < dimnume; i++) n += ((unsigned char)nume[i] & 0xc0) != 0x80;
+    return n;
+}
+
+// Backspace's and the pad's B: the cursor's cell and the last character go.
 static void sterge_litera()
 {
     nume[dimnume] = 0;
+    while (dimnume > 0 && ((unsigned char)nume[dimnume - 1] & 0xc0) == 0x80) nume[--dimnume] = 0;
     if (dimnume > 0) {
         dimnume--;
         nume[dimnume] = 0;
     }
 }
 
-// A letter key adds its capital while the name holds fewer than 20 letters;
-// Backspace takes the last one away.
-static void ia_tasta(SDLKey k)
+// What a character typed writes in the name, as UTF-8: the capital of a
+// letter of A to Z or of the Romanian Ă Â Î Ș Ț (Ş and Ţ, their cedilla
+// forms, as Ș and Ț), a space or a hyphen as they are; "" for any other.
+static std::string litera_de_nume(Uint16 c)
 {
-    if (k == SDLK_BACKSPACE) {
-        sterge_litera();
-    } else if (dimnume < litere_cel_mult) {
-        nume[dimnume] = (char)('A' + (k - SDLK_a));
-        dimnume++;
+    if (c >= 'a' && c <= 'z') c = (Uint16)(c - 'a' + 'A');
+    if ((c >= 'A' && c <= 'Z') || c == ' ' || c == '-') return std::string(1, (char)c);
+    switch (c) {
+    case 0x102: case 0x103: return "Ă";
+    case 0xc2: case 0xe2: return "Â";
+    case 0xce: case 0xee: return "Î";
+    case 0x218: case 0x219: case 0x15e: case 0x15f: return "Ș";
+    case 0x21a: case 0x21b: case 0x162: case 0x163: return "Ț";
+    default: return "";
     }
+}
+
+// Refused: the name shakes for a few frames.
+static void refuza() { tremur = tremur_cadre; }
+
+// Adds a letter (its UTF-8) at the cursor while the name holds fewer than
+// litere_cel_mult characters; a space or a hyphen only after a letter (not
+// first, never two in a row). Anything else is refused.
+static void adauga_litera(const std::string& litera)
+{
+    const char ultima = dimnume > 0 ? nume[dimnume - 1] : ' ';
+    const bool despartitor = litera == " " || litera == "-";
+    if (litera.empty() || litere_numelui() >= litere_cel_mult || (despartitor && (ultima == ' ' || ultima == '-'))) {
+        refuza();
+        return;
+    }
+    std::memcpy(nume + dimnume, litera.data(), litera.size());
+    dimnume += (int)litera.size();
+}
+
+// Backspace takes the last character away; any other character typed is
+// added, or refused.
+static void ia_tasta(Uint16 c)
+{
+    if (c == tasta_stergere) sterge_litera();
+    else adauga_litera(litera_de_nume(c));
+}
+
+// Confirmed: a space or hyphen left last goes.
+static void incheie_numele()
+{
+    while (dimnume > 0 && (nume[dimnume - 1] == ' ' || nume[dimnume - 1] == '-')) nume[--dimnume] = 0;
+    nume[dimnume] = 0;
 }
 
 // The middle of Start on the name entry, which the name is centred on.
@@ -78,22 +147,20 @@ static const int nume_centru_x = start_nume_x + buton_latime / 2;
 static int latime_text(const char* text)
 {
     int w = 0;
-    if (text[0] != '\0') TTF_SizeText(font, text, &w, NULL);
+    if (text[0] != '\0') TTF_SizeUTF8(font, text, &w, NULL);
     return w;
 }
 
 // The name's line, centred over Start by its measured width: the letters
 // typed and what stands at the cursor in white, the placeholder's letters
 // after it dimmed (never taken for typed ones). Returns the line's left
-// edge.
-static int deseneaza_numele(const char* scris, const char* rest)
+// edge; deplasare moves it sideways (a refusal's shake).
+static int deseneaza_numele(const std::string& scris, const char* rest, int deplasare)
 {
-    char linia[44];
-    std::strcpy(linia, scris);
-    std::strcat(linia, rest);
-    int x = nume_centru_x - latime_text(linia) / 2;
-    draw_text(scris, x, nume_y);
-    draw_text_stins(rest, x + latime_text(scris), nume_y);
+    std::string linia = scris + rest;
+    int x = nume_centru_x - latime_text(linia.c_str()) / 2 + deplasare;
+    draw_text(scris.c_str(), x, nume_y);
+    draw_text_stins(rest, x + latime_text(scris.c_str()), nume_y);
     return x;
 }
 
@@ -118,53 +185,47 @@ int cadru_nume()
     if (alt_f4()) inchide();
     if (inapoi.click()) {
         nume[dimnume] = 0;
+        SDL_EnableUNICODE(0);
         return -1;
     }
 
-    // Every key pressed since the frame before, in the order typed (also one
-    // let go again meanwhile), and a key held on repeating at its pace: on
-    // show in this very frame.
+    // Every character typed since the frame before, in the order typed
+    // (also one let go again meanwhile), and a key held on repeating at its
+    // pace: on show in this very frame.
     const _taste_apasate& apasate = taste_apasate();
-    for (int i = 0; i < apasate.n; i++) ia_tasta(apasate.tasta[i]);
+    for (int i = 0; i < apasate.n; i++) ia_tasta(apasate.caracter[i]);
 
     _nume_pad pad = nume_pad();
     if (pad.litera != 0) {
-        if (litera_pad == 0) litera_pad = pad.litera > 0 ? 'A' : 'Z';
-        else litera_pad = (char)('A' + ((litera_pad - 'A' + pad.litera) % 26 + 26) % 26);
+        if (litera_pad < 0) litera_pad = pad.litera > 0 ? 0 : litere_alfabet - 1;
+        else litera_pad = ((litera_pad + pad.litera) % litere_alfabet + litere_alfabet) % litere_alfabet;
     }
-    if ((pad.ia || pad.confirma) && litera_pad != 0 && dimnume < litere_cel_mult) {
-        nume[dimnume] = litera_pad;
-        dimnume++;
-        litera_pad = 0;
+    if ((pad.ia || pad.confirma) && litera_pad >= 0) {
+        adauga_litera(alfabet[litera_pad]);
+        litera_pad = -1;
     }
     if (pad.sterge) sterge_litera();
 
     if (pad.confirma) suna(clic);
     if (pad.confirma || start.click()) {
-        nume[dimnume] = 0;
+        incheie_numele();
+        SDL_EnableUNICODE(0);
         return 1;
     }
 
-    pad_ofera_litera(litera_pad != 0);
+    pad_ofera_litera(litera_pad >= 0);
 
+    // The shake of a refusal, this frame's offset.
+    const int tremur_acum = tremur > 0 ? tremur_x[tremur_cadre - tremur--] : 0;
     nume[dimnume] = '_';
-    char inainte[22];
-    std::memcpy(inainte, nume, dimnume);
-    inainte[dimnume] = 0;
-    if (litera_pad == 0) {
-        char cu_cursor[22];
-        std::memcpy(cu_cursor, nume, dimnume + 1);
-        cu_cursor[dimnume + 1] = 0;
-        deseneaza_numele(cu_cursor, nume + dimnume + 1);
+    std::string inainte(nume, (size_t)dimnume);
+    if (litera_pad < 0) {
+        deseneaza_numele(inainte + "_", nume + dimnume + 1, tremur_acum);
     } else {
         // The letter offered stands in the cursor's place, underlined, and
         // the placeholder after it is hidden meanwhile.
-        char cu_litera[22];
-        std::memcpy(cu_litera, inainte, dimnume);
-        cu_litera[dimnume] = litera_pad;
-        cu_litera[dimnume + 1] = 0;
-        int x = deseneaza_numele(cu_litera, "");
-        draw_text("_", x + latime_text(inainte), nume_y);
+        int x = deseneaza_numele(inainte + alfabet[litera_pad], "", tremur_acum);
+        draw_text("_", x + latime_text(inainte.c_str()), nume_y);
     }
     prezinta();
     return 0;

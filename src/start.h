@@ -26,6 +26,9 @@ enum rezultat { continua, pierdut, la_meniu, din_nou };
 
 void incepe();
 void pregateste(_stare& s);
+// The name entry's pad letter offered and its shake, none: as a fresh
+// process holds them (reseteaza_globale), and each game's name entry.
+void reseteaza_litera_pad();
 int cadru_nume();
 rezultat cadru_joc(_stare& s);
 void pickups(_stare& s);

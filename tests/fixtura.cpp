@@ -315,7 +315,7 @@ bool desenat_in_pauza(SDL_Surface* img, int x, int y)
 
 bool text_desenat(const char* text, int x, int y)
 {
-    SDL_Surface* t = TTF_RenderText_Solid(font, text, textColor);
+    SDL_Surface* t = TTF_RenderUTF8_Solid(font, text, textColor);
     if (t == nullptr) return false;
     SDL_Surface* a = SDL_DisplayFormatAlpha(t);
     SDL_FreeSurface(t);

@@ -183,7 +183,7 @@ std::vector<FisierDeDate> fisiere_de_date();
 // That path in the language cod ("ro": the path itself).
 std::string in_limba(const FisierDeDate& f, const std::string& cod);
 
-// Whether text, as draw_text renders it, shows on the screen at (x, y).
+// Whether text (UTF-8), as draw_text renders it, shows on the screen at (x, y).
 bool text_desenat(const char* text, int x, int y);
 
 // Replaces the linked image folder by one that lacks, or holds an empty or

@@ -129,9 +129,9 @@ TEST_F(IntrareTest, EveryLetterTypedBetweenFramesIsTakenInOrder)
         {"Backspace typed between letters acts in its turn",
          {{{SDLK_a, SDLK_b, SDLK_BACKSPACE, SDLK_c}, {}}}, {"AC_ME"}},
         {"Backspace typed twice", {{{SDLK_a, SDLK_b}, {}}, {{SDLK_BACKSPACE, SDLK_BACKSPACE}, {}}}, {"AB_ME", "_"}},
-        {"Space types nothing and confirms nothing",
+        {"Space types a space inside the name and confirms nothing",
          {{{SDLK_a, SDLK_n, SDLK_a, SDLK_SPACE, SDLK_m}, {}}, {{SDLK_SPACE}, {}}, {{}, {SDLK_SPACE}}},
-         {"ANAM_", "ANAM_", "ANAM_"}},
+         {"ANA M_", "ANA M _", "ANA M _"}},
         {"M is a letter here, not the sound", {{{SDLK_m}, {}}}, {"M_UME"}},
         {"a twenty-first letter typed is not taken", {{q21, {}}}, {std::string(20, 'Q') + "_"}},
     };

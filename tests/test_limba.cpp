@@ -594,20 +594,4 @@ TEST_F(LimbaTest, ThePlaceholderFollowsTheLanguageATypedNameStays)
     EXPECT_STREQ(limba_curenta(), "en");
 }
 
-// The catalogues answer in UTF-8; the game draws one byte a character.
-TEST(LimbaTextTest, ATranslationIsDrawnInLatin1)
-{
-    const struct {
-        const char *utf8, *latin1;
-    } cazuri[] = {
-        {" Cubes caught: {scor},", " Cubes caught: {scor},"},
-        {"Pr\xc3\xa9nom \xc3\x9f\xc2\xa0", "Pr\xe9nom \xdf\xa0"},  // é, ß, no-break space
-        {"\xc8\x99i \xe2\x82\xac", "?i ?"},                          // ș, €: past Latin-1
-        {"\xc3", "?"},                                                 // cut short
-        {"\xa9x", "?x"},                                               // a lone continuation byte
-        {"", ""},
-    };
-    for (const auto& c : cazuri) EXPECT_EQ(latin1(c.utf8), c.latin1) << c.utf8;
-}
-
 }  // namespace

@@ -344,9 +344,10 @@ TEST_F(TastaturaTest, ThePadSpellsTheName)
         {"Up, A takes A", [] { pad_apasa(pad_sus); pad_apasa(pad_a); pad_apasa(pad_start); }, 1, "A"},
         {"Up then Down wraps to Z",
          [] { pad_apasa(pad_sus); pad_apasa(pad_jos); pad_apasa(pad_dreapta); pad_apasa(pad_start); }, 1, "Z"},
-        {"Up x27 wraps to A",
+        // The Romanian alphabet: A Ă Â B C ... I Î ... S Ș T Ț ... Z, 31 letters.
+        {"Up x32 wraps to A",
          [] {
-             for (int i = 0; i < 27; i++) pad_apasa(pad_sus);
+             for (int i = 0; i < 32; i++) pad_apasa(pad_sus);
              pad_apasa(pad_a);
              pad_apasa(pad_start);
          },
@@ -362,7 +363,29 @@ TEST_F(TastaturaTest, ThePadSpellsTheName)
          },
          1, "A"},
         {"Left takes away too", [] { pad_apasa(pad_sus); pad_apasa(pad_a); pad_apasa(pad_stanga); pad_apasa(pad_start); }, 1, ""},
-        {"Start takes the letter offered", [] { pad_apasa(pad_sus); pad_apasa(pad_sus); pad_apasa(pad_start); }, 1, "B"},
+        {"Start takes the letter offered", [] { pad_apasa(pad_sus); pad_apasa(pad_sus); pad_apasa(pad_start); }, 1, "Ă"},
+        // Down offers the letter before once one is offered (with none it
+        // steps onto Start): Up offers A, Down wraps to Z and goes on back.
+        {"Ș after S, Ț after T",
+         [] {
+             pad_apasa(pad_sus);                              // A
+             for (int i = 0; i < 7; i++) pad_apasa(pad_jos);  // Z, Y, X, W, V, U, Ț
+             pad_apasa(pad_a);
+             pad_apasa(pad_sus);                              // A
+             for (int i = 0; i < 9; i++) pad_apasa(pad_jos);  // Z ... T, Ș
+             pad_apasa(pad_a);
+             pad_apasa(pad_start);
+         },
+         1, "ȚȘ"},
+        {"Up through the alphabet: Ș after S, Ț after T",
+         [] {
+             for (int i = 0; i < 23; i++) pad_apasa(pad_sus);  // A Ă Â B ... R S Ș
+             pad_apasa(pad_a);
+             for (int i = 0; i < 25; i++) pad_apasa(pad_sus);  // A ... S Ș T Ț
+             pad_apasa(pad_a);
+             pad_apasa(pad_start);
+         },
+         1, "ȘȚ"},
         {"the stick offers letters",
          [] {
              pas().pad().pad_stick(0, -32767).cadre(1);
@@ -448,9 +471,9 @@ TEST_F(TastaturaTest, TheLetterOfferedShowsAtTheCursorOutsideTheName)
     std::string in_buffer;
     // Alone on its line, centred over Start's middle (499.5).
     int w = 0;
-    TTF_SizeText(font, "B", &w, nullptr);
+    TTF_SizeUTF8(font, "Ă", &w, nullptr);
     scenariu::la_prezentare = [&] {
-        desenat = text_desenat("B", (int)(499.5 - w / 2.0), 260) || text_desenat("B", (int)(499.5 - w / 2.0) + 1, 260);
+        desenat = text_desenat("Ă", (int)(499.5 - w / 2.0), 260) || text_desenat("Ă", (int)(499.5 - w / 2.0) + 1, 260);
         in_buffer = nume;
     };
     ruleaza([] {

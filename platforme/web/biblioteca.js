@@ -293,6 +293,7 @@ mergeInto(LibraryManager.library, {
 
   // The keys the page holds for the game beyond the keyboard's own: the
   // on-screen arrows held and the key typed for this frame.
+  web_caracter_telefon: function () { return prindeCubul.atingere.caracter(); },
   web_taste_adaugate: function (taste) {
     prindeCubul.atingere.taste().forEach(function (cod) { HEAPU8[taste + cod] = 1; });
   },

@@ -369,7 +369,7 @@ Uint32 rgb(SDL_Color c) { return (Uint32)c.r | (Uint32)c.g << 8 | (Uint32)c.b <<
 
 bool al_literelor(TTF_Font* font) { return web_font_al_literelor(font, litere_joc.font, litere_joc.marime) != 0; }
 
-// TTF_RenderText_Solid's line: NULL for a text of no width, as SDL_ttf.
+// TTF_RenderUTF8_Solid's line: NULL for a text of no width, as SDL_ttf.
 SDL_Surface* text_desktop(const char* text, SDL_Color culoare)
 {
     const int w = latime_text(litere_joc, text), h = litere_joc.inaltime;
@@ -405,7 +405,7 @@ int de_inlocuit;  // the oldest
 
 }  // namespace
 
-extern "C" SDL_Surface* TTF_RenderText_Solid(TTF_Font* font, const char* text, SDL_Color fg)
+extern "C" SDL_Surface* TTF_RenderUTF8_Solid(TTF_Font* font, const char* text, SDL_Color fg)
 {
     for (text_pastrat& t : texte) {
         if (t.sup != NULL && t.font == font && t.culoare == rgb(fg) && std::strcmp(t.text, text) == 0) {
@@ -425,7 +425,7 @@ extern "C" SDL_Surface* TTF_RenderText_Solid(TTF_Font* font, const char* text, S
 }
 
 // The width the line takes, as the desktop's SDL_ttf measures it.
-extern "C" int TTF_SizeText(TTF_Font* font, const char* text, int* w, int* h)
+extern "C" int TTF_SizeUTF8(TTF_Font* font, const char* text, int* w, int* h)
 {
     if (!al_literelor(font)) {
         web_marime_text(font, text, w, h);

@@ -4,11 +4,14 @@
 //
 //   litere FONT NAME SIZE OUT.cpp
 //
-// opens FONT at SIZE with SDL_ttf, takes every Latin-1 glyph as
-// TTF_RenderText_Solid draws it, and writes OUT.cpp: the glyphs' places,
+// opens FONT at SIZE with SDL_ttf, takes the glyph of every Latin-1
+// character, of the Romanian letters and the font's missing glyph
+// (text_web.h's glife_cate) as TTF_RenderUTF8_Solid draws it, and writes
+// OUT.cpp: the glyphs' places,
 // advances and pixels (text_web.h's _litere, litere_joc, for the font the
 // game opens as NAME). Then it composes, from what it wrote, every glyph
-// alone, every pair of glyphs, the score line at every count, names and
+// alone, every pair of glyphs, the score line at every count, names of
+// the name's letters (A to Z, Ă Â Î Ș Ț, the space and the hyphen) and
 // records, and checks each against SDL_ttf's own rendering, pixel for
 // pixel: a font or an SDL_ttf that composes otherwise (kerning, say)
 // fails the build here instead of drawing other text in the browser.
@@ -40,6 +43,26 @@ bool aprins(const SDL_Surface* s, int x, int y)
     return ((const Uint8*)s->pixels)[y * s->pitch + x] != 0;
 }
 
+// The character of each glyph's place: the missing glyph's is one no font
+// holds (U+FFFF).
+unsigned cod_glifa(int i) { return i == 0 ? 0xffffu : i < 256 ? (unsigned)i : litere_romanesti[i - 256]; }
+
+std::string utf8(unsigned c)
+{
+    std::string s;
+    if (c < 0x80) {
+        s += (char)c;
+    } else if (c < 0x800) {
+        s += (char)(0xc0 | c >> 6);
+        s += (char)(0x80 | (c & 0x3f));
+    } else {
+        s += (char)(0xe0 | c >> 12);
+        s += (char)(0x80 | (c >> 6 & 0x3f));
+        s += (char)(0x80 | (c & 0x3f));
+    }
+    return s;
+}
+
 std::vector<unsigned char> biti;
 int nr_biti;
 
@@ -53,20 +76,20 @@ void pune_bit(bool b)
 // A glyph's pixels, read from SDL_ttf's rendering of it after enough spaces
 // that its left edge lies inside the line (the first glyph of a line is
 // moved when it reaches left of the start; a later one is not).
-_glifa ia_glifa(int c, int inaltime, int spatiu)
+_glifa ia_glifa(unsigned c, int inaltime, int spatiu)
 {
     int minx, maxx, miny, maxy, avans;
     if (TTF_GlyphMetrics(font, (Uint16)c, &minx, &maxx, &miny, &maxy, &avans) != 0)
-        esec("no metrics for byte " + std::to_string(c) + ": " + TTF_GetError());
+        esec("no metrics for U+" + std::to_string(c) + ": " + TTF_GetError());
     _glifa g = {(short)minx, (short)maxx, (short)avans, nr_biti};
     if (maxx <= minx) return g;
     int spatii = 1;
     while (spatii * spatiu + minx < 0) spatii++;
     std::string text(spatii, ' ');
-    text += (char)c;
-    SDL_Surface* s = TTF_RenderText_Solid(font, text.c_str(), alb);
+    text += utf8(c);
+    SDL_Surface* s = TTF_RenderUTF8_Solid(font, text.c_str(), alb);
     if (s == NULL || s->h != inaltime || spatii * spatiu + maxx > s->w)
-        esec("byte " + std::to_string(c) + " is not drawn where its metrics say");
+        esec("U+" + std::to_string(c) + " is not drawn where its metrics say");
     for (int y = 0; y < inaltime; y++)
         for (int x = minx; x < maxx; x++) pune_bit(aprins(s, spatii * spatiu + x, y));
     SDL_FreeSurface(s);
@@ -85,7 +108,7 @@ void scrie(const char* cale, const char* nume, int marime, const _litere& l)
                  nume, marime);
     for (size_t i = 0; i < biti.size(); i++) std::fprintf(f, "%s%u,", i % 24 ? "" : "\n    ", biti[i]);
     std::fprintf(f, "\n};\n\nconst _litere litere_joc = {\"%s\", %d, %d, {", nume, marime, l.inaltime);
-    for (int c = 0; c < 256; c++) {
+    for (int c = 0; c < glife_cate; c++) {
         const _glifa& g = l.glife[c];
         std::fprintf(f, "%s{%d, %d, %d, %d},", c % 6 ? " " : "\n    ", g.minx, g.maxx, g.avans, g.bitul);
     }
@@ -110,8 +133,8 @@ void verifica(const _litere& l, const std::string& text)
     }
     verificate++;
     int w = -1, h = -1;
-    TTF_SizeText(font, text.c_str(), &w, &h);
-    SDL_Surface* s = TTF_RenderText_Solid(font, text.c_str(), alb);
+    TTF_SizeUTF8(font, text.c_str(), &w, &h);
+    SDL_Surface* s = TTF_RenderUTF8_Solid(font, text.c_str(), alb);
     std::string ce = "\"" + text + "\"";
     if (s == NULL) {
         if (latime != 0) esec(ce + ": SDL_ttf draws nothing, the composition " + std::to_string(latime) + " px");
@@ -156,13 +179,13 @@ int main(int argc, char** argv)
     int minx, maxx, miny, maxy, spatiu;
     TTF_GlyphMetrics(font, ' ', &minx, &maxx, &miny, &maxy, &spatiu);
     if (spatiu <= 0) esec("the space does not advance");
-    for (int c = 1; c < 256; c++) l.glife[c] = ia_glifa(c, l.inaltime, spatiu);
+    for (int c = 0; c < glife_cate; c++) l.glife[c] = ia_glifa(cod_glifa(c), l.inaltime, spatiu);
     l.biti = biti.data();
     scrie(argv[4], argv[2], marime, l);
 
-    for (int a = 1; a < 256; a++) {
-        verifica(l, std::string(1, (char)a));
-        for (int b = 1; b < 256; b++) verifica(l, std::string{(char)a, (char)b});
+    for (int a = 0; a < glife_cate; a++) {
+        verifica(l, utf8(cod_glifa(a)));
+        for (int b = 1; b < glife_cate; b++) verifica(l, utf8(cod_glifa(a)) + utf8(cod_glifa(b)));
     }
     // The score line in each language's every form, with a name after it.
     for (int n = 0; n < 1000; n++) {
@@ -175,12 +198,16 @@ int main(int argc, char** argv)
         }
     }
     for (int i = 0; i < 5000; i++) {
+        static const char* const litere[] = {"Ă", "Â", "Î", "Ș", "Ț", " ", "-"};
         std::string nume;
-        for (unsigned k = 1 + aleator(20); k > 0; k--) nume += (char)('A' + aleator(26));
+        for (unsigned k = 1 + aleator(20); k > 0; k--) {
+            unsigned n = aleator(26 + 7);
+            nume += n < 26 ? std::string(1, (char)('A' + n)) : litere[n - 26];
+        }
         verifica(l, nume);
         verifica(l, nume + "_");
         std::string record;
-        for (unsigned k = 1 + aleator(12); k > 0; k--) record += (char)(1 + aleator(255));
+        for (unsigned k = 1 + aleator(12); k > 0; k--) record += (char)('0' + aleator('~' - '0' + 1));
         verifica(l, record);
     }
     std::printf("litere: %s at %d, %d px a line: %zu bytes of glyphs; %d texts drawn as SDL_ttf draws them "

@@ -37,24 +37,27 @@ static Uint8 apasate[0x10000];  // keys down, as the key events tell
 
 extern "C" void web_taste_adaugate(Uint8* taste);
 
-// The letter (or Backspace) a phone's own keyboard typed for this frame
+extern "C" int web_caracter_telefon();
+
+// The character (or Backspace) a phone's own keyboard typed for this frame
 // (pagina/atingere.js holds it for one frame): the press and release of its
-// key, at the end of the drain, as a key typed on the keyboard sends them.
+// key, at the end of the drain, as a key typed on the keyboard sends them,
+// the press with the character (keysym.unicode) and the key that types it
+// on the keyboard (a letter's, an ASCII character's, else none).
 // Returns 0 once both are given for this drain.
 static int tasta_de_pe_telefon(SDL_Event* e)
 {
-    static Uint8 adaugate[0x10000];
     static int dat = 0;  // events given in this drain: 0, 1 or 2
+    static int caracter;
     static SDLKey tasta;
     if (dat == 0) {
-        std::memset(adaugate, 0, sizeof adaugate);
-        web_taste_adaugate(adaugate);
-        tasta = SDLK_UNKNOWN;
-        for (int k = SDLK_a; k <= SDLK_z; k++)
-            if (adaugate[k]) tasta = (SDLKey)k;
-        if (adaugate[SDLK_BACKSPACE]) tasta = SDLK_BACKSPACE;
+        caracter = web_caracter_telefon();
+        tasta = caracter == 8                       ? SDLK_BACKSPACE
+                : caracter >= 'A' && caracter <= 'Z' ? (SDLKey)(caracter - 'A' + 'a')
+                : caracter > 0x20 && caracter < 0x7f ? (SDLKey)caracter
+                                                     : SDLK_UNKNOWN;
     }
-    if (tasta == SDLK_UNKNOWN || dat == 2) {
+    if (caracter == 0 || dat == 2) {
         dat = 0;
         return 0;
     }
@@ -62,6 +65,7 @@ static int tasta_de_pe_telefon(SDL_Event* e)
     e->type = e->key.type = dat == 0 ? SDL_KEYDOWN : SDL_KEYUP;
     e->key.state = dat == 0 ? SDL_PRESSED : SDL_RELEASED;
     e->key.keysym.sym = tasta;
+    if (dat == 0) e->key.keysym.unicode = (Uint32)caracter;
     dat++;
     return 1;
 }
@@ -77,6 +81,9 @@ int plat_eveniment(SDL_Event* e)
         }
         if (e->type != SDL_KEYDOWN && e->type != SDL_KEYUP) break;
         unsigned k = (unsigned)e->key.keysym.sym & 0xffff;
+        // A key that types no character has its own code for one in the
+        // emulation (a code past 1024, from its scan code): none.
+        if (e->key.keysym.sym >= 1024 && e->key.keysym.unicode == (Uint32)e->key.keysym.sym) e->key.keysym.unicode = 0;
         bool repetata = e->type == SDL_KEYDOWN && apasate[k];
         apasate[k] = e->type == SDL_KEYDOWN;
         if (!repetata) return 1;

@@ -5,14 +5,31 @@
 // 'kern' table, which Carlito lacks; litere.cpp checks every pair).
 #include "text_web.h"
 
+int glifa_pentru(unsigned cod)
+{
+    if (cod < 256) return (int)cod;
+    for (int i = 0; i < glife_cate - 256; i++)
+        if (litere_romanesti[i] == cod) return 256 + i;
+    return 0;
+}
+
+unsigned urmatorul_caracter(const unsigned char*& p)
+{
+    unsigned c = *p++;
+    int urmeaza = c >= 0xf0 ? 3 : c >= 0xe0 ? 2 : c >= 0xc0 ? 1 : 0;
+    if (urmeaza > 0) c &= 0x3fu >> urmeaza;
+    for (; urmeaza > 0 && (*p & 0xc0) == 0x80; urmeaza--) c = c << 6 | (*p++ & 0x3fu);
+    return c;
+}
+
 int latime_text(const _litere& l, const char* text)
 {
     // From the leftmost glyph edge left of the start (or the start) to the
     // rightmost of each pen position plus the glyph's advance or its right
     // edge, whichever is further.
     int x = 0, stanga = 0, dreapta = 0;
-    for (const unsigned char* c = (const unsigned char*)text; *c; c++) {
-        const _glifa& g = l.glife[*c];
+    for (const unsigned char* c = (const unsigned char*)text; *c;) {
+        const _glifa& g = l.glife[glifa_pentru(urmatorul_caracter(c))];
         if (x + g.minx < stanga) stanga = x + g.minx;
         int z = x + (g.avans > g.maxx ? g.avans : g.maxx);
         if (z > dreapta) dreapta = z;
@@ -29,9 +46,10 @@ bool compune_text(const _litere& l, const char* text, unsigned char* pixeli)
     const int pas = pas_text(latime_text(l, text));
     const int total = pas * l.inaltime;
     int x = 0;
-    for (const unsigned char* c = (const unsigned char*)text; *c; c++) {
-        const _glifa& g = l.glife[*c];
-        if (c == (const unsigned char*)text && g.minx < 0) x -= g.minx;
+    for (const unsigned char* c = (const unsigned char*)text; *c;) {
+        const bool prima = c == (const unsigned char*)text;
+        const _glifa& g = l.glife[glifa_pentru(urmatorul_caracter(c))];
+        if (prima && g.minx < 0) x -= g.minx;
         const int coloane = g.maxx - g.minx;
         for (int r = 0; r < l.inaltime && coloane > 0; r++) {
             // The row's pixels as one run of bytes: a glyph past the row's

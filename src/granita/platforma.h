@@ -21,7 +21,10 @@
 //     (initializare.cpp: the format the sounds are loaded for)
 //   pictures and text (functii.cpp, start.cpp): IMG_Load,
 //     SDL_DisplayFormat(Alpha), SDL_BlitSurface, SDL_FreeSurface,
-//     TTF_RenderText_Solid, TTF_SizeText; SDL_Quit at the end
+//     TTF_RenderUTF8_Solid, TTF_SizeUTF8 (every text drawn is UTF-8);
+//     SDL_Quit at the end
+//   the name's letters (start.cpp): SDL_EnableUNICODE, on while the name
+//     entry is open, so a key press says what the keyboard's layout types
 //   sounds (initializare.cpp, sunet.cpp): SDL_RWFromFile,
 //     Mix_LoadWAV_RW, Mix_LoadMUS, Mix_PlayMusic, Mix_PauseMusic and
 //     Mix_ResumeMusic (the music's policy is the game's), and setenv of
@@ -56,7 +59,7 @@
 //                             and emscripten 3.1.6's cannot size a file
 //                             (its fstat is a stub): the file read into
 //                             memory instead
-//   TTF_RenderText_Solid, TTF_SizeText  the desktop's own glyphs (drawn by
+//   TTF_RenderUTF8_Solid, TTF_SizeUTF8  the desktop's own glyphs (drawn by
 //                             SDL_ttf at build time), laid out as SDL_ttf
 //                             2.0 lays out a line, a text kept while it
 //                             stays the same

@@ -820,7 +820,7 @@ caz_tastatura() {
 }
 
 # Letters typed fast, 60 ms apart, are all taken, in order;
-# a space typed inside a name types nothing and confirms nothing; Enter does.
+# a space typed inside a name is a space, and confirms nothing; Enter does.
 caz_tastare_rapida() {
   marime_cub || return 1
   porneste_x && porneste_joc || return 1
@@ -842,9 +842,30 @@ caz_tastare_rapida() {
   xdo key Return || return 1
   asteapta_ecran "name entry again" "$(ecran_nume MARIANA_)" || return 1
   xdo type --delay 60 ' x' || return 1
-  asteapta_ecran "name entry, a space and x typed" "$(ecran_nume MARIANAX_)" || return 1
+  asteapta_ecran "name entry, a space and x typed" "$(ecran_nume 'MARIANA X_')" || return 1
   xdo key Return || return 1
-  asteapta_ecran "play field, name MARIANAX" "$(camp_de_joc MARIANAX)" "$CUB_W" "$CUB_H"
+  asteapta_ecran "play field, name MARIANA X" "$(camp_de_joc 'MARIANA X')" "$CUB_W" "$CUB_H"
+}
+
+# A Romanian name typed on the Romanian keyboard layout (setxkbmap ro; its
+# keys type the letters: xdotool types each through the key the layout
+# puts it on): ș, Ș, ț, ă, î as their capitals, a hyphen inside the name;
+# the name drawn on the name entry and in the play bar.
+caz_litere_romanesti() {
+  marime_cub || return 1
+  porneste_x || return 1
+  command -v setxkbmap >/dev/null || { esec "setxkbmap is not installed (x11-xkb-utils)"; return 1; }
+  timeout 10 setxkbmap ro 2>>"$CAZ/xdotool.log" || { esec "setxkbmap ro failed"; return 1; }
+  porneste_joc || return 1
+  asteapta_ecran "menu" "$(meniu)" || return 1
+  xdo key Return || return 1
+  asteapta_ecran "name entry by Enter" "$(ecran_nume _NUME)" || return 1
+  xdo type --delay 60 'Ștefan-țăî' || return 1
+  asteapta_ecran "name entry, Ștefan-țăî typed" "$(ecran_nume 'ȘTEFAN-ȚĂÎ_')" || return 1
+  xdo type --delay 60 'ș' || return 1
+  asteapta_ecran "name entry, ș typed" "$(ecran_nume 'ȘTEFAN-ȚĂÎȘ_')" || return 1
+  xdo key Return || return 1
+  asteapta_ecran "play field, name ȘTEFAN-ȚĂÎȘ" "$(camp_de_joc 'ȘTEFAN-ȚĂÎȘ')" "$CUB_W" "$CUB_H"
 }
 
 # Instant clicks (press and release both between two frames, as a
@@ -1874,6 +1895,7 @@ declare -A CAZURI=(
   [instalat]="caz_instalat"
   [tastatura]="caz_tastatura"
   [tastare_rapida]="caz_tastare_rapida"
+  [litere_romanesti]="caz_litere_romanesti"
   [clic_scurt]="caz_clic_scurt"
   [ritm_uman]="caz_ritm_uman"
   [partida]="caz_partida"

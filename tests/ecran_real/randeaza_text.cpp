@@ -27,7 +27,7 @@ int main(int argc, char** argv)
         return 1;
     }
     SDL_Color alb = {255, 255, 255, 0};
-    SDL_Surface* s = TTF_RenderText_Solid(font, argv[3], alb);
+    SDL_Surface* s = TTF_RenderUTF8_Solid(font, argv[3], alb);
     if (s == nullptr || s->format->BytesPerPixel != 1 || !(s->flags & SDL_SRCCOLORKEY)) {
         std::fprintf(stderr, "randeaza_text: no paletted, colour-keyed rendering: %s\n", TTF_GetError());
         return 1;

@@ -124,17 +124,19 @@ for (const [nume, latime, inaltime] of dispozitive) {
         'the text field to have the focus again');
 
       // Letters as the phone's keyboard sends them, text with no key codes:
-      // either case, other characters ignored, deletion as Backspace.
-      for (const c of ['i', 'X', '3', ' ']) await page.keyboard.sendCharacter(c);
+      // either case, the Romanian letters, a hyphen inside the name, a
+      // digit refused, deletion as Backspace.
+      for (const c of ['ș', 'X', '3']) await page.keyboard.sendCharacter(c);
+      await asteapta(page, () => prindeCubul.stare().nume === 'ȘX', null, 'the name ȘX', 30000);
       await page.evaluate(() => document.execCommand('delete'));
-      for (const c of ['o', 'N', '-']) await page.keyboard.sendCharacter(c);
-      await asteapta(page, () => prindeCubul.stare().nume === 'ION', null, 'the name ION', 30000);
+      for (const c of ['t', 'E', 'f', 'a', 'n', '-', 'ț', 'Ă']) await page.keyboard.sendCharacter(c);
+      await asteapta(page, () => prindeCubul.stare().nume === 'ȘTEFAN-ȚĂ', null, 'the name ȘTEFAN-ȚĂ', 30000);
 
       // A tap confirms; the field lets the focus go.
       await atinge_jocul(page, 500, 370);
       await asteapta(page, () => prindeCubul.stare().ecran === 4, null, 'play to begin');
       await asteapta(page, () => document.activeElement.id !== 'tastatura', null, 'the field to lose the focus');
-      assert.equal((await stare(page)).nume, 'ION');
+      assert.equal((await stare(page)).nume, 'ȘTEFAN-ȚĂ');
 
       // Right held, then Up too: two pixels a frame each way.
       const dreapta = await centru(page, '#pad [aria-label="Dreapta"]');

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-  asteapta, asteapta_animatii, asteapta_imaginea, cadru_afisat, cadre, deschide, imagine_la, muta, pagini_tacute,
+  BROWSER, asteapta, asteapta_animatii, asteapta_imaginea, cadru_afisat, cadre, deschide, imagine_la, muta, pagini_tacute,
   pe_pagina, pentru_fisier, pixeli_albi, stare, tasteaza, treci_de_poarta, un_cadru,
 } from './pagina.mjs';
 
@@ -19,6 +19,7 @@ const MENIU = 0, INSTRUCTIUNI = 1, NUME = 3, JOC = 4, PAUZA = 5;
 
 // A key pressed and let go at once, as a quick player's.
 const apasa = (page, tasta) => page.keyboard.press(tasta);
+const doarme = (ms) => new Promise((r) => setTimeout(r, ms));
 
 async function pe_ecran(page, ecran, focus) {
   await asteapta(page, (a) => {
@@ -146,8 +147,8 @@ test('the game by a gamepad alone', async () => {
   await pe_ecran(page, MENIU, 0);
   await apasa_pad(page, A);
   await pe_ecran(page, NUME);
-  await apasa_pad(page, SUS);
-  await apasa_pad(page, SUS);
+  // Up offers A, then Ă, Â and B (the Romanian alphabet).
+  for (let i = 0; i < 4; i++) await apasa_pad(page, SUS);
   await apasa_pad(page, A);
   await asteapta(page, () => prindeCubul.stare().nume === 'B', null, 'the name B');
   await apasa_pad(page, START);
@@ -263,4 +264,16 @@ test('instant clicks open the name entry every time, and a name typed fast comes
   const c = await cadre(page);
   await asteapta(page, (c) => prindeCubul.cadre() >= c + 20, c, 'twenty frames');
   assert.equal((await stare(page)).nume, 'MARIANA');
+  // A Romanian name as the keyboard types it: the layout's characters.
+  // (Firefox's driver types no character outside its own layout as a key.)
+  if (BROWSER !== 'chromium') return;
+  for (let i = 0; i < 7; i++) await apasa(page, 'Backspace');
+  await asteapta(page, () => prindeCubul.stare().nume === '', null, 'the name emptied');
+  // Ș on its key of the Romanian layout (the one left of Ț): the key's
+  // press with the character it types; the other keys as typed.
+  await page.keyboard.down('Semicolon', { text: 'Ș' });
+  await page.keyboard.up('Semicolon');
+  await doarme(60);
+  await page.keyboard.type('tefan Ana-Maria', { delay: 60 });
+  await asteapta(page, () => prindeCubul.stare().nume === 'ȘTEFAN ANA-MARIA', null, 'ȘTEFAN ANA-MARIA');
 });

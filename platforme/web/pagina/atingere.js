@@ -7,6 +7,10 @@
 // Puts on prindeCubul.atingere, for biblioteca.js:
 //   taste()      the keys held for the game this frame: the arrows held and
 //                the key typed for this frame, in the emulation's codes
+//                (a letter a to z, or Backspace)
+//   caracter()   the character typed for this frame (8 for Backspace; 0
+//                for none), any the field took: the game refuses, visibly,
+//                those a name does not hold
 //   cadruNou()   a new frame begins: the next key typed is held for it, and
 //                the field follows the name entry
 // and, for ascunsa.js, lasaTot(): every arrow let go.
@@ -16,8 +20,8 @@ prindeCubul.atingere = (function (p) {
   var SUS = 82 | 1024, JOS = 81 | 1024, STANGA = 80 | 1024, DREAPTA = 79 | 1024;
   var LITERA_A = 97, BACKSPACE = 8;
   var sageti = {};     // pointer id -> the key its arrow holds
-  var deTastat = [];   // keys typed on the field, one a frame
-  var tastaCadrului = null;  // the key typed for this frame
+  var deTastat = [];   // characters typed on the field, one a frame
+  var caracterulCadrului = 0;  // the character typed for this frame
 
   document.querySelectorAll('#pad button').forEach(function (buton) {
     var cod = { sus: SUS, jos: JOS, stanga: STANGA, dreapta: DREAPTA }[buton.dataset.sageata];
@@ -60,17 +64,19 @@ prindeCubul.atingere = (function (p) {
     camp.value = GOL;
     vechi = GOL;
   }
-  // A hardware keyboard's key reaches the game as a key already: its letter
-  // stays out of the field. Some browsers (Android's) put it in the field
-  // all the same: the letter, or the deletion, the key down brought is then
-  // left out, once. (A phone's own keyboard sends no key code: its text is
-  // all the field's.)
-  var tastaReala = null;  // the key down now: a letter a to z, or BACKSPACE
+  // A hardware keyboard's key reaches the game as a key already: a letter
+  // a to z stays out of the field. Another character (ș, a space, a digit)
+  // is let into it, for the browser to tell the game which character the
+  // key types (its keypress). Some browsers (Android's) put a letter in the
+  // field all the same: the character, or the deletion, the key down
+  // brought is then left out, once. (A phone's own keyboard sends no key
+  // code: its text is all the field's.)
+  var tastaReala = null;  // the key down now: its character in lower case, or BACKSPACE
   camp.addEventListener('keydown', function (e) {
     if (e.keyCode === 229 || e.key === 'Unidentified' || e.isComposing) return;
-    e.preventDefault();
     var c = e.key && e.key.length === 1 ? e.key.toLowerCase().charCodeAt(0) : -1;
-    tastaReala = c >= LITERA_A && c < LITERA_A + 26 ? c : e.key === 'Backspace' ? BACKSPACE : null;
+    if (c < 0 || (c >= LITERA_A && c < LITERA_A + 26)) e.preventDefault();
+    tastaReala = c >= 0 ? c : e.key === 'Backspace' ? BACKSPACE : null;
   });
   camp.addEventListener('keyup', function () { tastaReala = null; });
   camp.addEventListener('input', function (e) {
@@ -79,11 +85,10 @@ prindeCubul.atingere = (function (p) {
     var taste = [];
     while (comun < vechi.length && comun < nou.length && vechi[comun] === nou[comun]) comun++;
     for (var i = comun; i < vechi.length; i++) taste.push(BACKSPACE);
-    for (var j = comun; j < nou.length; j++) {
-      var c = nou.charCodeAt(j) | 32;  // either case
-      if (c >= LITERA_A && c < LITERA_A + 26) taste.push(c);
-    }
-    var dejaLuata = taste.indexOf(tastaReala);
+    for (var j = comun; j < nou.length; j++) taste.push(nou.charCodeAt(j));
+    var dejaLuata = taste.findIndex(function (t) {
+      return t === BACKSPACE ? tastaReala === BACKSPACE : String.fromCharCode(t).toLowerCase().charCodeAt(0) === tastaReala;
+    });
     if (dejaLuata >= 0) {
       taste.splice(dejaLuata, 1);
       tastaReala = null;
@@ -118,11 +123,13 @@ prindeCubul.atingere = (function (p) {
     taste: function () {
       var taste = [];
       for (var id in sageti) taste.push(sageti[id]);
-      if (tastaCadrului !== null) taste.push(tastaCadrului);
+      var c = String.fromCharCode(caracterulCadrului).toLowerCase().charCodeAt(0);
+      if ((c >= LITERA_A && c < LITERA_A + 26) || c === BACKSPACE) taste.push(c);
       return taste;
     },
+    caracter: function () { return caracterulCadrului; },
     cadruNou: function () {
-      tastaCadrului = deTastat.length ? deTastat.shift() : null;
+      caracterulCadrului = deTastat.length ? deTastat.shift() : 0;
       urmaresteTastarea();
     },
   };
