@@ -200,6 +200,7 @@ mergeInto(LibraryManager.library, {
       sup.ctx.drawImage(poza, 0, 0);
       sup.ctx.restore();
       delete sup.pixeliCopiati;  // the game reads its pixels again
+      delete sup.pixeliExacti;
       return true;
     },
 
@@ -404,7 +405,12 @@ mergeInto(LibraryManager.library, {
   web_pixelii: function (poza) {
     var s = SDL.surfaces[poza];
     panzaLaZi(s);
+    if (s.pixeliExacti) {
+      HEAPU8.set(s.pixeliExacti, s.buffer);
+      return 1;
+    }
     HEAPU8.set(s.ctx.getImageData(0, 0, s.width, s.height).data, s.buffer);
+    return 0;
   },
 
   web_pune_felul__deps: ['$SDL'],
@@ -412,13 +418,53 @@ mergeInto(LibraryManager.library, {
     SDL.surfaces[poza].pixeliCopiati = fel;
   },
 
-  web_blit_panza__deps: ['$SDL', '$panzaLaZi'],
+  // A picture whose alpha is partial, blended onto the screen's canvas as
+  // the desktop's SDL blends it (cadru_web.cpp's amesteca): true then,
+  // false when only the emulation's blit can draw it.
+  $amestecaPePanza__deps: ['$SDL'],
+  $amestecaPePanza: function (src, srcrect, dst, dstrect) {
+    var s = SDL.surfaces[src], d = SDL.surfaces[dst];
+    if (!s || !s.pixeliExacti || dst !== SDL.screen || d.clipRect || s.alpha !== 255) return false;
+    var sx = 0, sy = 0, w = s.width, h = s.height, dx = 0, dy = 0;
+    if (srcrect) {
+      var r = SDL.loadRect(srcrect);
+      sx = r.x; sy = r.y; w = r.w; h = r.h;
+    }
+    if (dstrect) {
+      var l = SDL.loadRect(dstrect);
+      dx = l.x; dy = l.y;
+    }
+    if (sx < 0) { w += sx; dx -= sx; sx = 0; }
+    if (sy < 0) { h += sy; dy -= sy; sy = 0; }
+    w = Math.min(w, s.width - sx, d.width - dx);
+    h = Math.min(h, s.height - sy, d.height - dy);
+    if (dx < 0) { w += dx; sx -= dx; dx = 0; }
+    if (dy < 0) { h += dy; sy -= dy; dy = 0; }
+    if (w <= 0 || h <= 0) return true;
+    var imagine = d.ctx.getImageData(dx, dy, w, h), o = imagine.data, p = s.pixeliExacti;
+    for (var y = 0; y < h; y++) {
+      for (var x = 0; x < w; x++) {
+        var i = ((sy + y) * s.width + sx + x) * 4, j = (y * w + x) * 4, a = p[i + 3];
+        if (a === 0) continue;
+        for (var c = 0; c < 3; c++) o[j + c] = a === 255 ? p[i + c] : ((p[i + c] * a) >> 8) + ((o[j + c] * (255 - a)) >> 8);
+        o[j + 3] = 255;
+      }
+    }
+    d.ctx.putImageData(imagine, dx, dy);
+    return true;
+  },
+
+  web_blit_panza__deps: ['$SDL', '$panzaLaZi', '$amestecaPePanza'],
   web_blit_panza: function (src, srcrect, dst, dstrect) {
     var d = SDL.surfaces[dst];
     panzaLaZi(SDL.surfaces[src]);
     panzaLaZi(d);
+    if (amestecaPePanza(src, srcrect, dst, dstrect)) return 0;
     var r = SDL.blitSurface(src, srcrect, dst, dstrect, false);
-    if (d) delete d.pixeliCopiati;  // drawn on: read again at its next blit
+    if (d) {  // drawn on: read again at its next blit
+      delete d.pixeliCopiati;
+      delete d.pixeliExacti;
+    }
     return r;
   },
 
@@ -457,6 +503,8 @@ mergeInto(LibraryManager.library, {
     var sup = SDL.makeSurface(poza.width, poza.height, 0, false, 'load:' + cale);
     SDL.surfaces[sup].poza = poza;
     SDL.surfaces[sup].dinFisier = true;
+    if (prindeCubul.pixeli[cale]) SDL.surfaces[sup].pixeliExacti = prindeCubul.pixeli[cale];
+    delete prindeCubul.pixeli[cale];
     emulatia.incarcate[cale] = sup;
     return sup;
   },

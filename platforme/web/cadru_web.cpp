@@ -7,11 +7,14 @@
 // done here instead, into a frame in memory that goes to the canvas in one
 // piece when it has to: at the present, or before something the emulation
 // still draws on the canvas itself (a picture with pixels of partial
-// alpha, a text in another font than the game's).
+// alpha whose own colours the page could not read, a text in another font
+// than the game's).
 //
 // The frame is the same pixel for pixel either way: an opaque pixel takes
 // the place of the one under it and a transparent one leaves it be, on a
-// canvas as here.
+// canvas as here. A pixel of partial alpha is blended as the desktop's SDL
+// blends it (amesteca), here and on the canvas alike (biblioteca.js's
+// amestecaPePanza); a canvas's own blending rounds otherwise.
 //
 // A still screen (the menu waiting for a key) draws the same frame sixty
 // times a second. A frame drawn here by the same blits, from the same
@@ -79,7 +82,7 @@ const int cel_mult_nearatate = 59; // the frame is copied anew once a second
 struct in_asteptare {
     SDL_Surface* src;
     blit b;
-    bool opaca;
+    int fel;  // web_poza's 1, 2 or 4
 };
 in_asteptare asteapta[256];
 int nr_asteapta;
@@ -97,28 +100,34 @@ void semneaza(std::uint64_t v)
 // How src can be blitted onto dst here: -1 dst is not the screen; -2 only
 // by the emulation (a screen with a clip rectangle or of another size, a
 // source drawn with partial alpha, the screen itself); 0 only on a canvas (a text of the
-// emulation's, a picture with pixels of partial alpha); 1 its pixels are in src->pixels, each
+// emulation's, a picture with pixels of partial alpha read from its canvas,
+// which changed their colours); 1 its pixels are in src->pixels, each
 // opaque or transparent; 2 they are all opaque; 3 it is a picture whose
-// pixels are to be read from its canvas first (citeste_poza). The page's
+// pixels are to be read from its canvas first (citeste_poza); 4 its pixels
+// are in src->pixels as its file has them, some of partial alpha. The page's
 // tests turn the frame in memory off (prindeCubul.doarPanza) to see the
 // emulation draw the same frame.
 extern "C" int web_poza(SDL_Surface* src, SDL_Surface* dst);
 
-// A picture's pixels, copied from its canvas to its surface's pixels.
-extern "C" void web_pixelii(SDL_Surface* poza);
+// A picture's pixels, copied to its surface's pixels: 1 as its file has
+// them (the page decoded them itself: a picture with pixels of partial
+// alpha), 0 from its canvas.
+extern "C" int web_pixelii(SDL_Surface* poza);
 
 // What web_poza answers for the picture from now on.
 extern "C" void web_pune_felul(SDL_Surface* poza, int fel);
 
 // Whether a picture whose pixels are in memory is blitted there: if each
-// pixel is opaque or wholly transparent. Returns web_poza's 0, 1 or 2.
-static int clasifica(SDL_Surface* poza)
+// pixel is opaque or wholly transparent, or they are the file's own
+// (exacte). Returns web_poza's 0, 1, 2 or 4.
+static int clasifica(SDL_Surface* poza, bool exacte)
 {
     const Uint32* p = (const Uint32*)poza->pixels;
     int fel = 2;
-    for (int i = 0, n = poza->w * poza->h; i < n && fel > 0; i++) {
+    for (int i = 0, n = poza->w * poza->h; i < n && fel != 0 && fel != 4; i++) {
         const Uint32 alfa = p[i] >> 24;
-        if (alfa != 255) fel = alfa == 0 ? 1 : 0;
+        if (alfa == 0) fel = 1;
+        else if (alfa != 255) fel = exacte ? 4 : 0;
     }
     web_pune_felul(poza, fel);
     return fel;
@@ -129,8 +138,8 @@ static int clasifica(SDL_Surface* poza)
 static int citeste_poza(SDL_Surface* poza)
 {
     pixeli_noi = true;
-    web_pixelii(poza);
-    return clasifica(poza);
+    const bool exacte = web_pixelii(poza) != 0;
+    return clasifica(poza, exacte);
 }
 
 // The emulation's own blit, on canvases.
@@ -201,21 +210,38 @@ static bool taie(SDL_Surface* src, const SDL_Rect* srcrect, const SDL_Rect* dstr
     return b.w > 0 && b.h > 0;
 }
 
-static void blit_in_memorie(SDL_Surface* src, const blit& b, bool opaca)
+// A pixel of partial alpha over an opaque one, as the desktop's SDL (SDL 2
+// under SDL 1.2's calls) blends a picture's pixel alpha onto the screen:
+// each channel s * a / 256 + d * (255 - a) / 256, each product rounded
+// down on its own. An opaque pixel takes the place of the one under it and
+// a transparent one leaves it be.
+static Uint32 amesteca(Uint32 s, Uint32 d)
+{
+    const Uint32 a = s >> 24;
+    if (a == 255) return s;
+    if (a == 0) return d;
+    Uint32 r = 0xff000000u;
+    for (int c = 0; c < 24; c += 8) r |= ((((s >> c) & 0xff) * a >> 8) + (((d >> c) & 0xff) * (255 - a) >> 8)) << c;
+    return r;
+}
+
+static void blit_in_memorie(SDL_Surface* src, const blit& b, int fel)
 {
     const Uint32* pixeli = (const Uint32*)src->pixels;
     const int pas = src->pitch / 4;
-    if (opaca && b.w == latime && pas == latime) {  // whole rows: one copy
+    if (fel == 2 && b.w == latime && pas == latime) {  // whole rows: one copy
         std::memcpy(&cadru[b.dy][0], pixeli + b.sy * pas, (size_t)b.w * b.h * 4);
         return;
     }
     for (int y = 0; y < b.h; y++) {
         const Uint32* s = pixeli + (b.sy + y) * pas + b.sx;
         Uint32* d = &cadru[b.dy + y][b.dx];
-        if (opaca) {
+        if (fel == 2) {
             std::memcpy(d, s, (size_t)b.w * 4);
-        } else {
+        } else if (fel == 1) {
             for (int x = 0; x < b.w; x++) d[x] = s[x] >> 24 ? s[x] : d[x];
+        } else {
+            for (int x = 0; x < b.w; x++) d[x] = amesteca(s[x], d[x]);
         }
     }
 }
@@ -224,7 +250,7 @@ static void blit_in_memorie(SDL_Surface* src, const blit& b, bool opaca)
 static void lasa_blit_urile(bool fa)
 {
     for (int i = 0; i < nr_asteapta; i++) {
-        if (fa) blit_in_memorie(asteapta[i].src, asteapta[i].b, asteapta[i].opaca);
+        if (fa) blit_in_memorie(asteapta[i].src, asteapta[i].b, asteapta[i].fel);
         SDL_FreeSurface(asteapta[i].src);
     }
     nr_asteapta = 0;
@@ -262,10 +288,10 @@ extern "C" int SDL_UpperBlit(SDL_Surface* src, const SDL_Rect* srcrect, SDL_Surf
         if (poza > 0 && !sub_text) {
             if (nr_asteapta == (int)(sizeof asteapta / sizeof asteapta[0])) lasa_blit_urile(true);
             src->refcount++;
-            asteapta[nr_asteapta++] = {src, b, poza == 2};
+            asteapta[nr_asteapta++] = {src, b, poza};
             semneaza((std::uint64_t)(std::uintptr_t)src << 32 | (std::uint64_t)(std::uintptr_t)src->pixels);
             semneaza((std::uint64_t)(Uint16)b.sx << 48 | (std::uint64_t)(Uint16)b.sy << 32 | (Uint32)(b.dx << 16 | b.dy));
-            semneaza((std::uint64_t)(Uint32)b.w << 32 | (Uint32)(b.h << 2 | poza));
+            semneaza((std::uint64_t)(Uint32)b.w << 32 | (Uint32)(b.h << 3 | poza));
             return 0;
         }
         if (poza == 0 && nr_peste < (int)(sizeof texte_peste / sizeof texte_peste[0])) {

@@ -93,6 +93,10 @@ var prindeCubul = (function (p) {
     cuDegetul: window.matchMedia('(pointer: coarse)').matches,
     contextAudio: null,
     poze: {},
+    // The pixels, as the file has them, of each decoded picture whose alpha
+    // is partial somewhere (pixeliExacti): the game blends it as the
+    // desktop does.
+    pixeli: {},
     recordCitit: null,
     motiv: function (eroare) {
       return eroare && eroare.message ? eroare.message : String(eroare);
@@ -105,12 +109,62 @@ var prindeCubul = (function (p) {
       var cod = p.limba.cod();
       return p.DOSAR_POZE + (cod === p.DATE.limbi[0] ? '' : cod + '/') + nume;
     },
+    // The picture in a file's bytes, decoded, for the game's path cale
+    // (p.poze[cale], and p.pixeli[cale] when its alpha is partial).
+    decodeaza: function (cale, octeti) {
+      return Promise.all([createImageBitmap(new Blob([octeti], { type: p.tipPoza(octeti) })), pixeliExacti(octeti)])
+        .then(function (r) {
+          if (p.poze[cale]) p.poze[cale].close();
+          p.poze[cale] = r[0];
+          if (r[1]) p.pixeli[cale] = r[1];
+          else delete p.pixeli[cale];
+          return r[0];
+        });
+    },
     aduPoze: function (lista) {
       return Promise.all(lista.map(function (f) {
         return primeste(f, fetch(f[1]));
       }));
     },
   });
+
+  // The pixels of a PNG of 8-bit RGBA, not interlaced, as the file has
+  // them, when its alpha is partial somewhere (else null): a canvas keeps
+  // each colour multiplied by its alpha, which changes the colours of such
+  // a picture (tools/web-date keeps these pictures PNG).
+  function pixeliExacti(octeti) {
+    var v = new DataView(octeti.buffer, octeti.byteOffset, octeti.byteLength);
+    var png = octeti.length > 33 && v.getUint32(0) === 0x89504e47 && v.getUint32(12) === 0x49484452;
+    if (!png || octeti[24] !== 8 || octeti[25] !== 6 || octeti[28] !== 0) return Promise.resolve(null);
+    var w = v.getUint32(16), h = v.getUint32(20), idat = [];
+    for (var i = 8; i + 8 <= octeti.length;) {
+      var lungime = v.getUint32(i), fel = v.getUint32(i + 4);
+      if (fel === 0x49444154) idat.push(octeti.subarray(i + 8, i + 8 + lungime));
+      i += 12 + lungime;
+    }
+    var flux = new Blob(idat).stream().pipeThrough(new DecompressionStream('deflate'));
+    return new Response(flux).arrayBuffer().then(function (b) {
+      var z = new Uint8Array(b), pas = w * 4, pixeli = new Uint8Array(pas * h), partial = false;
+      if (z.length < (pas + 1) * h) return null;
+      for (var y = 0; y < h; y++) {
+        var filtru = z[y * (pas + 1)], rand = y * (pas + 1) + 1, r = y * pas;
+        for (var x = 0; x < pas; x++) {
+          var a = x >= 4 ? pixeli[r + x - 4] : 0, sus = y > 0 ? pixeli[r - pas + x] : 0;
+          var c = x >= 4 && y > 0 ? pixeli[r - pas + x - 4] : 0, val = z[rand + x];
+          if (filtru === 1) val += a;
+          else if (filtru === 2) val += sus;
+          else if (filtru === 3) val += (a + sus) >> 1;
+          else if (filtru === 4) {
+            var pa = Math.abs(sus - c), pb = Math.abs(a - c), pc = Math.abs(a + sus - 2 * c);
+            val += pa <= pb && pa <= pc ? a : pb <= pc ? sus : c;
+          }
+          pixeli[r + x] = val;
+        }
+      }
+      for (var j = 3; j < pixeli.length && !partial; j += 4) partial = pixeli[j] !== 0 && pixeli[j] !== 255;
+      return partial ? pixeli : null;
+    });
+  }
 
   // A picture fetched for the game: in its place in the file system,
   // decoded, and handed to the offline copy.
@@ -121,11 +175,8 @@ var prindeCubul = (function (p) {
     }).then(function (date) {
       return date.arrayBuffer().then(function (octeti) {
         var bucati = new Uint8Array(octeti);
-        return createImageBitmap(new Blob([bucati], { type: p.tipPoza(bucati) })).then(function (poza) {
-          var cale = f[0];
-          p.emulatia.scrie(cale, bucati);
-          if (p.poze[cale]) p.poze[cale].close();
-          p.poze[cale] = poza;
+        return p.decodeaza(f[0], bucati).then(function () {
+          p.emulatia.scrie(f[0], bucati);
           p.offline.pastreaza(f[1], date);
         }, function () {
           throw new Error(f[1] + ': not a picture');
@@ -199,10 +250,7 @@ var prindeCubul = (function (p) {
     return Promise.all(p.emulatia.fisiere(dosar).filter(function (cale) {
       return /\.png$/.test(cale);
     }).map(function (cale) {
-      var date = p.emulatia.citeste(cale);
-      return createImageBitmap(new Blob([date], { type: p.tipPoza(date) })).then(function (poza) {
-        p.poze[cale] = poza;
-      }, function () {});
+      return p.decodeaza(cale, p.emulatia.citeste(cale)).catch(function () {});
     }));
   }
 

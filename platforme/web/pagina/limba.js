@@ -28,9 +28,7 @@
           if (p.poze[f[0]]) return null;
           var date = p.emulatia.citeste(romana);
           p.emulatia.scrie(f[0], date);
-          return createImageBitmap(new Blob([date], { type: p.tipPoza(date) })).then(function (poza) {
-            p.poze[f[0]] = poza;
-          });
+          return p.decodeaza(f[0], date);
         }));
       });
     }
