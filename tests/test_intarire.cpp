@@ -661,6 +661,9 @@ TEST_F(ProgramTest, HupIntAndTermEachEndItCleanly)
                 setenv("HOME", acasa.c_str(), 1);
                 unsetenv("XDG_DATA_HOME");
                 unsetenv("XDG_CONFIG_HOME");
+                // As a terminal starts a program: a suite run in the
+                // background has INT ignored, which the program inherits.
+                for (int s : {SIGHUP, SIGINT, SIGTERM}) signal(s, SIG_DFL);
             });
         EXPECT_TRUE(pornit) << strsignal(semnal) << ": " << r.err;
         EXPECT_TRUE(a_iesit_cu(r, 0)) << strsignal(semnal) << ": " << cum_s_a_terminat(r.stare) << "\n" << r.err;

@@ -164,11 +164,16 @@ static std::string cauta_traducerile()
 
 // A hang-up (the terminal the game was started from closed, a session
 // ending) ends the game as TERM and INT do: SDL turns those into the quit
-// event, and a hang-up becomes a TERM for SDL's own handler.
+// event, and a hang-up becomes a TERM for SDL's own handler. Unless it was
+// ignored when the game started (nohup).
 static void la_inchiderea_terminalului(int) { raise(SIGTERM); }
 
 static void ca_term_la_hup()
 {
+    // A hang-up ignored already (nohup) stays ignored, as SDL leaves an
+    // ignored INT or TERM alone.
+    struct sigaction acum;
+    if (sigaction(SIGHUP, nullptr, &acum) == 0 && acum.sa_handler == SIG_IGN) return;
     struct sigaction sa = {};
     sa.sa_handler = la_inchiderea_terminalului;
     sigemptyset(&sa.sa_mask);
