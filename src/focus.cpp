@@ -53,6 +53,9 @@ struct _stare_focus {
     int focus[ecrane];
     int aratat[ecrane];
     bool apasat_ev[taste_citite];
+    // Enter held with Alt (full screen's keys): no press until it is let
+    // go, whichever of the two is let go first.
+    bool cu_alt[taste_citite];
     bool tab_invers;  // the last Tab pressed came with Shift
     _repetare taste[taste_citite];
     _repetare pad[pad_butoane];
@@ -81,7 +84,13 @@ _comenzi din_taste(Uint32 acum, bool nume)
     bool k[taste_citite];
     for (int i = 0; i < taste_citite; i++) {
         bool repeta = i == t_sus || i == t_jos || i == t_tab;
-        bool tinut = taste[coduri[i]] != 0 && !alt_cu_enter(i, alt);
+        bool jos = taste[coduri[i]] != 0;
+        if (!jos)
+            st.cu_alt[i] = false;
+        else if (alt_cu_enter(i, alt))
+            st.cu_alt[i] = true;
+        if (st.cu_alt[i]) st.apasat_ev[i] = false;
+        bool tinut = jos && !st.cu_alt[i];
         k[i] = declanseaza(st.taste[i], st.apasat_ev[i], tinut, acum, repeta);
     }
     bool shift = taste[SDLK_LSHIFT] || taste[SDLK_RSHIFT];

@@ -119,6 +119,13 @@ TEST_F(TastaturaTest, EnterSpaceEscapeAndThePadActOnEachScreen)
         {"menu: the pad's B does nothing", [] { pad_apasa(pad_b); }, ec_meniu, false, 0},
         {"menu: Alt held with Enter held presses nothing",
          [] { pas().tine(SDLK_LALT).tine(SDLK_RETURN).tine(SDLK_KP_ENTER).cadre(2); }, ec_meniu, false, 0},
+        // Full screen's keys let go Alt first, as a hand may: Enter, still
+        // held, is no press of its own.
+        {"menu: Alt+Enter, Alt let go before Enter, presses nothing",
+         [] {
+             pas().tine(SDLK_LALT).cadre(2).tine(SDLK_RETURN).cadre(3).elibereaza(SDLK_LALT).cadre(3).elibereaza(SDLK_RETURN).cadre(2);
+         },
+         ec_meniu, false, 0},
         {"menu: the pad pulled out does nothing", [] { pas().pad().cadre(1).pad(false).cadre(1); }, ec_meniu, false, 0},
         {"menu: Down x2, Enter opens the instructions",
          [] { tasta(SDLK_DOWN); tasta(SDLK_DOWN); tasta(SDLK_RETURN); }, ec_instructiuni, false, 1},
