@@ -9,6 +9,7 @@
 #include "clase.h"
 #include "fereastra.h"
 #include "fisiere.h"
+#include "initializare.h"
 #include "focus.h"
 #include "platforma.h"
 #include "sunet.h"
@@ -52,6 +53,7 @@ void blit_surface(SDL_Surface* src, SDL_Surface* dest, int x, int y)
 
 void close_sdl()
 {
+    elibereaza_pozele();
     SDL_FreeSurface(screen);
     SDL_Quit();
 }

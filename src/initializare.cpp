@@ -132,6 +132,31 @@ void incarca_vorbele()
     for (int i = 0; i < numar_fundaluri; i++) fundaluri_cu_vorbe[i].f->sup = s.fundal[i];
 }
 
+void elibereaza_pozele()
+{
+    for (_set& s : seturi) {
+        for (int i = 0; i < numar_butoane; i++) {
+            SDL_FreeSurface(s.normal[i]);
+            SDL_FreeSurface(s.sub_mouse[i]);
+        }
+        for (int i = 0; i < numar_fundaluri; i++) SDL_FreeSurface(s.fundal[i]);
+    }
+    seturi.clear();
+    for (const _vorbe& v : butoane_cu_vorbe) v.b->sup = v.b->supt = NULL;
+    for (const _fundal_cu_vorbe& f : fundaluri_cu_vorbe) f.f->sup = NULL;
+
+    // The pictures of one kind's elements are one, shared.
+    SDL_Surface** singure[] = {&joc.sup, &player.sup, &catch_me.sup, &fantoma[0].sup,
+                               &power_up[0].sup, &cooldown[0].sup, &semn_sunet[0], &semn_sunet[1]};
+    for (SDL_Surface** p : singure) {
+        SDL_FreeSurface(*p);
+        *p = NULL;
+    }
+    for (int i = 1; i < fantome_cel_mult; i++) fantoma[i].sup = NULL;
+    for (int i = 1; i < stele_cel_mult; i++) power_up[i].sup = NULL;
+    for (int i = 1; i < 20; i++) cooldown[i].sup = NULL;
+}
+
 void init()
 {
     // A new display: no picture of an earlier one is kept.

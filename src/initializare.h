@@ -10,4 +10,9 @@ void init();
 // init does it first, a change of language again.
 void incarca_vorbele();
 
+// Frees every picture init and incarca_vorbele decoded and leaves the
+// objects without one, before SDL closes: at the program's end, and at the
+// end of each start-up the tests play in one process.
+void elibereaza_pozele();
+
 #endif

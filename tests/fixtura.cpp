@@ -1,5 +1,6 @@
 #include "fixtura.h"
 
+#include "initializare.h"
 #include "instructiuni.h"
 
 #include <dirent.h>
@@ -94,8 +95,8 @@ void JocTest::opreste()
     scenariu::la_prezentare = nullptr;
     // The sounds go with the mixer (the music holds its file open, which a
     // child started later would inherit), the mixer however often it was
-    // opened (a program's end leaves it open), the text and the display
-    // with SDL.
+    // opened (a program's end leaves it open), the text, the pictures and
+    // the font, and the display with SDL.
     if (muzica != nullptr) Mix_FreeMusic(muzica);
     if (clic != nullptr) Mix_FreeChunk(clic);
     muzica = nullptr;
@@ -103,6 +104,9 @@ void JocTest::opreste()
     while (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_CloseAudio();
     if (message != nullptr) SDL_FreeSurface(message);
     message = nullptr;
+    elibereaza_pozele();
+    if (font != nullptr) TTF_CloseFont(font);
+    font = nullptr;
     if (SDL_WasInit(SDL_INIT_EVERYTHING) != 0) SDL_Quit();
     screen = nullptr;
 }

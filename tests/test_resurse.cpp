@@ -61,6 +61,7 @@ TEST_F(ResurseTest, TheMusicMatchesTheMixersFormat)
     EXPECT_EQ(fm, 22050);
     EXPECT_EQ(cm, 2);
     EXPECT_EQ(format, AUDIO_S16LSB);
+    EXPECT_EQ(scenariu::esantioane_cerute, 4096);
 }
 
 // n silent MPEG frames with the given header.

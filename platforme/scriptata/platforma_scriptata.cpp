@@ -86,7 +86,19 @@ extern "C" void srand(unsigned samanta) noexcept
     aleator_samanta(samanta);
 }
 
+// The mixer opens as the game asks, but with a short buffer. SDL waits two
+// buffers' time as it closes the audio device, which every test's end does:
+// 0.19 s for the game's 4096 samples at 22050 Hz, 0.02 s for 256. The
+// buffer the game asked for is kept (scenariu::esantioane_cerute).
+extern "C" int Mix_OpenAudio(int frecventa, Uint16 format, int canale, int esantioane)
+{
+    static auto deschide = (int (*)(int, Uint16, int, int))dlsym(RTLD_NEXT, "Mix_OpenAudio");
+    scenariu::esantioane_cerute = esantioane;
+    return deschide(frecventa, format, canale, 256);
+}
+
 namespace scenariu {
+int esantioane_cerute;
 std::vector<Uint32> somnuri;
 int prezentari, sunete, goliri, salvari;
 std::vector<int> ecrane;

@@ -75,6 +75,7 @@ extern int salvari;                  // record writes the platform was told of
 extern std::vector<int> ecrane;      // full screen (1) or window (0) asked for
 extern bool ecran_schimbabil;        // whether the display's size may change
 extern std::vector<std::string> erori;  // the lines the platform was asked to show
+extern int esantioane_cerute;        // the mixer's buffer the game asked for, in samples
 // The clock: 1000/60 ms a drain, and every sleep.
 Uint32 ceas();
 // Called at each present, before it is counted.
