@@ -232,7 +232,12 @@ void focus_eveniment(const SDL_Event& e)
     if (e.type != SDL_KEYDOWN) return;
     bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
     for (int i = 0; i < taste_citite; i++) {
-        if (e.key.keysym.sym != coduri[i] || alt_cu_enter(i, alt)) continue;
+        if (e.key.keysym.sym != coduri[i]) continue;
+        // Held on after Alt is let go, it is still full screen's Enter.
+        if (alt_cu_enter(i, alt)) {
+            st.cu_alt[i] = true;
+            continue;
+        }
         st.apasat_ev[i] = true;
         if (i == t_tab) st.tab_invers = (e.key.keysym.mod & KMOD_SHIFT) != 0;
     }

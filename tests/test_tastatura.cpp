@@ -89,6 +89,17 @@ TEST_F(TastaturaTest, KeysAndThePadMoveOneFocusThroughEachScreenWrapping)
     }
 }
 
+static SDL_Event tasta_jos(SDLKey k, int mod)
+{
+    SDL_Event e;
+    std::memset(&e, 0, sizeof e);
+    e.type = e.key.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = k;
+    e.key.keysym.mod = (SDLMod)mod;
+    return e;
+}
+
 // Enter, Space, Escape and the pad's buttons on every screen, through the
 // whole program: the screen the last frame showed, and the program's end.
 TEST_F(TastaturaTest, EnterSpaceEscapeAndThePadActOnEachScreen)
@@ -124,6 +135,18 @@ TEST_F(TastaturaTest, EnterSpaceEscapeAndThePadActOnEachScreen)
         {"menu: Alt+Enter, Alt let go before Enter, presses nothing",
          [] {
              pas().tine(SDLK_LALT).cadre(2).tine(SDLK_RETURN).cadre(3).elibereaza(SDLK_LALT).cadre(3).elibereaza(SDLK_RETURN).cadre(2);
+         },
+         ec_meniu, false, 0},
+        {"menu: Alt+Enter, Alt let go within the same frame, presses nothing",
+         [] { pas().tine(SDLK_LALT).cadre(2).tine(SDLK_RETURN).elibereaza(SDLK_LALT).cadre(3).elibereaza(SDLK_RETURN).cadre(2); },
+         ec_meniu, false, 0},
+        // Given back the focus, SDL tells again each key held, Enter before
+        // Alt, and Enter's event carries no Alt.
+        {"menu: the focus given back with Alt and Enter held presses nothing",
+         [] {
+             pas().activ(1, SDL_APPINPUTFOCUS).eveniment(tasta_jos(SDLK_RETURN, KMOD_NONE)).eveniment(tasta_jos(SDLK_LALT, KMOD_LALT))
+                 .tine_fara_eveniment(SDLK_RETURN).tine_fara_eveniment(SDLK_LALT).cadre(3)
+                 .elibereaza(SDLK_LALT).cadre(3).elibereaza(SDLK_RETURN).cadre(2);
          },
          ec_meniu, false, 0},
         {"menu: the pad pulled out does nothing", [] { pas().pad().cadre(1).pad(false).cadre(1); }, ec_meniu, false, 0},

@@ -44,20 +44,24 @@ SDLMod modificatori(const Pas& p)
 
 // The events a real display sends when a step's keys and mouse buttons
 // differ from the step's before: each key or button going down or up, at
-// the step's pointer, before the step's own events.
+// the step's pointer, before the step's own events. The keys a step presses
+// go down first, with the modifiers held before it or after it; those it
+// lets go come up after them, as a hand letting go of Alt just after
+// pressing Enter.
 std::vector<SDL_Event> schimbari(const Pas& inainte, const Pas& acum)
 {
     std::vector<SDL_Event> ev;
-    for (int k = 0; k < SDLK_LAST; k++) {
-        if (!inainte.taste[k] == !acum.taste[k]) continue;
-        SDL_Event e;
-        std::memset(&e, 0, sizeof e);
-        e.type = e.key.type = acum.taste[k] ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.state = acum.taste[k] ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.sym = (SDLKey)k;
-        e.key.keysym.mod = modificatori(acum);
-        ev.push_back(e);
-    }
+    for (bool jos : {true, false})
+        for (int k = 0; k < SDLK_LAST; k++) {
+            if (!inainte.taste[k] == !acum.taste[k] || (acum.taste[k] != 0) != jos) continue;
+            SDL_Event e;
+            std::memset(&e, 0, sizeof e);
+            e.type = e.key.type = jos ? SDL_KEYDOWN : SDL_KEYUP;
+            e.key.state = jos ? SDL_PRESSED : SDL_RELEASED;
+            e.key.keysym.sym = (SDLKey)k;
+            e.key.keysym.mod = jos ? (SDLMod)(modificatori(inainte) | modificatori(acum)) : modificatori(acum);
+            ev.push_back(e);
+        }
     for (int b = 1; b <= 8; b++) {
         bool jos = (acum.butoane & SDL_BUTTON(b)) != 0;
         if (jos == ((inainte.butoane & SDL_BUTTON(b)) != 0)) continue;
@@ -142,6 +146,13 @@ Scenariu& Scenariu::tine(SDLKey tasta)
 Scenariu& Scenariu::elibereaza(SDLKey tasta)
 {
     urmator.taste[tasta] = 0;
+    return *this;
+}
+
+Scenariu& Scenariu::tine_fara_eveniment(SDLKey tasta)
+{
+    urmator.taste[tasta] = 1;
+    anterior.taste[tasta] = 1;
     return *this;
 }
 

@@ -27,6 +27,9 @@ class Scenariu {
 public:
     Scenariu& tine(SDLKey tasta);
     Scenariu& elibereaza(SDLKey tasta);
+    // Held from this step on, its going down told by the step's own events
+    // alone (eveniment), in the order they give.
+    Scenariu& tine_fara_eveniment(SDLKey tasta);
     Scenariu& elibereaza_tot();
     Scenariu& pointer(int x, int y);
     Scenariu& apasa(Uint8 masca = SDL_BUTTON(1));
