@@ -706,18 +706,20 @@ SDL_Rect cerneala(SDL_Surface* fundal, int y0, int y1, const SDL_Rect& afara)
     return {(Sint16)x0, (Sint16)sus, (Uint16)(x1 - x0 + 1), (Uint16)(jos - sus + 1)};
 }
 
-// Whether text shows whole somewhere in the box, in the font f: each pixel
-// of its ink in the text's colour, the whole of it inside the box.
-bool arata_intreg(TTF_Font* f, const std::string& text, const SDL_Rect& cutie)
+// Where text shows whole in the box, in the font f: each pixel of its ink
+// in the text's colour, the whole of it inside the box. The rectangle its
+// rendering covers there, or an empty one (w 0).
+SDL_Rect gasit(TTF_Font* f, const std::string& text, const SDL_Rect& cutie)
 {
     SDL_Surface* t = TTF_RenderUTF8_Solid(f, text.c_str(), textColor);
-    if (t == nullptr) return false;
+    if (t == nullptr) return {0, 0, 0, 0};
+    const Uint16 w = (Uint16)t->w, h = (Uint16)t->h;
     std::vector<std::pair<int, int>> pete;
     for (int j = 0; j < t->h; j++)
         for (int i = 0; i < t->w; i++)
             if (((Uint8*)t->pixels)[j * t->pitch + i] != 0) pete.push_back({i, j});
     SDL_FreeSurface(t);
-    if (pete.empty()) return false;
+    if (pete.empty()) return {0, 0, 0, 0};
     const Uint32 masca = screen->format->Rmask | screen->format->Gmask | screen->format->Bmask;
     const Uint32 alb = SDL_MapRGB(screen->format, textColor.r, textColor.g, textColor.b) & masca;
     // Each pixel of the text's colour in the box could be its first one.
@@ -734,24 +736,43 @@ bool arata_intreg(TTF_Font* f, const std::string& text, const SDL_Rect& cutie)
                     break;
                 }
             }
-            if (tot) return true;
+            if (tot) return {(Sint16)ox, (Sint16)oy, w, h};
         }
-    return false;
+    return {0, 0, 0, 0};
 }
 
-// Whether text shows whole in the box in the game's type or its small one.
-bool arata_intreg(const std::string& text, const SDL_Rect& cutie)
+// Where text shows whole in the box in the game's type or its small one.
+SDL_Rect gasit(const std::string& text, const SDL_Rect& cutie)
 {
-    return arata_intreg(font, text, cutie) || arata_intreg(font_mic, text, cutie);
+    const SDL_Rect r = gasit(font, text, cutie);
+    return r.w > 0 ? r : gasit(font_mic, text, cutie);
+}
+
+// Whether the words and the name stand whole in the box, apart: the name
+// after the words on their line, or on a line of its own.
+::testing::AssertionResult vorbe_si_nume(const std::string& vorbe, const std::string& n, const SDL_Rect& cutie)
+{
+    const SDL_Rect v = gasit(vorbe, cutie);
+    if (v.w == 0) return ::testing::AssertionFailure() << "the words are not whole";
+    if (n.empty()) return ::testing::AssertionSuccess();
+    const SDL_Rect r = gasit(n, cutie);
+    if (r.w == 0) return ::testing::AssertionFailure() << "the name is not whole";
+    const bool dupa = r.x >= v.x + v.w - 2 && r.y < v.y + v.h && v.y < r.y + r.h;
+    const bool sub = r.y >= v.y + v.h - 2;
+    if (!dupa && !sub)
+        return ::testing::AssertionFailure() << "the name at " << r.x << "," << r.y << " overlaps the words at " << v.x
+                                             << "," << v.y << " (" << v.w << " x " << v.h << ")";
+    return ::testing::AssertionSuccess();
 }
 
 // A name of twenty letters stands whole on the play bar and on the game-over
 // screen, at every count, in both languages. The bar's free room is the
 // shade right of Pause (x 384 to the screen's edge, down to y 70), Pause
 // itself left whole; the game-over line is centred, its ink's margins
-// equal to within a few pixels, under its heading (y 150) and above Menu. The words and the name are each
-// found whole (in one line or two, in the game's type or the small one),
-// and no ink touches the screen's edge (text cut there would).
+// equal to within a few pixels, under its heading (y 150) and above Menu.
+// The words and the name are each found whole and apart (in one line or
+// two, in the game's type or the small one), and no ink touches the
+// screen's edge (text cut there would).
 TEST_F(PlayTest, ALongNameStandsWholeOnThePlayBarAndCentredAtGameOver)
 {
     // The widest of a name's letters and of the Romanian ones, as the font
@@ -813,18 +834,12 @@ TEST_F(PlayTest, ALongNameStandsWholeOnThePlayBarAndCentredAtGameOver)
                 EXPECT_GE(bara.x, 384) << "left of the bar's shade";
                 EXPECT_LE(bara.x + bara.w, 999) << "at the screen's edge";
                 EXPECT_LE(bara.y + bara.h, 70) << "below the bar";
-                EXPECT_TRUE(arata_intreg(vorbe, bara)) << "the words";
-                if (!n.empty()) {
-                    EXPECT_TRUE(arata_intreg(n, bara)) << "the name";
-                }
+                EXPECT_TRUE(vorbe_si_nume(vorbe, n, bara)) << "on the play bar";
 
                 SDL_Rect final = {0, 0, 0, 0};
                 scenariu::la_prezentare = [&] {
                     final = cerneala(gameover.sup, 150, meniu_loc.y, meniu_loc);
-                    EXPECT_TRUE(arata_intreg(vorbe, final)) << "the words at game over";
-                    if (!n.empty()) {
-                        EXPECT_TRUE(arata_intreg(n, final)) << "the name at game over";
-                    }
+                    EXPECT_TRUE(vorbe_si_nume(vorbe, n, final)) << "at game over";
                 };
                 liber(1);
                 ruleaza_ecranul(ec_gameover);
