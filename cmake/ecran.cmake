@@ -1,7 +1,8 @@
 # The screen's facts (src/granita/ecran.txt) as the game's header:
 # prinde_ecran(TABLE HEADER) writes HEADER (a const int each), only when
 # its text changes, and makes the build configure again when the table
-# does. (The page's scripts get the same table from tools/web-date, the
+# does; each fact is also the variable ecran_NAME in the caller's scope
+# (the page's build takes its type's sizes so). (The page's scripts get the same table from tools/web-date, the
 # art tools from tools/unelte/ecran.py.)
 function(prinde_ecran tabel antet)
   file(STRINGS ${tabel} linii)
@@ -16,6 +17,7 @@ function(prinde_ecran tabel antet)
       message(FATAL_ERROR "${tabel}: not NAME VALUE: ${linie}")
     endif()
     string(APPEND cpp "const int ${CMAKE_MATCH_1} = ${CMAKE_MATCH_2};\n")
+    set(ecran_${CMAKE_MATCH_1} ${CMAKE_MATCH_2} PARENT_SCOPE)
   endforeach()
   string(APPEND cpp "\n#endif\n")
   file(CONFIGURE OUTPUT ${antet} CONTENT "${cpp}" @ONLY)

@@ -114,8 +114,9 @@ extern SDL_Surface* screen;
 // The sound's sign, shown a moment when the sound is switched: [0] off,
 // [1] on. Loaded by init (initializare.cpp).
 extern SDL_Surface* semn_sunet[2];
-// The font: opened by the start-up (main.cpp).
-extern TTF_Font* font;
+// The font, in the game's type and in its small one (ecran.h's sizes):
+// opened by the start-up (main.cpp).
+extern TTF_Font *font, *font_mic;
 // The text's colour: set by init (initializare.cpp).
 extern SDL_Color textColor;
 // The music and the click: loaded by init (initializare.cpp).

@@ -67,20 +67,22 @@ void inchide()
 
 // At most one rendered text lives at a time: the previous one is released
 // before the next is rendered. An empty text renders to nothing.
-static void scrie_text(const char* text, int x, int y, SDL_Color culoare)
+static void scrie_text(const char* text, int x, int y, SDL_Color culoare, TTF_Font* f = font)
 {
     if (message != NULL) {
         SDL_FreeSurface(message);
         message = NULL;
     }
     if (text[0] == '\0') return;
-    message = TTF_RenderUTF8_Solid(font, text, culoare);
+    message = TTF_RenderUTF8_Solid(f, text, culoare);
     if (message != NULL) blit_surface(message, screen, x, y);
 }
 
 void draw_text(const char* text, int x, int y) { scrie_text(text, x, y, textColor); }
 
 void draw_text_stins(const char* text, int x, int y) { scrie_text(text, x, y, culoare_stinsa); }
+
+void draw_text_mic(const char* text, int x, int y) { scrie_text(text, x, y, textColor, font_mic); }
 
 // Takes every pending event; closing the window ends the program at once.
 // The keyboard and mouse are read as state, which changes only here; the

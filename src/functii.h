@@ -21,6 +21,8 @@ void draw_text(const char* text, int x, int y);
 // The same, dimmed: the name entry's placeholder, which is not typed text.
 const SDL_Color culoare_stinsa = {140, 150, 190, 0};
 void draw_text_stins(const char* text, int x, int y);
+// The same in the small type (the play bar's two lines for a long name).
+void draw_text_mic(const char* text, int x, int y);
 // Takes every pending event; closing the window ends the program. What the
 // window says and the keys M, F11 and Alt+Enter go to fereastra.h.
 void goleste_evenimente();

@@ -17,7 +17,7 @@ int MISCARE;
 
 SDL_Surface* screen;
 SDL_Surface* semn_sunet[2];
-TTF_Font* font;
+TTF_Font *font, *font_mic;
 SDL_Color textColor;
 Mix_Music* muzica;
 Mix_Chunk* clic;
@@ -69,7 +69,7 @@ void reseteaza_globale()
 
     screen = NULL;
     semn_sunet[0] = semn_sunet[1] = NULL;
-    font = NULL;
+    font = font_mic = NULL;
     textColor = SDL_Color();
     muzica = NULL;
     clic = NULL;

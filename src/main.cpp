@@ -48,8 +48,10 @@ void pornire()
     if (TTF_Init() < 0) eroare("cannot start SDL_ttf", TTF_GetError());
 
     fisier_de_date("calibrib.ttf");
-    font = TTF_OpenFont("calibrib.ttf", 40);
+    font = TTF_OpenFont("calibrib.ttf", marime_litera);
     if (font == NULL) eroare("calibrib.ttf", TTF_GetError());
+    font_mic = TTF_OpenFont("calibrib.ttf", marime_litera_mica);
+    if (font_mic == NULL) eroare("calibrib.ttf", TTF_GetError());
     const char* defect = font_intreg("calibrib.ttf");
     if (defect != NULL) eroare("calibrib.ttf", defect);
 

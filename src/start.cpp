@@ -144,10 +144,11 @@ static void incheie_numele()
 // The middle of Start on the name entry, which the name is centred on.
 static const int nume_centru_x = start_nume_x + buton_latime / 2;
 
-static int latime_text(const char* text)
+// A line's width as the font f draws it.
+static int latime_text(const char* text, TTF_Font* f = font)
 {
     int w = 0;
-    if (text[0] != '\0') TTF_SizeUTF8(font, text, &w, NULL);
+    if (text[0] != '\0') TTF_SizeUTF8(f, text, &w, NULL);
     return w;
 }
 
@@ -334,6 +335,60 @@ rezultat meniu_pauza(_stare& s)
     return continua;
 }
 
+// ---- the score line's places ----
+
+// The score line in two, for a name too long to stand on it: the words
+// without the comma that joined the name to them, and the name. The name
+// empty when none is on the line.
+struct _linia_in_doua {
+    std::string vorbe, nume;
+};
+
+static _linia_in_doua linia_in_doua(const std::string& linia)
+{
+    const std::string coada = std::string(", ") + nume;
+    if (nume[0] == '\0' || linia.size() < coada.size() || linia.compare(linia.size() - coada.size(), coada.size(), coada) != 0)
+        return {linia, ""};
+    return {linia.substr(0, linia.size() - coada.size()), nume};
+}
+
+// The play bar: the line at its place while it ends text_margine from the
+// screen's right edge; a longer one in two lines of the small type, the
+// words over the name, from the same left edge.
+static void deseneaza_bara()
+{
+    const std::string linia = linia_scorului();
+    const _linia_in_doua doua = linia_in_doua(linia);
+    if (bara_x + latime_text(linia.c_str()) <= ecran_latime - text_margine || doua.nume.empty()) {
+        draw_text(linia.c_str(), bara_x, bara_y);
+        return;
+    }
+    draw_text_mic(doua.vorbe.c_str(), bara_x, bara_mic_y);
+    draw_text_mic(doua.nume.c_str(), bara_x, bara_nume_y);
+}
+
+// A line centred across the screen by its measured width, at y.
+static void deseneaza_centrat(const std::string& text, int y)
+{
+    draw_text(text.c_str(), (ecran_latime - latime_text(text.c_str())) / 2, y);
+}
+
+// The game-over screen's line, centred without the space it starts with;
+// one wider than the screen less its margins goes in two lines, the words
+// over the name, each centred.
+static void deseneaza_scorul_final()
+{
+    std::string linia = linia_scorului();
+    linia.erase(0, linia.find_first_not_of(' '));
+    const _linia_in_doua doua = linia_in_doua(linia);
+    if (latime_text(linia.c_str()) <= ecran_latime - 2 * text_margine || doua.nume.empty()) {
+        deseneaza_centrat(linia, gameover_y);
+        return;
+    }
+    deseneaza_centrat(doua.vorbe, gameover_y);
+    deseneaza_centrat(doua.nume, gameover_nume_y);
+}
+
 // One play frame. A ghost's touch ends it at once, unpresented.
 rezultat cadru_joc(_stare& s)
 {
@@ -383,7 +438,7 @@ rezultat cadru_joc(_stare& s)
 
     nimerit[10] = (char)('0' + s.prins / 10);
     nimerit[11] = (char)('0' + s.prins % 10);
-    draw_text(linia_scorului(), 400, 10);
+    deseneaza_bara();
     prezinta();
     return continua;
 }
@@ -398,7 +453,7 @@ rezultat cadru_gameover()
     meniu.miscare();
     restart.deseneaza();
     restart.miscare();
-    draw_text(linia_scorului(), 350, 260);
+    deseneaza_scorul_final();
 
     goleste_evenimente();
     bool ia = !spre_meniu;

@@ -328,6 +328,16 @@ bool text_desenat(const char* text, int x, int y)
     return da;
 }
 
+int centrat_la(const char* text, int y)
+{
+    while (*text == ' ') text++;
+    int w = 0;
+    if (TTF_SizeUTF8(font, text, &w, nullptr) != 0) return -1;
+    for (int x = 0; x + w <= 1000; x++)
+        if (std::abs(x - (1000 - (x + w))) <= 2 && text_desenat(text, x, y)) return x;
+    return -1;
+}
+
 void strica_fisier(const std::string& cale, Stricat cum)
 {
     // cale is relative to the game's folder, e.g. "resources/poze/start.png",

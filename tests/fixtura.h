@@ -185,6 +185,12 @@ std::string in_limba(const FisierDeDate& f, const std::string& cod);
 
 // Whether text (UTF-8), as draw_text renders it, shows on the screen at (x, y).
 bool text_desenat(const char* text, int x, int y);
+// Where text shows centred across the screen at y (the game-over screen's
+// score line): without the spaces it starts with, its measured width's
+// margins left and right equal to within 2 px. Its left edge, or -1 when
+// it shows so nowhere.
+int centrat_la(const char* text, int y);
+inline bool centrat_desenat(const char* text, int y) { return centrat_la(text, y) >= 0; }
 
 // Replaces the linked image folder by one that lacks, or holds an empty or
 // cut copy of, the named file.

@@ -60,7 +60,7 @@ TEST_F(GameTest, AFirstGameOnAFreshInstallSetsTheRecordAndGoesBackToTheMenu)
     p.la(11, [] { pune_fantoma_pe_jucator(0); });
     p.la(12, [&] {
         fisier_la_gameover = fisier_record();
-        scor_desenat = text_desenat(" Ai prins 7 cuburi, AB", 350, 260);
+        scor_desenat = centrat_desenat(" Ai prins 7 cuburi, AB", 260);
     });
 
     Sfarsit s = ruleaza_programul();
@@ -618,6 +618,15 @@ bool linie_desenata(const std::string& text, int x, int y)
     return true;
 }
 
+// The same, centred across the screen at y, without the space it starts
+// with (the game-over screen's line).
+bool linie_centrata(std::string text, int y)
+{
+    text.erase(0, text.find_first_not_of(' '));
+    const int x = centrat_la(text.c_str(), y);
+    return x >= 0 && linie_desenata(text, x, y);
+}
+
 // The play bar and the game-over screen draw the score line as one text at
 // the line's place: the count in the language's plural form (Romanian's
 // three), then, when a name is typed, a comma, a space and the name.
@@ -656,12 +665,192 @@ TEST_F(PlayTest, TheScoreLineIsDrawnInTheLanguagesPluralFormTheNameAfterIt)
                 EXPECT_TRUE(linie_desenata(linie, 400, 10)) << caz << ": play";
                 // The game over's last frame as it is presented.
                 bool la_gameover = false;
-                scenariu::la_prezentare = [&] { la_gameover = linie_desenata(linie, 350, 260); };
+                scenariu::la_prezentare = [&] { la_gameover = linie_centrata(linie, 260); };
                 liber(1);
                 ruleaza_ecranul(ec_gameover);
                 scenariu::la_prezentare = nullptr;
                 EXPECT_TRUE(la_gameover) << caz << ": game over";
             }
+    }
+}
+
+// ---- a long name's places ----
+
+// The box around the text's ink in the rows y0 .. y1 - 1: every pixel of
+// the text's colour where the background picture shows another, outside
+// the rectangle afara (a button, whose own words are white too). Empty
+// (w 0) when there is none.
+// Pixels of 32 bits, read raw: the text's colour as each surface holds it.
+Uint32 brut(SDL_Surface* sup, int x, int y)
+{
+    Uint32 v;
+    std::memcpy(&v, (Uint8*)sup->pixels + y * sup->pitch + x * 4, 4);
+    return v & (sup->format->Rmask | sup->format->Gmask | sup->format->Bmask);
+}
+
+SDL_Rect cerneala(SDL_Surface* fundal, int y0, int y1, const SDL_Rect& afara)
+{
+    const Uint32 alb = SDL_MapRGB(screen->format, textColor.r, textColor.g, textColor.b),
+                 alb_fundal = SDL_MapRGB(fundal->format, textColor.r, textColor.g, textColor.b) &
+                              (fundal->format->Rmask | fundal->format->Gmask | fundal->format->Bmask);
+    int x0 = 1000, x1 = -1, sus = y1, jos = -1;
+    for (int y = y0; y < y1; y++)
+        for (int x = 0; x < 1000; x++) {
+            if (x >= afara.x && x < afara.x + afara.w && y >= afara.y && y < afara.y + afara.h) continue;
+            if (brut(screen, x, y) != (alb & (screen->format->Rmask | screen->format->Gmask | screen->format->Bmask)) ||
+                brut(fundal, x, y) == alb_fundal)
+                continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), sus = std::min(sus, y), jos = std::max(jos, y);
+        }
+    if (x1 < 0) return {0, 0, 0, 0};
+    return {(Sint16)x0, (Sint16)sus, (Uint16)(x1 - x0 + 1), (Uint16)(jos - sus + 1)};
+}
+
+// Where text shows whole in the box, in the font f: each pixel of its ink
+// in the text's colour, the whole of it inside the box. The rectangle its
+// rendering covers there, or an empty one (w 0).
+SDL_Rect gasit(TTF_Font* f, const std::string& text, const SDL_Rect& cutie)
+{
+    SDL_Surface* t = TTF_RenderUTF8_Solid(f, text.c_str(), textColor);
+    if (t == nullptr) return {0, 0, 0, 0};
+    const Uint16 w = (Uint16)t->w, h = (Uint16)t->h;
+    std::vector<std::pair<int, int>> pete;
+    for (int j = 0; j < t->h; j++)
+        for (int i = 0; i < t->w; i++)
+            if (((Uint8*)t->pixels)[j * t->pitch + i] != 0) pete.push_back({i, j});
+    SDL_FreeSurface(t);
+    if (pete.empty()) return {0, 0, 0, 0};
+    const Uint32 masca = screen->format->Rmask | screen->format->Gmask | screen->format->Bmask;
+    const Uint32 alb = SDL_MapRGB(screen->format, textColor.r, textColor.g, textColor.b) & masca;
+    // Each pixel of the text's colour in the box could be its first one.
+    for (int y = cutie.y; y < cutie.y + cutie.h; y++)
+        for (int x = cutie.x; x < cutie.x + cutie.w; x++) {
+            if (brut(screen, x, y) != alb) continue;
+            const int ox = x - pete[0].first, oy = y - pete[0].second;
+            bool tot = true;
+            for (const auto& p : pete) {
+                const int px = ox + p.first, py = oy + p.second;
+                if (px < cutie.x || px >= cutie.x + cutie.w || py < cutie.y || py >= cutie.y + cutie.h ||
+                    brut(screen, px, py) != alb) {
+                    tot = false;
+                    break;
+                }
+            }
+            if (tot) return {(Sint16)ox, (Sint16)oy, w, h};
+        }
+    return {0, 0, 0, 0};
+}
+
+// Where text shows whole in the box in the game's type or its small one.
+SDL_Rect gasit(const std::string& text, const SDL_Rect& cutie)
+{
+    const SDL_Rect r = gasit(font, text, cutie);
+    return r.w > 0 ? r : gasit(font_mic, text, cutie);
+}
+
+// Whether the words and the name stand whole in the box, apart: the name
+// after the words on their line, or on a line of its own.
+::testing::AssertionResult vorbe_si_nume(const std::string& vorbe, const std::string& n, const SDL_Rect& cutie)
+{
+    const SDL_Rect v = gasit(vorbe, cutie);
+    if (v.w == 0) return ::testing::AssertionFailure() << "the words are not whole";
+    if (n.empty()) return ::testing::AssertionSuccess();
+    const SDL_Rect r = gasit(n, cutie);
+    if (r.w == 0) return ::testing::AssertionFailure() << "the name is not whole";
+    const bool dupa = r.x >= v.x + v.w - 2 && r.y < v.y + v.h && v.y < r.y + r.h;
+    const bool sub = r.y >= v.y + v.h - 2;
+    if (!dupa && !sub)
+        return ::testing::AssertionFailure() << "the name at " << r.x << "," << r.y << " overlaps the words at " << v.x
+                                             << "," << v.y << " (" << v.w << " x " << v.h << ")";
+    return ::testing::AssertionSuccess();
+}
+
+// A name of twenty letters stands whole on the play bar and on the game-over
+// screen, at every count, in both languages. The bar's free room is the
+// shade right of Pause (x 384 to the screen's edge, down to y 70), Pause
+// itself left whole; the game-over line is centred, its ink's margins
+// equal to within a few pixels, under its heading (y 150) and above Menu.
+// The words and the name are each found whole and apart (in one line or
+// two, in the game's type or the small one), and no ink touches the
+// screen's edge (text cut there would).
+TEST_F(PlayTest, ALongNameStandsWholeOnThePlayBarAndCentredAtGameOver)
+{
+    // The widest of a name's letters and of the Romanian ones, as the font
+    // measures them.
+    const char* const litere[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P",
+                                  "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "Ă", "Â", "Î", "Ș", "Ț"};
+    auto latime_utf8 = [](const std::string& t) {
+        int w = 0;
+        TTF_SizeUTF8(font, t.c_str(), &w, nullptr);
+        return w;
+    };
+    std::string lata = "A", lata_ro = "Ă";
+    for (const char* l : litere) {
+        if (latime_utf8(l) > latime_utf8(lata)) lata = l;
+        if ((unsigned char)l[0] >= 0x80 && latime_utf8(l) > latime_utf8(lata_ro)) lata_ro = l;
+    }
+    auto de = [](int n, const std::string& l) {
+        std::string sir;
+        for (int i = 0; i < n; i++) sir += l;
+        return sir;
+    };
+    const std::string nume_cazuri[] = {
+        de(20, lata),
+        de(20, lata_ro),
+        de(10, lata) + "-" + de(9, lata),
+        de(9, lata) + " " + de(10, lata),
+        "ANA-MARIA",
+        "ȘTEFAN ȚĂRAN",
+        "ANA",
+        "",
+    };
+    const struct {
+        int prins;
+        const char *ro, *en;
+    } scoruri[] = {
+        {1, " Ai prins 1 cub", " Caught 1 cube"},
+        {19, " Ai prins 19 cuburi", " Caught 19 cubes"},
+        {20, " Ai prins 20 de cuburi", " Caught 20 cubes"},
+        {118, " Ai prins 118 cuburi", " Caught 118 cubes"},
+        {119, " Ai prins 119 cuburi", " Caught 119 cubes"},
+        {120, " Ai prins 120 de cuburi", " Caught 120 cubes"},
+    };
+    const SDL_Rect pauza_loc = {0, 0, 375, 63}, meniu_loc = {312, 437, 375, 63};
+    for (const char* cod : {"ro", "en"}) {
+        schimba_limba(cod);
+        for (const std::string& n : nume_cazuri) {
+            for (const auto& c : scoruri) {
+                const std::string vorbe = std::strcmp(cod, "ro") == 0 ? c.ro : c.en;
+                const std::string caz = std::to_string(c.prins) + " in " + cod + ", name \"" + n + "\"";
+                SCOPED_TRACE(caz);
+                std::memset(nume, 0, sizeof nume);
+                std::strcpy(nume, n.c_str());
+                s.prins = c.prins;
+                liber(1);
+                ASSERT_EQ(cadru(), continua);
+                const SDL_Rect bara = cerneala(joc.sup, 0, 100, pauza_loc);
+                // Pause whole, in either look (the focus may rest on it).
+                EXPECT_TRUE(desenat(pauza.sup, 0, 0) || desenat(pauza.supt, 0, 0)) << "Pause covered";
+                EXPECT_GE(bara.x, 384) << "left of the bar's shade";
+                EXPECT_LE(bara.x + bara.w, 999) << "at the screen's edge";
+                EXPECT_LE(bara.y + bara.h, 70) << "below the bar";
+                EXPECT_TRUE(vorbe_si_nume(vorbe, n, bara)) << "on the play bar";
+
+                SDL_Rect final = {0, 0, 0, 0};
+                scenariu::la_prezentare = [&] {
+                    final = cerneala(gameover.sup, 150, meniu_loc.y, meniu_loc);
+                    EXPECT_TRUE(vorbe_si_nume(vorbe, n, final)) << "at game over";
+                };
+                liber(1);
+                ruleaza_ecranul(ec_gameover);
+                scenariu::la_prezentare = nullptr;
+                ASSERT_GT(final.w, 0) << "no line at game over";
+                const int stanga = final.x, dreapta = 1000 - (final.x + final.w);
+                EXPECT_GE(stanga, 1);
+                EXPECT_GE(dreapta, 1);
+                EXPECT_LE(std::abs(stanga - dreapta), 4) << "margins " << stanga << " and " << dreapta;
+            }
+        }
     }
 }
 
@@ -684,7 +873,9 @@ TEST_F(PlayTest, AScoreFrom100OnReadsAsItsNumberOnEveryScreen)
             if (text_desenat(text, x, y)) desenat = text;
         };
     };
-    la_prezentare(" Ai prins 103 cuburi", 350, 260);
+    scenariu::la_prezentare = [&desenat] {
+        if (centrat_desenat(" Ai prins 103 cuburi", 260)) desenat = " Ai prins 103 cuburi";
+    };
     liber(1);
     ruleaza_ecranul(ec_gameover);
     EXPECT_EQ(desenat, " Ai prins 103 cuburi");

@@ -135,7 +135,7 @@ TEST_F(LimbaTest, EveryScreenShowsTheWordsOfTheLanguageInForce)
         ecran e;
         const char* nume;
         std::vector<Parte> parti;
-        const char* linie_la;  // the score line's place, "x,y"; nullptr: none
+        const char* linie_la;  // the score line's place, "x,y" (x -1: centred); nullptr: none
     } ecrane_de_vazut[] = {
         {ec_meniu, "menu",
          {{"instructiuni.png", 312, 343, tot}, {"highscores.png", 312, 437, tot}, {"iesire.png", 312, 531, tot},
@@ -150,7 +150,7 @@ TEST_F(LimbaTest, EveryScreenShowsTheWordsOfTheLanguageInForce)
          nullptr},
         {ec_gameover, "game over",
          {{"gameover.png", 0, 0, {0, 0, 1000, 250}}, {"b_meniu.png", 312, 437, tot}, {"restart.png", 312, 531, tot}},
-         "350,260"},
+         "-1,260"},
         {ec_instructiuni, "instructions", {{"text_instructiuni.png", 0, 0, {0, 0, 1000, 680}}, {"inapoi.png", 625, 687, tot}},
          nullptr},
         // The high scores show the wallpaper's heading, which the menu's
@@ -193,7 +193,7 @@ TEST_F(LimbaTest, EveryScreenShowsTheWordsOfTheLanguageInForce)
                 int x = 0, y = 0;
                 std::sscanf(ec.linie_la, "%d,%d", &x, &y);
                 const char* linie = std::strcmp(cod, "ro") == 0 ? " Ai prins 0 cuburi, ANA" : " Caught 0 cubes, ANA";
-                EXPECT_TRUE(text_desenat(linie, x, y)) << ec.nume << " in " << cod;
+                EXPECT_TRUE(x < 0 ? centrat_desenat(linie, y) : text_desenat(linie, x, y)) << ec.nume << " in " << cod;
             }
         }
     }

@@ -239,7 +239,7 @@ TEST_F(LitereTest, ARomanianNameIsDrawnOnEveryScreenWhereItStands)
     // The game over that follows, its frame on the same name.
     scenariu::reseteaza();
     liber(2);
-    scenariu::la_prezentare = [&] { la_gameover = la_gameover || text_desenat(" Ai prins 0 cuburi, ȘTEFAN ȚĂRAN", 350, 260); };
+    scenariu::la_prezentare = [&] { la_gameover = la_gameover || centrat_desenat(" Ai prins 0 cuburi, ȘTEFAN ȚĂRAN", 260); };
     ruleaza([] {
         for (;;) cadru_gameover();
     });

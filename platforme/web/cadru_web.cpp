@@ -31,6 +31,7 @@
 // The calls into the page (web_*) are in biblioteca.js, beside this file.
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include <SDL_image.h>
@@ -374,7 +375,7 @@ extern "C" SDL_Surface* SDL_DisplayFormat(SDL_Surface* surface) { return SDL_Dis
 // in memory as a picture is. A font other than that one (the game opens
 // none) is drawn by the emulation, with the browser's own text.
 
-// Whether font is the one the glyphs were taken from: its file as the game
+// Whether font is one the glyphs were taken from: its file as the game
 // names it, at that size.
 extern "C" int web_font_al_literelor(TTF_Font* font, const char* nume, int marime);
 
@@ -393,19 +394,26 @@ namespace {
 
 Uint32 rgb(SDL_Color c) { return (Uint32)c.r | (Uint32)c.g << 8 | (Uint32)c.b << 16; }
 
-bool al_literelor(TTF_Font* font) { return web_font_al_literelor(font, litere_joc.font, litere_joc.marime) != 0; }
+// The glyphs font was opened for (the game's type or its small one): NULL
+// for another.
+const _litere* literele(TTF_Font* font)
+{
+    for (const _litere* l : {&litere_joc, &litere_mici})
+        if (web_font_al_literelor(font, l->font, l->marime) != 0) return l;
+    return NULL;
+}
 
 // TTF_RenderUTF8_Solid's line: NULL for a text of no width, as SDL_ttf.
-SDL_Surface* text_desktop(const char* text, SDL_Color culoare)
+SDL_Surface* text_desktop(const _litere& l, const char* text, SDL_Color culoare)
 {
-    const int w = latime_text(litere_joc, text), h = litere_joc.inaltime;
+    const int w = latime_text(l, text), h = l.inaltime;
     if (w == 0) {
         SDL_SetError("Text has zero width");
         return NULL;
     }
     const int pas = pas_text(w);
     std::vector<unsigned char> linie((size_t)pas * h, 0);
-    compune_text(litere_joc, text, linie.data());
+    compune_text(l, text, linie.data());
     SDL_Surface* sup = web_text_nou(w, h);
     Uint32* pixeli = (Uint32*)sup->pixels;
     const Uint32 plin = rgb(culoare) | 0xff000000u;
@@ -439,7 +447,8 @@ extern "C" SDL_Surface* TTF_RenderUTF8_Solid(TTF_Font* font, const char* text, S
             return t.sup;
         }
     }
-    SDL_Surface* sup = al_literelor(font) ? text_desktop(text, fg) : web_text(font, text, &fg);
+    const _litere* l = literele(font);
+    SDL_Surface* sup = l != NULL ? text_desktop(*l, text, fg) : web_text(font, text, &fg);
     if (sup == NULL || std::strlen(text) >= sizeof texte[0].text) return sup;
     text_pastrat& t = texte[de_inlocuit];
     de_inlocuit = (de_inlocuit + 1) % 8;
@@ -453,11 +462,12 @@ extern "C" SDL_Surface* TTF_RenderUTF8_Solid(TTF_Font* font, const char* text, S
 // The width the line takes, as the desktop's SDL_ttf measures it.
 extern "C" int TTF_SizeUTF8(TTF_Font* font, const char* text, int* w, int* h)
 {
-    if (!al_literelor(font)) {
+    const _litere* l = literele(font);
+    if (l == NULL) {
         web_marime_text(font, text, w, h);
         return 0;
     }
-    if (w != NULL) *w = latime_text(litere_joc, text);
-    if (h != NULL) *h = litere_joc.inaltime;
+    if (w != NULL) *w = latime_text(*l, text);
+    if (h != NULL) *h = l->inaltime;
     return 0;
 }

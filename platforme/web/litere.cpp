@@ -2,14 +2,14 @@
 // native program the web build runs (CMakeLists.txt), against the
 // desktop's own SDL_ttf.
 //
-//   litere FONT NAME SIZE OUT.cpp
+//   litere FONT NAME SIZE VARIABLE OUT.cpp
 //
 // opens FONT at SIZE with SDL_ttf, takes the glyph of every Latin-1
 // character, of the Romanian letters and the font's missing glyph
 // (text_web.h's glife_cate) as TTF_RenderUTF8_Solid draws it, and writes
 // OUT.cpp: the glyphs' places,
-// advances and pixels (text_web.h's _litere, litere_joc, for the font the
-// game opens as NAME). Then it composes, from what it wrote, every glyph
+// advances and pixels (text_web.h's _litere, named VARIABLE: litere_joc
+// or litere_mici, for the font the game opens as NAME at SIZE). Then it composes, from what it wrote, every glyph
 // alone, every pair of glyphs, the score line at every count, names of
 // the name's letters (A to Z, Ă Â Î Ș Ț, the space and the hyphen) and
 // records, and checks each against SDL_ttf's own rendering, pixel for
@@ -96,7 +96,7 @@ _glifa ia_glifa(unsigned c, int inaltime, int spatiu)
     return g;
 }
 
-void scrie(const char* cale, const char* nume, int marime, const _litere& l)
+void scrie(const char* cale, const char* variabila, const char* nume, int marime, const _litere& l)
 {
     FILE* f = std::fopen(cale, "w");
     if (f == NULL) esec(std::string(cale) + ": " + std::strerror(errno));
@@ -107,7 +107,7 @@ void scrie(const char* cale, const char* nume, int marime, const _litere& l)
                  "static const unsigned char biti[] = {",
                  nume, marime);
     for (size_t i = 0; i < biti.size(); i++) std::fprintf(f, "%s%u,", i % 24 ? "" : "\n    ", biti[i]);
-    std::fprintf(f, "\n};\n\nconst _litere litere_joc = {\"%s\", %d, %d, {", nume, marime, l.inaltime);
+    std::fprintf(f, "\n};\n\nconst _litere %s = {\"%s\", %d, %d, {", variabila, nume, marime, l.inaltime);
     for (int c = 0; c < glife_cate; c++) {
         const _glifa& g = l.glife[c];
         std::fprintf(f, "%s{%d, %d, %d, %d},", c % 6 ? " " : "\n    ", g.minx, g.maxx, g.avans, g.bitul);
@@ -163,8 +163,8 @@ unsigned aleator(unsigned n)
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: litere FONT NAME SIZE OUT.cpp\n");
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: litere FONT NAME SIZE VARIABLE OUT.cpp\n");
         return 2;
     }
     const int marime = std::atoi(argv[3]);
@@ -181,7 +181,7 @@ int main(int argc, char** argv)
     if (spatiu <= 0) esec("the space does not advance");
     for (int c = 0; c < glife_cate; c++) l.glife[c] = ia_glifa(cod_glifa(c), l.inaltime, spatiu);
     l.biti = biti.data();
-    scrie(argv[4], argv[2], marime, l);
+    scrie(argv[5], argv[4], argv[2], marime, l);
 
     for (int a = 0; a < glife_cate; a++) {
         verifica(l, utf8(cod_glifa(a)));

@@ -38,8 +38,9 @@ struct _litere {
     const unsigned char* biti;
 };
 
-// The game's font at the game's size (the file litere.cpp writes).
-extern const _litere litere_joc;
+// The game's font at the game's size and at its small one (the files
+// litere.cpp writes; the sizes are src/granita/ecran.txt's).
+extern const _litere litere_joc, litere_mici;
 
 // The line's width, as TTF_SizeUTF8 gives it (0 for an empty text). The
 // text is UTF-8, as every text the game draws.

@@ -260,9 +260,13 @@ scoruri() {
 }
 
 # The game-over screen: the score line with the two score characters SCORE
-# and NAME.
+# and NAME, centred across the screen by its width, its leading space off.
 game_over() {
-  compune "gameover-$1-$2" gameover b_meniu 312 437 restart 312 531 "text:$(linie_scor "$1" "$2")" 350 260
+  local linie w
+  linie=$(linie_scor "$1" "$2") || return 1
+  linie=${linie# }
+  w=$(latime_text "$linie") || return 1
+  compune "gameover-$1-$2" gameover b_meniu 312 437 restart 312 531 "text:$linie" $(((1000 - w) / 2)) 260
 }
 
 # ---------------------------------------------------------------------------

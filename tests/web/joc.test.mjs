@@ -149,8 +149,9 @@ test('a whole game: name, moves, the first cube, a catch, a ghost, the record ke
 
   await lasa_fantoma(page);
   const gameover = await cadru_afisat(page);
-  assert.ok(pixeli_albi(gameover, [350, 260, 650, 310]) > 200, 'the score on the game-over screen');
-  assert.ok(pixeli_albi(gameover, [660, 260, 900, 310]) > 100, 'the name on the game-over screen');
+  // Centred: "Ai prins 1 cub, ANA" measures 316 px, from x 342; ANA from 583.
+  assert.ok(pixeli_albi(gameover, [342, 260, 575, 310]) > 200, 'the score on the game-over screen');
+  assert.ok(pixeli_albi(gameover, [583, 260, 662, 310]) > 100, 'the name on the game-over screen');
 
   // The record: the same bytes as natively, in the browser's storage (the
   // database is named after the folder it keeps).
@@ -261,7 +262,7 @@ async function cadru_dupa(page) {
 // The web frame against the native one, within a rectangle: the same pixels,
 // or (linie) differing only in the score line's rows (at x, y), from its
 // count on: right of its first words, " Ai prins " (120 px at the game's
-// size). The count's words and the name after them shift with the count's
+// size), or, for a centred line (x 0), anywhere in its rows. The count's words and the name after them shift with the count's
 // width; the page's glyph check (litere.cpp) draws each of them as the
 // desktop does.
 function ca_nativ(web, nativ, ce, zona = [0, 0, 1000, 750], linie = null) {
@@ -333,8 +334,9 @@ test('the texts are the desktop\'s, pixel for pixel: the record, the name typed,
   await muta(page, 990, 740);  // the native frame shows Restart without its hover image
   await asteapta_imaginea(page, 'restart.png', 312, 531, 'the game-over screen');
   const gameover = await cadru_dupa(page);
-  const d = ca_nativ(gameover, captura_nativa('gameover'), 'the game-over screen', undefined, [350, 260]);
-  const scor = [340, 250, 1000, 310];
+  // The line is centred: a count of another width moves all of it.
+  const d = ca_nativ(gameover, captura_nativa('gameover'), 'the game-over screen', undefined, [0, 260]);
+  const scor = [120, 250, 1000, 310];
   console.log(`# game over: the score line's box ${cutia_textului(gameover, scor)} on the web, `
     + `${cutia_textului(captura_nativa('gameover'), scor)} natively (1 and 12 cubes, the name ANA after them); `
     + `${d.n} pixels differ, within ${d.cutie}`);
