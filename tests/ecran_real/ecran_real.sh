@@ -106,10 +106,11 @@ trap 'exit 130' INT TERM
 
 # Prints the path of a glyph mask of TEXT in the game's font (white glyphs on
 # black), rendering it on first use.
+# masca_text TEXT [SIZE]: at the game's size (40) unless told.
 masca_text() {
-  local f
-  f=$LUCRU/asteptat/text-$(printf '%s' "$1" | md5sum | cut -c1-16).pgm
-  [ -e "$f" ] || "$TEXT" "$DATE/calibrib.ttf" 40 "$1" "$f" || return 1
+  local f marime=${2:-40}
+  f=$LUCRU/asteptat/text-$marime-$(printf '%s' "$1" | md5sum | cut -c1-16).pgm
+  [ -e "$f" ] || "$TEXT" "$DATE/calibrib.ttf" "$marime" "$1" "$f" || return 1
   printf '%s\n' "$f"
 }
 
@@ -155,7 +156,8 @@ nume_gol() {
 # compune NAME BACKGROUND [IMAGE X Y]...: prints the path of the screen the
 # game should show, composed once: BACKGROUND.png, then each IMAGE.png at its
 # place in order, in LIMBA. An IMAGE written "text:WORDS" is text drawn as
-# the game draws it: glyph pixels white, the rest left as it was.
+# the game draws it: glyph pixels white, the rest left as it was;
+# "mic:WORDS" likewise in the small type.
 compune() {
   local out=$LUCRU/asteptat/$LIMBA-$1.ppm fundal=$2
   shift 2
@@ -164,8 +166,9 @@ compune() {
     while [ $# -gt 0 ]; do
       img=$1 x=$2 y=$3
       shift 3
-      if [[ $img == text:* ]]; then
-        m=$(masca_text "${img#text:}") || return 1
+      if [[ $img == text:* ]] || [[ $img == mic:* ]]; then
+        # mic: in the small type (28)
+        if [[ $img == mic:* ]]; then m=$(masca_text "${img#mic:}" 28); else m=$(masca_text "${img#text:}"); fi || return 1
         args+=("$m" -geometry "+$x+$y" -compose lighten -composite)
       elif [[ $img == stins:* ]]; then
         # the name entry's placeholder, in its dimmed colour
@@ -224,7 +227,25 @@ ecran_nume() {
 # the score line, no ghost yet, the score 0. The cube is not drawn: its
 # place is random (see potriveste).
 camp_la() {
-  compune "joc-$1-$2-$3" joc player "$1" "$2" pauza 0 0 "text:$(linie_scor 00 "$3")" 400 10
+  local b
+  mapfile -t b < <(bara 00 "$3")
+  [ ${#b[@]} -gt 0 ] || return 1
+  compune "joc-$1-$2-$3" joc player "$1" "$2" pauza 0 0 "${b[@]}"
+}
+
+# The play bar's text for the two score characters $1 and the name $2, as
+# compune's IMAGE X Y lines: the score line at 400,10 while it ends 16 px
+# from the screen's right edge; a longer one in the small type, the words
+# (without the comma) at 400,6 and the name under them at 400,35.
+bara() {
+  local linie w
+  linie=$(linie_scor "$1" "$2") || return 1
+  w=$(latime_text "$linie") || return 1
+  if [ -z "$2" ] || [ $((400 + w)) -le 984 ]; then
+    printf '%s\n' "text:$linie" 400 10
+  else
+    printf '%s\n' "mic:${linie%, "$2"}" 400 6 "mic:$2" 400 35
+  fi
 }
 
 # The play field as it first shows: the player at its start.
@@ -242,13 +263,14 @@ instructiuni() {
 # iesire, continua), that button focused. The cube is not drawn (see
 # potriveste).
 ecran_pauza() {
-  local x=$1 y=$2 nume=$3 sub=${4:-} args=() b
+  local x=$1 y=$2 nume=$3 sub=${4:-} args=() b text
   for b in "b_meniu 312 437" "iesire 312 531" "continua 625 687"; do
     set -- $b
     if [ "${1#b_}" = "$sub" ]; then args+=("T$1" "$2" "$3"); else args+=("$1" "$2" "$3"); fi
   done
-  compune "pauza-$x-$y-$nume-${sub:-liber}" joc player "$x" "$y" strat_pauza 0 0 "${args[@]}" \
-    "text:$(linie_scor 00 "$nume")" 400 10
+  mapfile -t text < <(bara 00 "$nume")
+  [ ${#text[@]} -gt 0 ] || return 1
+  compune "pauza-$x-$y-$nume-${sub:-liber}" joc player "$x" "$y" strat_pauza 0 0 "${args[@]}" "${text[@]}"
 }
 
 # The high scores with the record WORD as the screen reads it under its
