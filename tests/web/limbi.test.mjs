@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-  asteapta, clic, deschide, imagine_la, muta, pagini_tacute, pentru_fisier, porneste_server, stare, treci_de_poarta,
+  asteapta, asteapta_pozele_dupa, clic, deschide, imagine_la, muta, pagini_tacute, pentru_fisier, porneste_server, stare, treci_de_poarta,
 } from './pagina.mjs';
 
 const suita = pentru_fisier({ server: false });
@@ -157,16 +157,19 @@ test('an English visitor gets the page and the game\'s menu in English, and a Ro
       assert.match((await stare(page)).linie, LINIA[limba]);
       assert.match(await page.evaluate(() => document.getElementById('sunet').textContent),
         limba === 'en' ? /^Turn the sound off$/ : /^Oprește sunetul$/);
-      // Another language's pictures are never fetched: Romanian's are in the
-      // first download, and an English visitor's before the first frame.
-      await asteapta(page, () => document.body.dataset.pozeSosite === '3', null, 'the later backgrounds');
+      // Another language's pictures are never fetched: each language's
+      // package comes before the first frame for its visitor alone.
+      await asteapta_pozele_dupa(page, 'the later backgrounds');
       const aduse = await page.evaluate(() => performance.getEntriesByType('resource')
         .filter((r) => /\/poze\//.test(r.name)).map((r) => [new URL(r.name).pathname, r.startTime < prindeCubul.primulCadru()]));
+      const pachete = await page.evaluate(() => performance.getEntriesByType('resource')
+        .filter((r) => /\/poze-\w+\.date$/.test(r.name)).map((r) => [new URL(r.name).pathname, r.startTime < prindeCubul.primulCadru()]));
+      assert.deepEqual(pachete, [[`/poze-${limba}.date`, true]], 'the language\'s package, before the first frame');
       const engleze = aduse.filter(([f]) => f.startsWith('/poze/en/'));
       if (limba === 'ro') {
         assert.deepEqual(engleze, [], 'English pictures fetched for a Romanian visitor');
       } else {
-        assert.ok(engleze.some(([f, inainte]) => f === '/poze/en/start.png' && inainte), `before the first frame: ${aduse}`);
+        assert.ok(engleze.length > 0 && engleze.every(([, inainte]) => !inainte), `after the first frame: ${aduse}`);
         assert.deepEqual(aduse.filter(([f]) => /^\/poze\/(gameover|text_instructiuni[a-z_]*)\./.test(f)), [],
           'Romanian backgrounds with words fetched for an English visitor');
       }
@@ -231,7 +234,7 @@ test('the language button turns the page and the game at once, and the choice ou
     await cuvintele_scorului(page, 'en');
     // The English pictures came only now.
     const aduse = await page.evaluate(() => performance.getEntriesByType('resource')
-      .filter((r) => r.name.includes('/poze/en/')).map((r) => r.startTime));
+      .filter((r) => r.name.includes('/poze/en/') || r.name.endsWith('/poze-en.date')).map((r) => r.startTime));
     assert.ok(aduse.length > 0 && aduse.every((t) => t >= apasat), `English pictures asked for at ${aduse}, the press at ${apasat}`);
     await asteapta(page, () => /^limba=en$/m.test(localStorage.getItem('prinde-cubul-setari') || ''), null,
       'the game\'s settings to keep English');
@@ -243,7 +246,7 @@ test('the language button turns the page and the game at once, and the choice ou
     await muta(page, 150, 700);
     await asteapta_meniul(page, 'en');
 
-    // And back: Romanian at once, its pictures there already.
+    // And back: Romanian, its package fetched then.
     await clic(page, ...LIMBA);
     await asteapta(page, () => document.documentElement.lang === 'ro', null, 'the page in Romanian');
     await muta(page, 150, 700);

@@ -2,13 +2,14 @@
 // generated script (CMakeLists.txt lists them in order). It sets up Module
 // before the runtime starts, reads the record folder from the browser's
 // storage, and loads the font and the pictures while the gate shows (with
-// the pictures with words of a language the first download lacks, which
-// index.html asked for); then it opens the gate (poarta.js).
+// the package of the page's language's pictures with words, which
+// incarca.js asked for); then it opens the gate (poarta.js).
 //
-// prindeCubul, the one name the page's parts share, is made in index.html
+// prindeCubul, the one name the page's parts share, is made in vorbe.js
 // with the page's data (DATE: the languages and the files the page fetches,
 // from resources/fisiere.txt), its words and its language (TRADUCERI,
-// limba: pagina/vorbe.js) and pozeCerute, the fetches of those pictures.
+// limba: pagina/vorbe.js); incarca.js adds pachetCerut, the fetch of that
+// package ([the language, the response's promise]).
 // This part puts on it what more than one of the others reads:
 //   LATIME, INALTIME  the game's size
 //   FONT              the name the game opens its font by
@@ -38,10 +39,13 @@
 //                     names for them (tools/web-date)
 //   pozaCuVorbe(nume) the path of a picture with words in the page's
 //                     language (nume: "start.png")
-//   aduPoze(lista)    fetches the pictures of lista ([the game's path, the
-//                     page's file], each), writes each in the game's place
-//                     and decodes it for the game; a promise, settled once
-//                     all are in, rejected with the first that is not
+//   aduPachet(cod, cerere)  the pictures with words of the language cod,
+//                     from its package (cerere, the response's promise, or
+//                     fetched then): each written in the game's place and
+//                     decoded for the game; a promise, settled once all
+//                     are in, rejected when the package does not come whole
+//   pachete           language -> the game's paths of its package's
+//                     pictures, once they are in place
 //   motiv(eroare)     an error's message, for the console
 // The other parts add themselves under their own names: poarta and
 // sfarsit (poarta.js), atingere, pad, record, setareaSunet (sunet.js), offline,
@@ -97,6 +101,7 @@ var prindeCubul = (function (p) {
     // is partial somewhere (pixeliExacti): the game blends it as the
     // desktop does.
     pixeli: {},
+    pachete: {},
     recordCitit: null,
     motiv: function (eroare) {
       return eroare && eroare.message ? eroare.message : String(eroare);
@@ -121,10 +126,33 @@ var prindeCubul = (function (p) {
           return r[0];
         });
     },
-    aduPoze: function (lista) {
-      return Promise.all(lista.map(function (f) {
-        return primeste(f, fetch(f[1]));
-      }));
+    // The pictures with words of the language cod, from its package (the
+    // response's promise cerere, else fetched now): each written in the
+    // game's place and decoded; a promise, settled once all are in,
+    // rejected when the package does not come whole.
+    aduPachet: function (cod, cerere) {
+      var fisier = p.DATE.vorbe[cod].pachet;
+      return (cerere || fetch(fisier)).then(function (raspuns) {
+        if (!raspuns.ok) throw new Error(fisier + ': ' + raspuns.status + ' ' + raspuns.statusText);
+        return raspuns.arrayBuffer();
+      }).then(function (date) {
+        var octeti = new Uint8Array(date), sfarsitCap = octeti.indexOf(10), cap;
+        try {
+          cap = JSON.parse(new TextDecoder().decode(octeti.subarray(0, sfarsitCap)));
+        } catch (e) {
+          throw new Error(fisier + ': not a package of pictures');
+        }
+        var loc = sfarsitCap + 1;
+        p.pachete[cod] = cap.map(function (parte) { return parte[0]; });
+        return Promise.all(cap.map(function (parte) {
+          var bucati = octeti.slice(loc, loc + parte[1]);
+          loc += parte[1];
+          p.emulatia.scrie(parte[0], bucati);
+          return p.decodeaza(parte[0], bucati).catch(function () {
+            throw new Error(fisier + ': ' + parte[0] + ' is not a picture');
+          });
+        }));
+      });
     },
   });
 
@@ -163,25 +191,6 @@ var prindeCubul = (function (p) {
       }
       for (var j = 3; j < pixeli.length && !partial; j += 4) partial = pixeli[j] !== 0 && pixeli[j] !== 255;
       return partial ? pixeli : null;
-    });
-  }
-
-  // A picture fetched for the game: in its place in the file system,
-  // decoded, and handed to the offline copy.
-  function primeste(f, cerere) {
-    return cerere.then(function (raspuns) {
-      if (!raspuns.ok) throw new Error(f[1] + ': ' + raspuns.status + ' ' + raspuns.statusText);
-      return raspuns.blob();
-    }).then(function (date) {
-      return date.arrayBuffer().then(function (octeti) {
-        var bucati = new Uint8Array(octeti);
-        return p.decodeaza(f[0], bucati).then(function () {
-          p.emulatia.scrie(f[0], bucati);
-          p.offline.pastreaza(f[1], date);
-        }, function () {
-          throw new Error(f[1] + ': not a picture');
-        });
-      });
     });
   }
 
@@ -254,17 +263,19 @@ var prindeCubul = (function (p) {
     }));
   }
 
-  // The font, registered under the game's name for it, and the pictures,
-  // before the gate opens. A picture of the page's language that does not
-  // come ends the game with an error, as a missing file does.
+  // The font, registered under the game's name for it, and the pictures
+  // (the first download's and the language's package's), before the gate
+  // opens. A package of the page's language that does not come ends the
+  // game with an error, as a missing file does.
   Module.onRuntimeInitialized = function () {
     var fata = new FontFace(p.FONT, p.emulatia.citeste('/' + p.FONT));
-    var aduse = Promise.all((p.pozeCerute || []).map(function (f) { return primeste(f, f[2]); }));
+    var pozele = decodeazaPozele(p.DOSAR_POZE);
+    var cerut = p.pachetCerut || [p.limba.cod(), null];
     Promise.all([fata.load().then(function () {
       document.fonts.add(fata);
     }, function (eroare) {
       console.error('Prinde Cubul: the font cannot be used: ' + p.motiv(eroare));
-    }), decodeazaPozele(p.DOSAR_POZE), aduse]).then(function () {
+    }), pozele, p.aduPachet(cerut[0], cerut[1])]).then(function () {
       p.poarta.deschide();
     }, function (eroare) {
       console.error('Prinde Cubul: ' + p.motiv(eroare));
