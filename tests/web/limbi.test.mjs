@@ -4,10 +4,13 @@
 // choice at start-up winning over the page's. Each case has a server (an
 // origin, so a storage) of its own.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 import { test } from 'node:test';
 
 import {
-  asteapta, asteapta_pozele_dupa, clic, deschide, imagine_la, muta, pagini_tacute, pentru_fisier, porneste_server, stare, treci_de_poarta,
+  PAGINA, asteapta, asteapta_pozele_dupa, clic, deschide, imagine_la, muta, pagini_tacute, pentru_fisier, porneste_server, stare, treci_de_poarta,
 } from './pagina.mjs';
 
 const suita = pentru_fisier({ server: false });
@@ -282,6 +285,47 @@ test('the game\'s own choice at start-up wins over the page\'s, and the page fol
     assert.equal(await page.evaluate(() => localStorage.getItem('prinde-cubul-limba')), 'ro');
   } finally {
     await page.close();
+    server.close();
+  }
+});
+
+// A language's package that does not come: the page's own at start-up ends
+// the game with an error, as a missing file does; another's, when the
+// player turns to it, leaves the game in the first language's pictures,
+// with one warning, its words turned all the same.
+test('a language\'s package the server lacks: the page\'s own ends the game with an error, another\'s leaves the first language\'s pictures', async () => {
+  const d = fs.mkdtempSync(path.join(os.tmpdir(), 'prinde-cubul-fara-pachet-'));
+  suita.temporare.push(d);
+  fs.cpSync(PAGINA, d, { recursive: true, filter: (f) => path.relative(PAGINA, f) !== 'poze-en.date' });
+  const { server, adresa } = await porneste_server(d);
+  const engleza = await pagina(1000, 790, ENGLEZA);
+  const romana = await pagina(1000, 790, ['ro-RO', 'ro']);
+  try {
+    await engleza.goto(adresa);
+    await asteapta(engleza, () => document.body.dataset.stare === 'eroare', null, 'the error shown');
+    assert.equal(await engleza.evaluate(() => document.getElementById('sfarsit').hidden), false);
+    assert.match(engleza.consola.join('\n'), /poze-en\.date: 404/);
+    engleza.consola.splice(0);
+
+    await deschide(romana, adresa);
+    await treci_de_poarta(romana);
+    await muta(romana, 150, 700);
+    await asteapta_meniul(romana, 'ro');
+    await clic(romana, ...LIMBA);
+    await asteapta(romana, () => document.documentElement.lang === 'en', null, 'the page in English');
+    await muta(romana, 150, 700);
+    await asteapta(romana, () => prindeCubul.stare().linie.startsWith(' Caught'), null, 'the game\'s words in English');
+    in_limba(await cuvinte(romana), 'en');
+    await asteapta_meniul(romana, 'ro');
+    const spuse = romana.consola.filter((m) => /did not come/.test(m));
+    assert.equal(spuse.length, 1, romana.consola.join('\n'));
+    assert.match(spuse[0], /^warn(ing)?: Prinde Cubul: the pictures in en did not come, those in ro stand in: poze-en\.date: 404/);
+    // Besides: the 404 itself, and the offline copy, which lacks the file too.
+    assert.deepEqual(romana.consola.filter((m) => !spuse.includes(m) && !/status of 404|no offline copy/.test(m)), []);
+    romana.consola.splice(0);
+  } finally {
+    await engleza.close();
+    await romana.close();
     server.close();
   }
 });
