@@ -1,7 +1,8 @@
 // The page and the game in the visitor's language: the rule that picks it,
 // an English and a Romanian visitor's page and menu, the menu's language
-// button turning both at once and kept across a reload, and the game's own
-// choice at start-up winning over the page's. Each case has a server (an
+// button turning both at once and kept across a reload, the game's own
+// choice at start-up winning over the page's, and a language's package
+// that does not come. Each case has a server (an
 // origin, so a storage) of its own.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
