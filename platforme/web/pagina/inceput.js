@@ -46,6 +46,9 @@
 //                     are in, rejected when the package does not come whole
 //   pachete           language -> the game's paths of its package's
 //                     pictures, once they are in place
+//   decodeazaInlocuitorii(cod)  decodes the stand-ins of the language
+//                     cod's later pictures, for a language the game turns
+//                     to after start-up; a promise
 //   motiv(eroare)     an error's message, for the console
 // The other parts add themselves under their own names: poarta and
 // sfarsit (poarta.js), atingere, pad, record, setareaSunet (sunet.js), offline,
@@ -144,17 +147,33 @@ var prindeCubul = (function (p) {
         }
         var loc = sfarsitCap + 1;
         p.pachete[cod] = cap.map(function (parte) { return parte[0]; });
-        return Promise.all(cap.map(function (parte) {
+        return pePutine(cap.map(function (parte) {
           var bucati = octeti.slice(loc, loc + parte[1]);
           loc += parte[1];
           p.emulatia.scrie(parte[0], bucati);
-          return p.decodeaza(parte[0], bucati).catch(function () {
-            throw new Error(fisier + ': ' + parte[0] + ' is not a picture');
+          return [parte[0], bucati];
+        }), function (f) {
+          return p.decodeaza(f[0], f[1]).catch(function () {
+            throw new Error(fisier + ': ' + f[0] + ' is not a picture');
           });
-        }));
+        });
       });
     },
   });
+
+  // f(x) for each x of lista, a few at a time, each few in a task of its
+  // own: the page's thread stays free between them (a slow phone's would
+  // otherwise be held for the whole list); a promise of all f's promises.
+  function pePutine(lista, f) {
+    var CATE = 6;
+    var rezultate = [];
+    for (var i = 0; i < lista.length; i += CATE) {
+      rezultate.push(new Promise(function (gata) { setTimeout(gata, 0); }).then(function (bucata) {
+        return Promise.all(bucata.map(f));
+      }.bind(null, lista.slice(i, i + CATE))));
+    }
+    return Promise.all(rezultate);
+  }
 
   // The pixels of a PNG of 8-bit RGBA, not interlaced, as the file has
   // them, when its alpha is partial somewhere (else null): a canvas keeps
@@ -252,16 +271,26 @@ var prindeCubul = (function (p) {
   }
 
   // The game's pictures, decoded by the browser all at once and away from
-  // the page's thread while the gate loads (those of every language's
-  // folder too). One the browser cannot decode is left out: the game names
-  // it when it asks.
-  function decodeazaPozele(dosar) {
-    return Promise.all(p.emulatia.fisiere(dosar).filter(function (cale) {
-      return /\.png$/.test(cale);
-    }).map(function (cale) {
+  // the page's thread while the gate loads: all of the first download's
+  // but the stand-ins of another language's later pictures, which wait
+  // until the game turns to it (decodeazaInlocuitorii). One the browser
+  // cannot decode is left out: the game names it when it asks.
+  function decodeazaPozele(dosar, cod) {
+    var altora = {};
+    p.DATE.limbi.forEach(function (c) {
+      if (c !== cod) p.DATE.vorbe[c].dupa.forEach(function (f) { altora[f[0]] = true; });
+    });
+    return pePutine(p.emulatia.fisiere(dosar).filter(function (cale) {
+      return /\.png$/.test(cale) && !altora[cale];
+    }), function (cale) {
       return p.decodeaza(cale, p.emulatia.citeste(cale)).catch(function () {});
-    }));
+    });
   }
+  p.decodeazaInlocuitorii = function (cod) {
+    return Promise.all(p.DATE.vorbe[cod].dupa.map(function (f) {
+      return p.decodeaza(f[0], p.emulatia.citeste(f[0])).catch(function () {});
+    }));
+  };
 
   // The font, registered under the game's name for it, and the pictures
   // (the first download's and the language's package's), before the gate
@@ -269,8 +298,8 @@ var prindeCubul = (function (p) {
   // game with an error, as a missing file does.
   Module.onRuntimeInitialized = function () {
     var fata = new FontFace(p.FONT, p.emulatia.citeste('/' + p.FONT));
-    var pozele = decodeazaPozele(p.DOSAR_POZE);
     var cerut = p.pachetCerut || [p.limba.cod(), null];
+    var pozele = decodeazaPozele(p.DOSAR_POZE, cerut[0]);
     Promise.all([fata.load().then(function () {
       document.fonts.add(fata);
     }, function (eroare) {

@@ -9,7 +9,7 @@
 // network) leaves the game in the first language's pictures, with one
 // warning: its words still turn.
 //
-// Reads from prindeCubul: DATE, DOSAR_POZE, pachete, aduPachet(), decodeaza(),
+// Reads from prindeCubul: DATE, DOSAR_POZE, pachete, aduPachet(), decodeaza(), decodeazaInlocuitorii(),
 // motiv, limba.cod(), limba.schimba(), dupa.limba(); emulatia.citeste() and
 // scrie().
 // Puts on prindeCubul:
@@ -23,7 +23,7 @@
 
   function pozele(cod) {
     if (!aduse[cod]) {
-      aduse[cod] = p.aduPachet(cod).catch(function (eroare) {
+      aduse[cod] = Promise.all([p.decodeazaInlocuitorii(cod), p.aduPachet(cod).catch(function (eroare) {
         console.warn('Prinde Cubul: the pictures in ' + cod + ' did not come, those in ' + prima + ' stand in: '
           + p.motiv(eroare));
         var dosar = p.DOSAR_POZE + (prima === p.DATE.limbi[0] ? '' : prima + '/');
@@ -34,7 +34,7 @@
           p.emulatia.scrie(copie, date);
           return p.decodeaza(copie, date);
         }));
-      });
+      })]);
     }
     return aduse[cod];
   }
