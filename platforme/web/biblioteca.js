@@ -181,11 +181,12 @@ mergeInto(LibraryManager.library, {
       if (p) p.catch(function () {});
     },
 
-    // A background fetched after the first frame (an ImageBitmap), the
-    // game's cale, is drawn over the game's stand-in, if the game has
-    // loaded it: true then, false when it has not. Throws when it is not
-    // of the stand-in's size.
-    fundal: function (cale, poza, fisier) {
+    // A picture fetched after the first frame (an ImageBitmap), the game's
+    // cale, is drawn over the game's stand-in, if the game has loaded it,
+    // with its pixels as the file has them (pixeli, when its alpha is
+    // partial): true then, false when it has not. Throws when it is not of
+    // the stand-in's size.
+    fundal: function (cale, poza, fisier, pixeli) {
       var sup = emulatia.suprafata(cale);
       if (!sup) return false;
       if (poza.width !== sup.width || poza.height !== sup.height) {
@@ -201,6 +202,7 @@ mergeInto(LibraryManager.library, {
       sup.ctx.restore();
       delete sup.pixeliCopiati;  // the game reads its pixels again
       delete sup.pixeliExacti;
+      if (pixeli) sup.pixeliExacti = pixeli;
       return true;
     },
 

@@ -1,8 +1,8 @@
-// The page's loader, the last script of index.html. The page paints its
-// first frame (the bar, the black field) before it asks for the game: then
-// the game's code and data, all three at once (and the language's
-// pictures, when it is not the first download's). A hidden page, which
-// paints nothing, asks at once.
+// The page's loader, asked for from the page's head and run once the page
+// is read. The page paints its first frame (the bar, the black field)
+// before it asks for the game: then the game's code and data and the
+// package of the page's language's pictures with words, all four at once.
+// A hidden page, which paints nothing, asks at once.
 // The build copies it beside the page (and, for the bench's scene page,
 // with the scene's file names: tools/web-date vorbe).
 (function () {
@@ -10,13 +10,12 @@
   function cere() {
     if (cerute) return;
     cerute = true;
-    // The pictures with words of a language the first download lacks,
-    // for inceput.js: [the game's path, the file, its response's promise].
-    prindeCubul.pozeCerute = prindeCubul.DATE.vorbe[prindeCubul.limba.cod()].inainte.map(function (f) {
-      var cerere = fetch(f[1]);
-      cerere.catch(function () { /* told once the game's set-up takes it */ });
-      return [f[0], f[1], cerere];
-    });
+    // The package of the language's pictures with words, for inceput.js:
+    // [the language, its response's promise].
+    var cod = prindeCubul.limba.cod();
+    var cerere = fetch(prindeCubul.DATE.vorbe[cod].pachet);
+    cerere.catch(function () { /* told once the game's set-up takes it */ });
+    prindeCubul.pachetCerut = [cod, cerere];
     [['prinde-cubul.wasm', 'application/wasm'], ['prinde-cubul.data', '']].forEach(function (f) {
       var l = document.createElement('link');
       l.rel = 'preload';

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-  BROWSER, asteapta, cadru_afisat, doarme, dreptunghi, pagina_noua, pe_pagina, pixeli_albi, pentru_fisier,
+  BROWSER, asteapta, asteapta_pozele_dupa, cadru_afisat, doarme, dreptunghi, pagina_noua, pe_pagina, pixeli_albi, pentru_fisier,
   stare,
 } from './pagina.mjs';
 
@@ -322,7 +322,7 @@ for (const [nume, tactil, poza] of [['a phone held sideways', true, 'text_instru
       if (tactil) await atinge(page, joc.x + joc.width / 2, joc.y + joc.height / 2);
       else await clic_pe_pagina(page, joc.x + joc.width / 2, joc.y + joc.height / 2);
       await asteapta(page, () => prindeCubul.cadre() > 0, null, 'the first frame');
-      await asteapta(page, () => document.body.dataset.pozeSosite === '3', null, 'the later backgrounds');
+      await asteapta_pozele_dupa(page, 'the later pictures');
       const aduse = await page.evaluate(() => performance.getEntriesByType('resource')
         .map((r) => new URL(r.name).pathname).filter((f) => /text_instructiuni/.test(f)));
       assert.deepEqual(aduse, ['/poze/' + poza.replace('.png', '.webp')], 'the instructions fetched');

@@ -6,7 +6,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import {
-  CONSTRUIRE, asteapta, asteapta_imaginea, cadru_afisat, clic, deschide, diferente, imagine_la, muta, pagina_noua,
+  CONSTRUIRE, asteapta, asteapta_pozele_dupa, asteapta_imaginea, cadru_afisat, clic, deschide, diferente, imagine_la, muta, pagina_noua,
   pentru_fisier, porneste_server, treci_de_poarta,
 } from './pagina.mjs';
 
@@ -54,7 +54,7 @@ test('the menu, the instructions, the high scores, the name entry and the pause 
   const page = await pagina_noua(suita.browser, 1000, 790);
   await deschide(page, suita.adresa);
   await treci_de_poarta(page);
-  await asteapta(page, () => document.body.dataset.pozeSosite === '3', null, 'the backgrounds to arrive');
+  await asteapta_pozele_dupa(page, 'the backgrounds to arrive');
   await muta(page, 990, 740);
   await la_fel(page, 'the menu');
 
@@ -92,7 +92,7 @@ test('a still menu is copied at most once a second, a change at once, nothing wh
   const page = await pagina_noua(suita.browser, 1000, 790);
   await deschide(page, suita.adresa);
   await treci_de_poarta(page);
-  await asteapta(page, () => document.body.dataset.pozeSosite === '3', null, 'the backgrounds to arrive');
+  await asteapta_pozele_dupa(page, 'the backgrounds to arrive');
   await muta(page, 990, 740);
   await asteapta_imaginea(page, 'start.png', 312, 250, 'the menu');
 

@@ -6,11 +6,14 @@
 // that only copies a frame; and the sizes of the page's files (build-web/pagina/) and its zip. Needs
 // tools/web-build, then:
 //   cmake --build build-web/cmake --target gol scena && node tests/web/figuri.mjs [runs] [load|frames]
-// (the last word prints only the load figures or only the frame figures).
+// (the last word prints only the load figures or only the frame figures);
+//   PRINDE_WEB_ALT=OTHER node tests/web/figuri.mjs [runs] visit
+// prints a first visit over the phone's link, served compressed as
+// ./play web serves it, beside the page of another checkout OTHER.
 import fs from 'node:fs';
 import path from 'node:path';
 
-import { CONSTRUIRE, PUBLICATA, ROMANA, asteapta, doarme, porneste_browser, porneste_server } from './pagina.mjs';
+import { CONSTRUIRE, PUBLICATA, ROMANA, asteapta, doarme, porneste_browser, porneste_play, porneste_server } from './pagina.mjs';
 
 const runde = Number(process.argv[2] || 7);
 const doar = process.argv[3] || '';
@@ -60,14 +63,21 @@ async function incarcare(url, poarta, legatura, limbi) {
   await asteapta(page, () => document.body.dataset.primulCadru, null, 'the first frame', 60000);
   // The bytes that came over the network before the first frame: the page
   // and every file whose download ended by then.
-  const { primul, octeti } = await page.evaluate(() => {
+  // And the visit's waterfall: each request's start, first byte and end,
+  // its bytes as moved, and the page's first paint.
+  const { primul, octeti, cascada, fcp } = await page.evaluate(() => {
     const primul = Number(document.body.dataset.primulCadru);
-    let octeti = performance.getEntriesByType('navigation')[0].transferSize;
+    const navigare = performance.getEntriesByType('navigation')[0];
+    let octeti = navigare.transferSize;
+    const cascada = [navigare, ...performance.getEntriesByType('resource')].map((r) => ({
+      nume: r.name.replace(/^.*\//, '') || 'index.html', start: r.startTime, primul: r.responseStart,
+      sfarsit: r.responseEnd, octeti: r.transferSize }));
     for (const r of performance.getEntriesByType('resource')) if (r.responseEnd <= primul) octeti += r.transferSize;
-    return { primul, octeti };
+    const fcp = performance.getEntriesByName('first-contentful-paint')[0]?.startTime;
+    return { primul, octeti, cascada, fcp };
   });
   await context.close();
-  return { gata, primul, octeti };
+  return { gata, primul, octeti, cascada, fcp };
 }
 
 async function incarcari(ce, runde, legatura, limbi) {
@@ -82,7 +92,40 @@ async function incarcari(ce, runde, legatura, limbi) {
     + `bare page to its one frame: ${m(gol, 'primul')} ms (${gol.map((r) => r.primul).join(', ')}); `
     + `${m(joc, 'octeti')} bytes downloaded before the first frame (bare page: ${m(gol, 'octeti')})`);
 }
-if (doar !== 'frames') {
+// A first visit as a host serves the page (./play web: each file
+// compressed) over the phone's link, this build beside another
+// (PRINDE_WEB_ALT: a checkout, or a folder with its play and
+// build-web/pagina-teste/, else the build-web/pagina/ of a checkout from
+// before the tests' page: the figures read the tests' hooks), their runs
+// taken in turn: the medians and their ratio.
+if (doar === 'visit') {
+  const ALT = process.env.PRINDE_WEB_ALT;
+  const acum = await porneste_play();
+  const teste = ALT && fs.existsSync(path.join(ALT, 'build-web/pagina-teste'));
+  const alt = ALT ? await porneste_play(ALT, teste ? 'build-web/pagina-teste' : null) : null;
+  for (const [vizitator, limbi] of [['a Romanian visitor', ROMANA], ['an English visitor', ['en-US', 'en']]]) {
+    const a = [], b = [];
+    for (let i = 0; i < runde; i++) {
+      a.push(await incarcare(acum.adresa, true, LEGATURA, limbi));
+      if (alt) b.push(await incarcare(alt.adresa, true, LEGATURA, limbi));
+    }
+    const m = (v) => mediana(v.map((r) => r.primul));
+    console.log(`First visit over the link (9 Mbit/s, 150 ms), served compressed, ${vizitator}, median of ${runde}: `
+      + `the first menu frame at ${m(a)} ms (${a.map((r) => r.primul).join(', ')}; ${mediana(a.map((r) => r.octeti))} bytes before it)`
+      + (alt ? `; ${ALT}: ${m(b)} ms (${b.map((r) => r.primul).join(', ')}; `
+        + `${mediana(b.map((r) => r.octeti))} bytes); ratio ${(m(a) / m(b)).toFixed(2)}` : ''));
+    // The waterfall of this build's median visit.
+    const r = [...a].sort((x, y) => x.primul - y.primul)[Math.floor(a.length / 2)];
+    console.log(`  its median visit: first paint ${Math.round(r.fcp)} ms, the gate ready ${r.gata} ms, the first menu frame ${r.primul} ms`);
+    for (const c of [...r.cascada].sort((x, y) => x.start - y.start)) {
+      console.log(`    ${c.nume.padEnd(34)} asked ${String(Math.round(c.start)).padStart(5)}, first byte `
+        + `${String(Math.round(c.primul)).padStart(5)}, end ${String(Math.round(c.sfarsit)).padStart(5)} ms, ${c.octeti} bytes`);
+    }
+  }
+  acum.opreste();
+  if (alt) alt.opreste();
+}
+if (doar !== 'frames' && doar !== 'visit') {
   for (const [vizitator, limbi] of [['a Romanian visitor', ROMANA], ['an English visitor', ['en-US', 'en']]]) {
     await incarcari(`Emulated link (9 Mbit/s, 150 ms), ${vizitator}`, Math.min(runde, 3), LEGATURA, limbi);
     await incarcari(`Loopback, ${vizitator}`, runde, null, limbi);
@@ -121,7 +164,7 @@ async function ritm(url, poarta, incetinire) {
     cpu: 100 * (cpu1 - cpu0) / secunde,
   };
 }
-for (const incetinire of doar === 'load' ? [] : [1, 4, 6]) {
+for (const incetinire of doar === 'load' || doar === 'visit' ? [] : [1, 4, 6]) {
   const r = await ritm(bench.adresa + 'scena.html#miscare', true, incetinire);
   const g = await ritm(bench.adresa + 'copie.html', false, incetinire);
   console.log(`CPU ${incetinire}x: heaviest play frame (200 ghosts, 20 power-ups, 10 cooldowns, the player stepping: each frame new) ${r.fps.toFixed(1)} frames/s, `

@@ -1,6 +1,6 @@
 // What the page downloads before its first frame and after: the music and
-// three backgrounds come once the menu shows, the music then plays and the
-// pictures stand in the game's copies; a music file the server lacks ends
+// the pictures the menu does not show come once the menu shows, the music
+// then plays and the pictures stand in the game's copies; a music file the server lacks ends
 // the game with an error, never a stuck page; the page's cut-down font
 // still holds every character drawn.
 import assert from 'node:assert/strict';
@@ -11,7 +11,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import {
-  CONSTRUIRE, PAGINA, asteapta, deschide, pagina_noua, pentru_fisier, porneste_server, treci_de_poarta,
+  CONSTRUIRE, PAGINA, asteapta, asteapta_pozele_dupa, deschide, pagina_noua, pentru_fisier, porneste_server, treci_de_poarta,
 } from './pagina.mjs';
 
 const radacina = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
@@ -42,45 +42,60 @@ test('the music is fetched after the first frame shows, then plays in a loop', a
   }
 });
 
-test('the backgrounds the menu does not show arrive after the first frame, pixel for pixel in the game\'s copies', async () => {
+// The pictures the menu does not show (resources/fisiere.txt's dupa ones,
+// Romanian's for a Romanian visitor, of the instructions a desktop
+// browser's): the backgrounds, the buttons of the other screens, the play's
+// sprites.
+const DUPA = fs.readFileSync(path.join(radacina, 'resources/fisiere.txt'), 'utf8').split('\n')
+  .map((l) => l.split(/\s+/)).filter((c) => /^poze\/\w+\.png$/.test(c[0]) && c.includes('dupa')).map((c) => c[0])
+  .filter((f) => !/text_instructiuni/.test(f) || f === 'poze/text_instructiuni_web.png');
+
+test('the pictures the menu does not show arrive after the first frame, at their size, pixel for pixel in the game\'s copies', async () => {
+  assert.ok(['poze/joc.png', 'poze/pauza.png', 'poze/Tcontinua.png', 'poze/player.png'].every((f) => DUPA.includes(f)), `${DUPA}`);
   const { server, adresa } = await porneste_server();
   const page = await pagina_noua(suita.browser);
   try {
     await deschide(page, adresa);
     await treci_de_poarta(page);
-    await asteapta(page, () => document.body.dataset.pozeSosite === '3', null, 'the three backgrounds');
-    const originale = Object.fromEntries(['joc', 'gameover', 'text_instructiuni_web'].map((nume) =>
-      [nume, fs.readFileSync(path.join(radacina, 'resources/poze', `${nume}.png`)).toString('base64')]));
+    await asteapta_pozele_dupa(page, 'the later pictures');
+    const originale = Object.fromEntries(DUPA.map((f) =>
+      [f, fs.readFileSync(path.join(radacina, 'resources', f)).toString('base64')]));
     const r = await page.evaluate(async (originale) => {
       const primul = prindeCubul.primulCadru();
       const rezultat = {};
-      for (const nume of ['joc', 'gameover', 'text_instructiuni_web']) {
-        const cerut = performance.getEntriesByType('resource').find((e) => e.name.endsWith(`/poze/${nume}.webp`));
-        const sup = prindeCubul.suprafata(`/resources/poze/${nume}.png`);
+      // the page's file for each (lossless WebP, or the PNG itself)
+      const fisiere = Object.fromEntries([...prindeCubul.DATE.dupa, ...prindeCubul.DATE.vorbe.ro.dupa]);
+      for (const [f, baza] of Object.entries(originale)) {
+        const cerut = performance.getEntriesByType('resource')
+          .find((e) => new URL(e.name).pathname === '/' + fisiere['/resources/' + f]);
+        const sup = prindeCubul.suprafata(`/resources/${f}`);
         const joc = sup.ctx.getImageData(0, 0, sup.width, sup.height).data;
         // The game's own PNG, decoded here: its pixels are the game's copy's.
-        const png = Uint8Array.from(atob(originale[nume]), (c) => c.charCodeAt(0));
+        const png = Uint8Array.from(atob(baza), (c) => c.charCodeAt(0));
         const poza = await createImageBitmap(new Blob([png], { type: 'image/png' }));
         const c = new OffscreenCanvas(poza.width, poza.height);
         const ctx = c.getContext('2d');
         ctx.drawImage(poza, 0, 0);
         const fisier = ctx.getImageData(0, 0, poza.width, poza.height).data;
-        let diferite = 0;
-        for (let i = 0; i < fisier.length; i++) if (fisier[i] !== joc[i]) diferite++;
-        // the stand-in was one colour: the picture has many
+        let diferite = fisier.length === joc.length ? 0 : -1;
+        for (let i = 0; diferite >= 0 && i < fisier.length; i++) if (fisier[i] !== joc[i]) diferite++;
+        // the stand-in was of one colour: an opaque background has many
+        let opaca = true;
+        for (let i = 3; i < fisier.length && opaca; i += 4) opaca = fisier[i] === 255;
         const culori = new Set();
         for (let i = 0; i < joc.length; i += 4 * 997) culori.add((joc[i] << 16) | (joc[i + 1] << 8) | joc[i + 2]);
-        rezultat[nume] = { dupa: cerut.startTime >= primul, marime: `${sup.width}x${sup.height}`, diferite,
-          culori: culori.size, octeti: cerut.decodedBodySize, png: png.length };
+        rezultat[f] = { dupa: cerut !== undefined && cerut.startTime >= primul, marime: `${sup.width}x${sup.height}`,
+          png: `${poza.width}x${poza.height}`, opaca, diferite, culori: culori.size, octeti: cerut && cerut.decodedBodySize,
+          octetiPng: png.length };
       }
       return rezultat;
     }, originale);
-    for (const [nume, v] of Object.entries(r)) {
-      assert.equal(v.dupa, true, `${nume} asked for after the first frame`);
-      assert.equal(v.marime, '1000x750', nume);
-      assert.equal(v.diferite, 0, `${nume}: bytes differing from the game's PNG's pixels`);
-      assert.ok(v.culori > 20, `${nume}: ${v.culori} colours`);
-      assert.ok(v.octeti < v.png, `${nume}: ${v.octeti} bytes fetched, the PNG's ${v.png}`);
+    for (const [f, v] of Object.entries(r)) {
+      assert.equal(v.dupa, true, `${f} asked for after the first frame`);
+      assert.equal(v.marime, v.png, `${f}: the game's copy's size`);
+      assert.equal(v.diferite, 0, `${f}: bytes differing from the game's PNG's pixels`);
+      if (v.opaca && v.png === '1000x750') assert.ok(v.culori > 20, `${f}: ${v.culori} colours`);
+      assert.ok(v.octeti <= v.octetiPng, `${f}: ${v.octeti} bytes fetched, the PNG's ${v.octetiPng}`);
     }
   } finally {
     await page.close();

@@ -1,13 +1,17 @@
 // The page and the game in the visitor's language: the rule that picks it,
 // an English and a Romanian visitor's page and menu, the menu's language
-// button turning both at once and kept across a reload, and the game's own
-// choice at start-up winning over the page's. Each case has a server (an
+// button turning both at once and kept across a reload, the game's own
+// choice at start-up winning over the page's, and a language's package
+// that does not come. Each case has a server (an
 // origin, so a storage) of its own.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 import { test } from 'node:test';
 
 import {
-  asteapta, clic, deschide, imagine_la, muta, pagini_tacute, pentru_fisier, porneste_server, stare, treci_de_poarta,
+  PAGINA, asteapta, asteapta_pozele_dupa, clic, deschide, imagine_la, muta, pagini_tacute, pentru_fisier, porneste_server, stare, treci_de_poarta,
 } from './pagina.mjs';
 
 const suita = pentru_fisier({ server: false });
@@ -157,16 +161,19 @@ test('an English visitor gets the page and the game\'s menu in English, and a Ro
       assert.match((await stare(page)).linie, LINIA[limba]);
       assert.match(await page.evaluate(() => document.getElementById('sunet').textContent),
         limba === 'en' ? /^Turn the sound off$/ : /^Oprește sunetul$/);
-      // Another language's pictures are never fetched: Romanian's are in the
-      // first download, and an English visitor's before the first frame.
-      await asteapta(page, () => document.body.dataset.pozeSosite === '3', null, 'the later backgrounds');
+      // Another language's pictures are never fetched: each language's
+      // package comes before the first frame for its visitor alone.
+      await asteapta_pozele_dupa(page, 'the later backgrounds');
       const aduse = await page.evaluate(() => performance.getEntriesByType('resource')
         .filter((r) => /\/poze\//.test(r.name)).map((r) => [new URL(r.name).pathname, r.startTime < prindeCubul.primulCadru()]));
+      const pachete = await page.evaluate(() => performance.getEntriesByType('resource')
+        .filter((r) => /\/poze-\w+\.date$/.test(r.name)).map((r) => [new URL(r.name).pathname, r.startTime < prindeCubul.primulCadru()]));
+      assert.deepEqual(pachete, [[`/poze-${limba}.date`, true]], 'the language\'s package, before the first frame');
       const engleze = aduse.filter(([f]) => f.startsWith('/poze/en/'));
       if (limba === 'ro') {
         assert.deepEqual(engleze, [], 'English pictures fetched for a Romanian visitor');
       } else {
-        assert.ok(engleze.some(([f, inainte]) => f === '/poze/en/start.png' && inainte), `before the first frame: ${aduse}`);
+        assert.ok(engleze.length > 0 && engleze.every(([, inainte]) => !inainte), `after the first frame: ${aduse}`);
         assert.deepEqual(aduse.filter(([f]) => /^\/poze\/(gameover|text_instructiuni[a-z_]*)\./.test(f)), [],
           'Romanian backgrounds with words fetched for an English visitor');
       }
@@ -231,7 +238,7 @@ test('the language button turns the page and the game at once, and the choice ou
     await cuvintele_scorului(page, 'en');
     // The English pictures came only now.
     const aduse = await page.evaluate(() => performance.getEntriesByType('resource')
-      .filter((r) => r.name.includes('/poze/en/')).map((r) => r.startTime));
+      .filter((r) => r.name.includes('/poze/en/') || r.name.endsWith('/poze-en.date')).map((r) => r.startTime));
     assert.ok(aduse.length > 0 && aduse.every((t) => t >= apasat), `English pictures asked for at ${aduse}, the press at ${apasat}`);
     await asteapta(page, () => /^limba=en$/m.test(localStorage.getItem('prinde-cubul-setari') || ''), null,
       'the game\'s settings to keep English');
@@ -243,7 +250,7 @@ test('the language button turns the page and the game at once, and the choice ou
     await muta(page, 150, 700);
     await asteapta_meniul(page, 'en');
 
-    // And back: Romanian at once, its pictures there already.
+    // And back: Romanian, its package fetched then.
     await clic(page, ...LIMBA);
     await asteapta(page, () => document.documentElement.lang === 'ro', null, 'the page in Romanian');
     await muta(page, 150, 700);
@@ -279,6 +286,47 @@ test('the game\'s own choice at start-up wins over the page\'s, and the page fol
     assert.equal(await page.evaluate(() => localStorage.getItem('prinde-cubul-limba')), 'ro');
   } finally {
     await page.close();
+    server.close();
+  }
+});
+
+// A language's package that does not come: the page's own at start-up ends
+// the game with an error, as a missing file does; another's, when the
+// player turns to it, leaves the game in the first language's pictures,
+// with one warning, its words turned all the same.
+test('a language\'s package the server lacks: the page\'s own ends the game with an error, another\'s leaves the first language\'s pictures', async () => {
+  const d = fs.mkdtempSync(path.join(os.tmpdir(), 'prinde-cubul-fara-pachet-'));
+  suita.temporare.push(d);
+  fs.cpSync(PAGINA, d, { recursive: true, filter: (f) => path.relative(PAGINA, f) !== 'poze-en.date' });
+  const { server, adresa } = await porneste_server(d);
+  const engleza = await pagina(1000, 790, ENGLEZA);
+  const romana = await pagina(1000, 790, ['ro-RO', 'ro']);
+  try {
+    await engleza.goto(adresa);
+    await asteapta(engleza, () => document.body.dataset.stare === 'eroare', null, 'the error shown');
+    assert.equal(await engleza.evaluate(() => document.getElementById('sfarsit').hidden), false);
+    assert.match(engleza.consola.join('\n'), /poze-en\.date: 404/);
+    engleza.consola.splice(0);
+
+    await deschide(romana, adresa);
+    await treci_de_poarta(romana);
+    await muta(romana, 150, 700);
+    await asteapta_meniul(romana, 'ro');
+    await clic(romana, ...LIMBA);
+    await asteapta(romana, () => document.documentElement.lang === 'en', null, 'the page in English');
+    await muta(romana, 150, 700);
+    await asteapta(romana, () => prindeCubul.stare().linie.startsWith(' Caught'), null, 'the game\'s words in English');
+    in_limba(await cuvinte(romana), 'en');
+    await asteapta_meniul(romana, 'ro');
+    const spuse = romana.consola.filter((m) => /did not come/.test(m));
+    assert.equal(spuse.length, 1, romana.consola.join('\n'));
+    assert.match(spuse[0], /^warn(ing)?: Prinde Cubul: the pictures in en did not come, those in ro stand in: poze-en\.date: 404/);
+    // Besides: the 404 itself, and the offline copy, which lacks the file too.
+    assert.deepEqual(romana.consola.filter((m) => !spuse.includes(m) && !/status of 404|no offline copy/.test(m)), []);
+    romana.consola.splice(0);
+  } finally {
+    await engleza.close();
+    await romana.close();
     server.close();
   }
 });

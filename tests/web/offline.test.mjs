@@ -13,7 +13,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import {
-  PAGINA, PUBLICATA, asteapta, asteapta_imaginea, clic, doarme, la_joc, pagina_noua, pentru_fisier, treci_de_poarta,
+  PAGINA, PUBLICATA, asteapta, asteapta_pozele_dupa, asteapta_imaginea, clic, doarme, la_joc, pagina_noua, pentru_fisier, treci_de_poarta,
 } from './pagina.mjs';
 
 const radacina = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
@@ -92,9 +92,17 @@ async function deschide_poarta(page, adresa) {
   await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the click-to-play gate');
 }
 
-// The files the page fetches itself once its first frame shows.
-// Of the instructions, those of a desktop browser's keys.
-const DUPA = ['/music.mp3', '/poze/joc.webp', '/poze/gameover.webp', '/poze/text_instructiuni_web.webp'];
+// The files the page fetches itself once its first frame shows: the music
+// and resources/fisiere.txt's dupa pictures, Romanian's of those with
+// words (the page's own names for them, lossless WebP or a PNG); of the
+// instructions, those of a desktop browser's keys.
+const DUPA = fs.readFileSync(path.join(radacina, 'resources/fisiere.txt'), 'utf8').split('\n')
+  .map((l) => l.split(/\s+/)).filter((c) => /^poze\/\w+\.png$/.test(c[0]) && c.includes('dupa')).map((c) => c[0])
+  .filter((f) => !/text_instructiuni/.test(f) || f === 'poze/text_instructiuni_web.png');
+const dupa = (page) => page.evaluate((dupa) => {
+  const fisiere = Object.fromEntries([...prindeCubul.DATE.dupa, ...prindeCubul.DATE.vorbe.ro.dupa]);
+  return ['/' + prindeCubul.DATE.muzica[1], ...dupa.map((f) => '/' + fisiere['/resources/' + f])];
+}, DUPA);
 
 // Waits until the offline copy holds the given files.
 async function asteapta_pastrate(page, dorite) {
@@ -112,7 +120,7 @@ async function asteapta_pastrate(page, dorite) {
 // the first frame have arrived.
 async function sosite(page, ce) {
   await asteapta(page, () => SDL.music.audio && SDL.music.audio.currentTime > 0.2, null, `the music playing${ce}`);
-  await asteapta(page, () => document.body.dataset.pozeSosite === '3', null, `the three backgrounds${ce}`);
+  await asteapta_pozele_dupa(page, `the later pictures${ce}`);
 }
 
 test('after one visit the page plays with the server gone, each of its files fetched once: the gate, the music, the menu, Start opens the name entry', async () => {
@@ -130,11 +138,12 @@ test('after one visit the page plays with the server gone, each of its files fet
     const { nume, fisiere } = await pastrata(page);
     assert.deepEqual(nume, [`prinde-cubul-${versiune(d)}`]);
     for (const f of ['/', '/index.html', '/prinde-cubul.js', '/prinde-cubul.wasm', '/prinde-cubul.data',
-      '/manifest.webmanifest', '/icons/icon-192.png']) {
+      '/poze-ro.date', '/poze-en.date', '/manifest.webmanifest', '/icons/icon-192.png']) {
       assert.ok(fisiere.includes(f), `${f} kept: ${fisiere}`);
     }
-    await asteapta_pastrate(page, DUPA);
-    for (const f of DUPA) assert.equal(server.cereri(f), 1, `requests for ${f}`);
+    const dorite = await dupa(page);
+    await asteapta_pastrate(page, dorite);
+    for (const f of dorite) assert.equal(server.cereri(f), 1, `requests for ${f}`);
 
     await server.opreste();
     await assert.rejects(fetch(server.adresa), 'the server is gone');
@@ -161,13 +170,15 @@ test('the files that come after the first frame are fetched once when the offlin
     // leaves the later files to it.
     await deschide_poarta(page, server.adresa);
     await pastrata(page);
-    for (const f of DUPA) assert.equal(server.cereri(f), 0, `requests for ${f} before the game starts`);
+    const dorite = await dupa(page);
+    assert.ok(dorite.length === DUPA.length + 1 && !dorite.includes('/undefined'), `${dorite}`);
+    for (const f of dorite) assert.equal(server.cereri(f), 0, `requests for ${f} before the game starts`);
     await deschide_poarta(page, server.adresa);
     assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'the worker in control');
     await treci_de_poarta(page);
     await sosite(page, '');
-    await asteapta_pastrate(page, DUPA);
-    for (const f of DUPA) assert.equal(server.cereri(f), 1, `requests for ${f}`);
+    await asteapta_pastrate(page, dorite);
+    for (const f of dorite) assert.equal(server.cereri(f), 1, `requests for ${f}`);
   } finally {
     await page.close();
     await server.opreste();
@@ -204,7 +215,7 @@ for (const [ce, metode, limbi, text] of [
       assert.ok(vorba.sus >= bara.sus && vorba.jos <= bara.jos && vorba.stanga >= 0 && vorba.dreapta <= 1000
         && vorba.jos - vorba.sus < 24, `the word at ${JSON.stringify(vorba)}, the bar at ${JSON.stringify(bara)}`);
       assert.equal(indiciu.dreapta - indiciu.stanga, 0, 'the hint in its place');
-      // Every refusal told (the three backgrounds and the music, where the
+      // Every refusal told (the later pictures and the music, where the
       // files handed over fail), the console told once.
       await asteapta(page, () => navigator.serviceWorker.getRegistration().then((r) => !r || !r.installing), null,
         'the install over');

@@ -186,6 +186,20 @@ export async function asteapta(page, f, arg, ce, timp = 20000) {
   }
 }
 
+// Waits until every picture that comes after the first frame in the page's
+// language (resources/fisiere.txt's dupa pictures, of the instructions only
+// the device's) is in the game's place.
+export async function asteapta_pozele_dupa(page, ce = 'the pictures that come after the first frame') {
+  await asteapta(page, () => {
+    const v = prindeCubul.DATE.vorbe[prindeCubul.limba.cod()];
+    const aduse = [...prindeCubul.DATE.dupa, ...v.dupa].filter(([cale]) => {
+      const nume = cale.slice(cale.lastIndexOf('/') + 1);
+      return !nume.startsWith('text_instructiuni') || nume === prindeCubul.dupa.instructiuni;
+    });
+    return Number(document.body.dataset.pozeSosite) === aduse.length;
+  }, null, ce);
+}
+
 // Waits for n of the browser's animation frames: a stretch in which the
 // game, were it running, would have shown about as many frames.
 export async function asteapta_animatii(page, n) {

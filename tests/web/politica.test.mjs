@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { before, after, test } from 'node:test';
 
 import {
-  ROMANA, asteapta, deschide, la_joc, pagini_tacute, pentru_fisier, porneste_play, treci_de_poarta,
+  ROMANA, asteapta, asteapta_pozele_dupa, deschide, la_joc, pagini_tacute, pentru_fisier, porneste_play, treci_de_poarta,
 } from './pagina.mjs';
 
 const suita = pentru_fisier({ server: false });
@@ -34,7 +34,7 @@ for (const [ce, limbi] of [['Romanian', ROMANA], ['English', ['en-US', 'en']]]) 
       await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the click-to-play gate');
       await treci_de_poarta(page);
       await asteapta(page, () => SDL.music.audio && SDL.music.audio.currentTime > 0.2, null, 'the music playing');
-      await asteapta(page, () => document.body.dataset.pozeSosite === '3', null, 'the three backgrounds');
+      await asteapta_pozele_dupa(page, 'the later pictures');
       await la_joc(page);
       if (await page.evaluate(() => window.isSecureContext && 'serviceWorker' in navigator)) {
         await asteapta(page, () => navigator.serviceWorker.controller !== null, null, 'the offline worker in control');

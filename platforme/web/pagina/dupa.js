@@ -1,9 +1,11 @@
 // The files that come after the first frame (resources/fisiere.txt's dupa,
-// in prindeCubul.DATE): the game's music and the backgrounds the menu does
-// not show, those with words in the game's language. The page's first
-// download holds stand-ins (the music's first frame; one-colour pictures
-// of the right size); the page fetches the files themselves (the pictures
-// as lossless WebP, the game's pixels) once the first frame shows, and a
+// in prindeCubul.DATE): the game's music and the pictures the menu does
+// not show (the other screens' backgrounds, buttons and layers, the play's
+// sprites), those with words in the game's language. The page's first
+// download holds stand-ins (the music's first frame; pictures of the right
+// size, of one colour or transparent); the page fetches the files
+// themselves (the pictures as lossless WebP, or the PNG of one with pixels
+// of partial alpha: the game's pixels) once the first frame shows, and a
 // language's when the game first turns to it after that; it hands each to
 // the offline copy, and puts it in the game's place.
 //
@@ -17,7 +19,7 @@
 // (taps and the on-screen arrows) where the main pointer is a finger, else
 // the keys'; the game shows those (platforma_web.cpp reads instructiuni).
 //
-// Reads from prindeCubul: DATE, cuDegetul, limba.cod(), poze, tipPoza(), motiv,
+// Reads from prindeCubul: DATE, cuDegetul, limba.cod(), poze, pixeli, decodeaza(), tipPoza(), motiv,
 // faza.terminat(), sfarsit, setareaSunet.faraSunet(); offline.pastreaza();
 // the game's _prinde_cubul_muzica_defect(), its MP3 check;
 // emulatia.scrie(), canta() and fundal(), which put the files, the music
@@ -88,8 +90,9 @@ prindeCubul.dupa = (function (p) {
   }
 
   // Each picture is drawn over the game's own copy, between two frames,
-  // when it arrives, or decoded for the game to load, and written in the
-  // stand-in's place in the file system.
+  // when it arrives (with its pixels as the file has them, when its alpha
+  // is partial: decodeaza()), or decoded for the game to load, and written
+  // in the stand-in's place in the file system.
   function aduPozele(lista) {
     lista.filter(function (f) { return deAdus(f[0]); }).forEach(function (f) {
       var cale = f[0], fisier = f[1];
@@ -97,15 +100,15 @@ prindeCubul.dupa = (function (p) {
         if (!raspuns.ok) throw new Error(fisier + ': ' + raspuns.status + ' ' + raspuns.statusText);
         return raspuns.arrayBuffer();
       }).then(function (date) {
-        return createImageBitmap(new Blob([date], { type: 'image/webp' })).then(function (poza) {
-          if (p.emulatia.fundal(cale, poza, fisier)) {
+        var octeti = new Uint8Array(date);
+        return p.decodeaza(cale, octeti).then(function (poza) {
+          if (p.emulatia.fundal(cale, poza, fisier, p.pixeli[cale])) {
             poza.close();
-          } else {
-            if (p.poze[cale]) p.poze[cale].close();
-            p.poze[cale] = poza;
+            delete p.poze[cale];
+            delete p.pixeli[cale];
           }
-          p.emulatia.scrie(cale, new Uint8Array(date));
-          p.offline.pastreaza(fisier, new Blob([date], { type: 'image/webp' }));
+          p.emulatia.scrie(cale, octeti);
+          p.offline.pastreaza(fisier, new Blob([date], { type: p.tipPoza(octeti) }));
           p.anunta('pozaSosita', cale);
         }, function () {
           throw new Error(fisier + ': not a picture');

@@ -2,13 +2,14 @@
 // generated script (CMakeLists.txt lists them in order). It sets up Module
 // before the runtime starts, reads the record folder from the browser's
 // storage, and loads the font and the pictures while the gate shows (with
-// the pictures with words of a language the first download lacks, which
-// index.html asked for); then it opens the gate (poarta.js).
+// the package of the page's language's pictures with words, which
+// incarca.js asked for); then it opens the gate (poarta.js).
 //
-// prindeCubul, the one name the page's parts share, is made in index.html
+// prindeCubul, the one name the page's parts share, is made in vorbe.js
 // with the page's data (DATE: the languages and the files the page fetches,
 // from resources/fisiere.txt), its words and its language (TRADUCERI,
-// limba: pagina/vorbe.js) and pozeCerute, the fetches of those pictures.
+// limba: pagina/vorbe.js); incarca.js adds pachetCerut, the fetch of that
+// package ([the language, the response's promise]).
 // This part puts on it what more than one of the others reads:
 //   LATIME, INALTIME  the game's size
 //   FONT              the name the game opens its font by
@@ -38,10 +39,16 @@
 //                     names for them (tools/web-date)
 //   pozaCuVorbe(nume) the path of a picture with words in the page's
 //                     language (nume: "start.png")
-//   aduPoze(lista)    fetches the pictures of lista ([the game's path, the
-//                     page's file], each), writes each in the game's place
-//                     and decodes it for the game; a promise, settled once
-//                     all are in, rejected with the first that is not
+//   aduPachet(cod, cerere)  the pictures with words of the language cod,
+//                     from its package (cerere, the response's promise, or
+//                     fetched then): each written in the game's place and
+//                     decoded for the game; a promise, settled once all
+//                     are in, rejected when the package does not come whole
+//   pachete           language -> the game's paths of its package's
+//                     pictures, once they are in place
+//   decodeazaInlocuitorii(cod)  decodes the stand-ins of the language
+//                     cod's later pictures, for a language the game turns
+//                     to after start-up; a promise
 //   motiv(eroare)     an error's message, for the console
 // The other parts add themselves under their own names: poarta and
 // sfarsit (poarta.js), atingere, pad, record, setareaSunet (sunet.js), offline,
@@ -97,6 +104,7 @@ var prindeCubul = (function (p) {
     // is partial somewhere (pixeliExacti): the game blends it as the
     // desktop does.
     pixeli: {},
+    pachete: {},
     recordCitit: null,
     motiv: function (eroare) {
       return eroare && eroare.message ? eroare.message : String(eroare);
@@ -121,12 +129,51 @@ var prindeCubul = (function (p) {
           return r[0];
         });
     },
-    aduPoze: function (lista) {
-      return Promise.all(lista.map(function (f) {
-        return primeste(f, fetch(f[1]));
-      }));
+    // The pictures with words of the language cod, from its package (the
+    // response's promise cerere, else fetched now): each written in the
+    // game's place and decoded; a promise, settled once all are in,
+    // rejected when the package does not come whole.
+    aduPachet: function (cod, cerere) {
+      var fisier = p.DATE.vorbe[cod].pachet;
+      return (cerere || fetch(fisier)).then(function (raspuns) {
+        if (!raspuns.ok) throw new Error(fisier + ': ' + raspuns.status + ' ' + raspuns.statusText);
+        return raspuns.arrayBuffer();
+      }).then(function (date) {
+        var octeti = new Uint8Array(date), sfarsitCap = octeti.indexOf(10), cap;
+        try {
+          cap = JSON.parse(new TextDecoder().decode(octeti.subarray(0, sfarsitCap)));
+        } catch (e) {
+          throw new Error(fisier + ': not a package of pictures');
+        }
+        var loc = sfarsitCap + 1;
+        p.pachete[cod] = cap.map(function (parte) { return parte[0]; });
+        return pePutine(cap.map(function (parte) {
+          var bucati = octeti.slice(loc, loc + parte[1]);
+          loc += parte[1];
+          p.emulatia.scrie(parte[0], bucati);
+          return [parte[0], bucati];
+        }), function (f) {
+          return p.decodeaza(f[0], f[1]).catch(function () {
+            throw new Error(fisier + ': ' + f[0] + ' is not a picture');
+          });
+        });
+      });
     },
   });
+
+  // f(x) for each x of lista, a few at a time, each few in a task of its
+  // own: the page's thread stays free between them (a slow phone's would
+  // otherwise be held for the whole list); a promise of all f's promises.
+  function pePutine(lista, f) {
+    var CATE = 6;
+    var rezultate = [];
+    for (var i = 0; i < lista.length; i += CATE) {
+      rezultate.push(new Promise(function (gata) { setTimeout(gata, 0); }).then(function (bucata) {
+        return Promise.all(bucata.map(f));
+      }.bind(null, lista.slice(i, i + CATE))));
+    }
+    return Promise.all(rezultate);
+  }
 
   // The pixels of a PNG of 8-bit RGBA, not interlaced, as the file has
   // them, when its alpha is partial somewhere (else null): a canvas keeps
@@ -163,25 +210,6 @@ var prindeCubul = (function (p) {
       }
       for (var j = 3; j < pixeli.length && !partial; j += 4) partial = pixeli[j] !== 0 && pixeli[j] !== 255;
       return partial ? pixeli : null;
-    });
-  }
-
-  // A picture fetched for the game: in its place in the file system,
-  // decoded, and handed to the offline copy.
-  function primeste(f, cerere) {
-    return cerere.then(function (raspuns) {
-      if (!raspuns.ok) throw new Error(f[1] + ': ' + raspuns.status + ' ' + raspuns.statusText);
-      return raspuns.blob();
-    }).then(function (date) {
-      return date.arrayBuffer().then(function (octeti) {
-        var bucati = new Uint8Array(octeti);
-        return p.decodeaza(f[0], bucati).then(function () {
-          p.emulatia.scrie(f[0], bucati);
-          p.offline.pastreaza(f[1], date);
-        }, function () {
-          throw new Error(f[1] + ': not a picture');
-        });
-      });
     });
   }
 
@@ -243,28 +271,40 @@ var prindeCubul = (function (p) {
   }
 
   // The game's pictures, decoded by the browser all at once and away from
-  // the page's thread while the gate loads (those of every language's
-  // folder too). One the browser cannot decode is left out: the game names
-  // it when it asks.
-  function decodeazaPozele(dosar) {
-    return Promise.all(p.emulatia.fisiere(dosar).filter(function (cale) {
-      return /\.png$/.test(cale);
-    }).map(function (cale) {
+  // the page's thread while the gate loads: all of the first download's
+  // but the stand-ins of another language's later pictures, which wait
+  // until the game turns to it (decodeazaInlocuitorii). One the browser
+  // cannot decode is left out: the game names it when it asks.
+  function decodeazaPozele(dosar, cod) {
+    var altora = {};
+    p.DATE.limbi.forEach(function (c) {
+      if (c !== cod) p.DATE.vorbe[c].dupa.forEach(function (f) { altora[f[0]] = true; });
+    });
+    return pePutine(p.emulatia.fisiere(dosar).filter(function (cale) {
+      return /\.png$/.test(cale) && !altora[cale];
+    }), function (cale) {
       return p.decodeaza(cale, p.emulatia.citeste(cale)).catch(function () {});
-    }));
+    });
   }
+  p.decodeazaInlocuitorii = function (cod) {
+    return Promise.all(p.DATE.vorbe[cod].dupa.map(function (f) {
+      return p.decodeaza(f[0], p.emulatia.citeste(f[0])).catch(function () {});
+    }));
+  };
 
-  // The font, registered under the game's name for it, and the pictures,
-  // before the gate opens. A picture of the page's language that does not
-  // come ends the game with an error, as a missing file does.
+  // The font, registered under the game's name for it, and the pictures
+  // (the first download's and the language's package's), before the gate
+  // opens. A package of the page's language that does not come ends the
+  // game with an error, as a missing file does.
   Module.onRuntimeInitialized = function () {
     var fata = new FontFace(p.FONT, p.emulatia.citeste('/' + p.FONT));
-    var aduse = Promise.all((p.pozeCerute || []).map(function (f) { return primeste(f, f[2]); }));
+    var cerut = p.pachetCerut || [p.limba.cod(), null];
+    var pozele = decodeazaPozele(p.DOSAR_POZE, cerut[0]);
     Promise.all([fata.load().then(function () {
       document.fonts.add(fata);
     }, function (eroare) {
       console.error('Prinde Cubul: the font cannot be used: ' + p.motiv(eroare));
-    }), decodeazaPozele(p.DOSAR_POZE), aduse]).then(function () {
+    }), pozele, p.aduPachet(cerut[0], cerut[1])]).then(function () {
       p.poarta.deschide();
     }, function (eroare) {
       console.error('Prinde Cubul: ' + p.motiv(eroare));
