@@ -27,7 +27,7 @@ const PAUZA_BUTON = [187, 31], INAPOI = [812, 718], MENIU_BUTON = [500, 468];
 // The page, past its gate, with what it shows recorded at each of the
 // browser's animation frames (the game presents at most once in each): the
 // screens in turn, the name as it grows with the time it was first seen,
-// and the time of each key's first press.
+// and the time of each key's first press and of each key let go.
 async function pagina_urmarita(page) {
   await deschide(page, suita.adresa);
   await treci_de_poarta(page);
@@ -35,6 +35,7 @@ async function pagina_urmarita(page) {
     window.vazute = [];
     window.nume = [];
     window.apasari = [];
+    window.ridicari = [];
     const urmareste = () => {
       const s = prindeCubul.stare();
       if (vazute[vazute.length - 1] !== s.ecran) vazute.push(s.ecran);
@@ -45,6 +46,7 @@ async function pagina_urmarita(page) {
     window.addEventListener('keydown', (e) => {
       if (!e.repeat) apasari.push([e.code, performance.now()]);
     }, true);
+    window.addEventListener('keyup', (e) => { ridicari.push([e.code, performance.now()]); }, true);
   });
   return page;
 }
@@ -200,9 +202,12 @@ test('letters held 50-300 ms type once each, one held 1.2 s repeats at the game\
 
   // Held 1.2 s, the system repeating the key every 33 ms after 500 ms as a
   // desktop's does: the game's own repeat alone adds letters, after 500 ms,
-  // then every 175 ms.
+  // then every 175 ms, for as long as the key was held in the end (on a
+  // busy machine, longer than asked): a letter at the press, one at 500 ms,
+  // then one every 175 ms, give or take the frames (17 ms) on either side.
   await tasteaza(page, '');
   let i = await nr_apasari(page);
+  const j = await page.evaluate(() => ridicari.length);
   await page.keyboard.down('KeyR');
   await doarme(500);
   for (let t = 500; t < 1200; t += 33) {
@@ -215,9 +220,12 @@ test('letters held 50-300 ms type once each, one held 1.2 s repeats at the game\
   const litere = tinuta.map(([n]) => n).filter((n) => n !== '');
   const timpi = tinuta.filter(([n]) => n !== '').map(([, t]) => t);
   const pasi = timpi.slice(1).map((t, k) => t - timpi[k]);
-  const bun = litere.every((n, k) => n === 'R'.repeat(k + 1)) && [5, 6].includes(litere.length) && timpi[0] <= 100
+  const tinut = await page.evaluate(({ i, j }) => ridicari.slice(j).find(([c]) => c === 'KeyR')[1] - apasari[i][1], { i, j });
+  const litere_dupa = (ms) => (ms < 500 ? 1 : 2 + Math.floor((ms - 500) / 175));
+  const bun = litere.every((n, k) => n === 'R'.repeat(k + 1)) && tinut >= 1200
+    && litere.length >= litere_dupa(tinut - 34) && litere.length <= litere_dupa(tinut + 34) && timpi[0] <= 100
     && pasi[0] >= 450 && pasi.slice(1).every((p) => p >= 140 && p <= 230);
-  if (!bun) gresite.push(`R held 1.2 s: ${JSON.stringify(tinuta)}`);
+  if (!bun) gresite.push(`R held 1.2 s (${Math.round(tinut)} ms in the end): ${JSON.stringify(tinuta)}`);
 
   // mariana, 60 ms a key: each letter on show before the next key, the
   // name growing a letter at a time.
