@@ -124,6 +124,10 @@ mergeInto(LibraryManager.library, {
         p.catch(function (eroare) {
           // Paused again before it began: no fault.
           if (eroare && eroare.name === 'AbortError') return;
+          // Refused before any gesture that lets the sound in (a start by
+          // pad, the page reloaded by the end's button): it plays at the
+          // first key, click or tap (reiaMuzica).
+          if (eroare && eroare.name === 'NotAllowedError' && !prindeCubul.poarta.sunetPermis) return;
           prindeCubul.setareaSunet.faraSunet('the music does not play: ' + prindeCubul.motiv(eroare));
         });
       }

@@ -449,6 +449,14 @@ test('pause, resume, back to menu, restart and exit do what a player expects', a
   await asteapta(page, () => document.body.dataset.stare === 'joc' && prindeCubul.cadre() > 10, null,
     'the game again, past its gate');
   assert.equal((await stare(page)).ecran, 0, 'the menu');
+  // No gesture yet in the page anew: the music, once here, waits for the
+  // first key without a warning (the console is checked after the test),
+  // then plays.
+  await asteapta(page, () => SDL.music.audio, null, 'the music to arrive after the reload');
+  const c1 = await cadre(page);
+  await asteapta(page, (c) => prindeCubul.cadre() >= c + 10, c1, 'ten frames with the music here');
+  await page.keyboard.press('ArrowDown');
+  await asteapta(page, () => !SDL.music.audio.paused, null, 'the music to play after the first key');
   await page.close();
 });
 

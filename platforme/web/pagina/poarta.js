@@ -17,6 +17,7 @@
 //   deschide()   the font and pictures are loaded: the gate opens
 //   deschisa     whether it is open
 //   pornit       whether the game has started
+//   sunetPermis  whether a key, click or tap has let the sound in
 //   padVazut()   a gamepad is here (pad.js): while it is the only input
 //                seen, the gate says a pad's A or Start plays, and that the
 //                sound waits for a key, a click or a tap (browsers do not
@@ -26,7 +27,7 @@
 // and prindeCubul.sfarsit(cod), the game's end (0: it ended; else an error).
 
 prindeCubul.poarta = (function (p) {
-  var poarta = { pornit: false, deschisa: false, deschide: deschide, padVazut: padVazut,
+  var poarta = { pornit: false, sunetPermis: false, deschisa: false, deschide: deschide, padVazut: padVazut,
     pornestePrinPad: function () { porneste(true); } };
   var deschisa = false;  // the font and the pictures are loaded
   var doarPad = false;   // a pad is the only input seen
@@ -110,10 +111,9 @@ prindeCubul.poarta = (function (p) {
 
   // The first key, click or tap lets the sound in: the sound's context,
   // and the music if it arrived while the game played silent.
-  var sunetPermis = false;
   function lasaSunetul() {
-    if (sunetPermis) return;
-    sunetPermis = true;
+    if (poarta.sunetPermis) return;
+    poarta.sunetPermis = true;
     var context = p.contextAudio;
     if (context && context.state === 'suspended' && !document.hidden) context.resume().catch(function () {});
     if (poarta.pornit && p.emulatia) p.emulatia.reiaMuzica();
