@@ -748,6 +748,7 @@ std::vector<FisierDeDate> fisiere_de_date()
         while (cuvinte >> semn) {
             if (semn == "vorbe") d.vorbe = true;
             else if (semn == "dupa") d.dupa = true;
+            else if (semn == "treptat") continue;  // the browser page's alone: the game loads the same file
             else ADD_FAILURE() << "resources/fisiere.txt: " << cale << ": unknown mark " << semn;
         }
         v.push_back(d);

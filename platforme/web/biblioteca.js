@@ -185,6 +185,31 @@ mergeInto(LibraryManager.library, {
       if (p) p.catch(function () {});
     },
 
+    // A sound fetched after the first frame (its file's bytes), the game's
+    // cale: written in its stand-in's place, and each sound the game
+    // loaded from that stand-in plays it from now on; a promise, settled
+    // once it does, rejected when the bytes are no sound the browser
+    // decodes.
+    sunet: function (cale, octeti) {
+      emulatia.scrie(cale, octeti);
+      var incarcate = SDL.audios.filter(function (a) { return a && a.source === cale; });
+      if (!incarcate.length) return Promise.resolve();
+      if (!SDL.webAudioAvailable()) {
+        var url = URL.createObjectURL(new Blob([octeti], { type: 'audio/flac' }));
+        incarcate.forEach(function (a) { if (a.audio) a.audio.src = url; });
+        return Promise.resolve();
+      }
+      return SDL.audioContext.decodeAudioData(octeti.slice().buffer).then(function (decodat) {
+        incarcate.forEach(function (a) {
+          var w = a.webAudio;
+          if (!w) return;
+          w.decodedBuffer = decodat;
+          // the stand-in still decoding: its end would put it back
+          if (w.onDecodeComplete) w.onDecodeComplete.push(function () { w.decodedBuffer = decodat; });
+        });
+      });
+    },
+
     // A picture fetched after the first frame (an ImageBitmap), the game's
     // cale, is drawn over the game's stand-in, if the game has loaded it,
     // with its pixels as the file has them (pixeli, when its alpha is

@@ -5,8 +5,8 @@
 // The record lives in the page's storage (IndexedDB), which no cache
 // change touches.
 //
-// The files the page fetches itself after its first frame (the music and
-// the backgrounds under poze/) are not fetched here: the page hands each to
+// The files the page fetches itself after its first frame (the music, the
+// sounds under sunete/ and the pictures under poze/) are not fetched here: the page hands each to
 // this worker as it arrived (a message { fisier, date }), and it is kept
 // from then on. A visit that never starts the game keeps none of them, and
 // the next visit that does fetches them once.
@@ -21,7 +21,7 @@ var CACHE = 'prinde-cubul-' + VERSIUNE;
 var PREFIX = 'prinde-cubul-';
 
 function dupaPrimulCadru(fisier) {
-  return fisier === 'music.mp3' || fisier.indexOf('poze/') === 0;
+  return fisier === 'music.mp3' || fisier.indexOf('poze/') === 0 || fisier.indexOf('sunete/') === 0;
 }
 
 function motiv(eroare) {

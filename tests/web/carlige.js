@@ -43,6 +43,7 @@
   p.asculta('poartaGata', function (t) { corp.poartaGata = String(t); });
   p.asculta('primulCadru', function (t) { corp.primulCadru = String(t); });
   p.asculta('pozaSosita', function () { corp.pozeSosite = String(Number(corp.pozeSosite || 0) + 1); });
+  p.asculta('sunetSosit', function () { corp.suneteSosite = String(Number(corp.suneteSosite || 0) + 1); });
   p.asculta('recordSalvat', function () { corp.salvari = String(Number(corp.salvari || 0) + 1); });
   p.doarPanza = false;
   // The cube's places of seed 1, the same every visit, unless the address

@@ -56,7 +56,9 @@ async function incarcare(url, poarta, legatura, limbi) {
   await page.goto(url);
   let gata = null;
   if (poarta) {
-    await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the gate', 60000);
+    // Clicked as the gate opens: the page's own mark, watched as it is
+    // set (a poll would click up to its interval later).
+    await page.waitForFunction(() => document.body.dataset.stare === 'poarta', { polling: 'mutation', timeout: 60000 });
     gata = Number(await page.evaluate(() => document.body.dataset.poartaGata));
     await page.mouse.click(500, 375);
   }

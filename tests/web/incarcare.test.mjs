@@ -143,17 +143,25 @@ print(json.dumps({"lipsa": [c for c in sys.argv[2] if ord(c) not in cmap],
 });
 
 // The sounds are in the page's own lossless form: decoded by the browser,
-// each gives the very samples of the game's WAV.
-test('every sound of resources/sounds is in the first download, its samples the WAV\'s', async () => {
+// each gives the very samples of the game's WAV. The first click's is in
+// the first download; the sounds of play (fisiere.txt's dupa) come after
+// the first frame, and the game's loaded sounds play them once they are in.
+const SUNETE_DUPA = fs.readFileSync(path.join(radacina, 'resources/fisiere.txt'), 'utf8').split('\n')
+  .map((l) => l.split(/\s+/)).filter((c) => /^sounds\/\w+\.wav$/.test(c[0]) && c.includes('dupa'))
+  .map((c) => c[0].slice('sounds/'.length));
+
+test('the click\'s sound is in the first download, the sounds of play come after the first frame, each its WAV\'s samples, and the game plays them', async () => {
   const { server, adresa } = await porneste_server();
   const page = await pagina_noua(suita.browser);
   try {
-    await deschide(page, adresa);
     const dosar = path.join(radacina, 'resources/sounds');
     const dorite = fs.readdirSync(dosar).filter((f) => f.endsWith('.wav')).sort();
-    assert.ok(dorite.includes('button.wav'), `the sounds: ${dorite}`);
+    assert.ok(dorite.includes('button.wav') && !SUNETE_DUPA.includes('button.wav'), `the sounds: ${dorite}`);
+    assert.ok(['prins.wav', 'atins.wav'].every((f) => SUNETE_DUPA.includes(f)), `the sounds of play: ${SUNETE_DUPA}`);
     const wav = Object.fromEntries(dorite.map((f) => [f, fs.readFileSync(path.join(dosar, f)).toString('base64')]));
-    const r = await page.evaluate(async (wav) => {
+    // Each sound in the page's files compared with its WAV: its samples,
+    // and the samples of what the game loaded from it.
+    const compara = () => page.evaluate(async (wav) => {
       const rezultat = {};
       const decodeaza = (octeti, rata) => new OfflineAudioContext(2, 1, rata).decodeAudioData(octeti.slice().buffer);
       for (const f of FS.readdir('/resources/sounds').filter((f) => f.endsWith('.wav')).sort()) {
@@ -168,15 +176,35 @@ test('every sound of resources/sounds is in the first download, its samples the 
           const x = a.getChannelData(c), y = b.getChannelData(c);
           for (let i = 0; i < x.length; i++) if (x[i] !== y[i]) diferite++;
         }
-        rezultat[f] = { diferite, esantioane: b.length, octeti: pagina.length, wav: original.length };
+        const jocul = typeof SDL === 'undefined' ? [] : SDL.audios.filter((s) => s && s.source === '/resources/sounds/' + f)
+          .map((s) => s.webAudio && s.webAudio.decodedBuffer && s.webAudio.decodedBuffer.duration);
+        rezultat[f] = { diferite, esantioane: b.length, octeti: pagina.length, wav: original.length, durata: b.duration, jocul,
+          cerut: performance.getEntriesByType('resource').find((e) => e.name.endsWith('/sunete/' + f.replace(/wav$/, 'flac')))?.startTime };
       }
       return rezultat;
     }, wav);
-    assert.deepEqual(Object.keys(r).sort(), dorite);
+    await deschide(page, adresa);
+    const laPoarta = await compara();
+    assert.deepEqual(Object.keys(laPoarta).sort(), dorite);
+    for (const [f, v] of Object.entries(laPoarta)) {
+      if (SUNETE_DUPA.includes(f)) {
+        assert.ok(v.diferite !== 0 && v.octeti < 200, `${f}: a stand-in of ${v.octeti} bytes in the first download`);
+        assert.equal(v.cerut, undefined, `${f} asked for at the gate`);
+      } else {
+        assert.equal(v.diferite, 0, `${f}: samples differing from the WAV's in the first download`);
+      }
+    }
+    await treci_de_poarta(page);
+    await asteapta(page, (n) => Number(document.body.dataset.suneteSosite) === n, SUNETE_DUPA.length, 'the sounds of play');
+    const primul = await page.evaluate(() => prindeCubul.primulCadru());
+    const r = await compara();
     for (const [f, v] of Object.entries(r)) {
       assert.ok(v.esantioane > 0, `${f}: no samples`);
       assert.equal(v.diferite, 0, `${f}: samples differing from the WAV's`);
       assert.ok(v.octeti < v.wav, `${f}: ${v.octeti} bytes in the page, the WAV's ${v.wav}`);
+      assert.ok(v.jocul.length > 0 && v.jocul.every((d) => Math.abs(d - v.durata) < 1e-3),
+        `${f}: the game's sounds last ${v.jocul} s, the WAV ${v.durata} s`);
+      if (SUNETE_DUPA.includes(f)) assert.ok(v.cerut >= primul, `${f} asked for at ${v.cerut} ms, the first frame at ${primul} ms`);
     }
   } finally {
     await page.close();

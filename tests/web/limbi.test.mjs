@@ -169,7 +169,11 @@ test('an English visitor gets the page and the game\'s menu in English, and a Ro
       const pachete = await page.evaluate(() => performance.getEntriesByType('resource')
         .filter((r) => /\/poze-\w+\.date$/.test(r.name)).map((r) => [new URL(r.name).pathname, r.startTime < prindeCubul.primulCadru()]));
       assert.deepEqual(pachete, [[`/poze-${limba}.date`, true]], 'the language\'s package, before the first frame');
-      const engleze = aduse.filter(([f]) => f.startsWith('/poze/en/'));
+      // Its wallpaper's own pixels, after its lossy copy, at the gate; the
+      // rest after the first frame.
+      const exacte = await page.evaluate((l) => prindeCubul.DATE.vorbe[l].exacte.map(([, f]) => '/' + f), limba);
+      assert.ok(exacte.length > 0 && exacte.every((f) => aduse.some(([a]) => a === f)), `${exacte} fetched: ${aduse}`);
+      const engleze = aduse.filter(([f]) => f.startsWith('/poze/en/') && !exacte.includes(f));
       if (limba === 'ro') {
         assert.deepEqual(engleze, [], 'English pictures fetched for a Romanian visitor');
       } else {

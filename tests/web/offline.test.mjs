@@ -103,6 +103,9 @@ const dupa = (page) => page.evaluate((dupa) => {
   const fisiere = Object.fromEntries([...prindeCubul.DATE.dupa, ...prindeCubul.DATE.vorbe.ro.dupa]);
   return ['/' + prindeCubul.DATE.muzica[1], ...dupa.map((f) => '/' + fisiere['/resources/' + f])];
 }, DUPA);
+// The files of the pictures the first frame draws from a lossy copy
+// (fisiere.txt's treptat), which the page fetches as the gate shows.
+const exacte = (page) => page.evaluate(() => prindeCubul.DATE.vorbe.ro.exacte.map(([, f]) => '/' + f));
 
 // Waits until the offline copy holds the given files.
 async function asteapta_pastrate(page, dorite) {
@@ -141,7 +144,8 @@ test('after one visit the page plays with the server gone, each of its files fet
       '/poze-ro.date', '/poze-en.date', '/manifest.webmanifest', '/icons/icon-192.png']) {
       assert.ok(fisiere.includes(f), `${f} kept: ${fisiere}`);
     }
-    const dorite = await dupa(page);
+    const dorite = [...await dupa(page), ...await exacte(page)];
+    assert.ok(dorite.includes('/poze/wallpaper.webp'), `${dorite}`);
     await asteapta_pastrate(page, dorite);
     for (const f of dorite) assert.equal(server.cereri(f), 1, `requests for ${f}`);
 

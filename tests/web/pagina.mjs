@@ -31,9 +31,11 @@ const tipuri = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', 
   '.data': 'application/octet-stream', '.webp': 'image/webp' };
 
 export async function porneste_server(dosar = PAGINA) {
-  const server = http.createServer((cerere, raspuns) => {
+  const retinute = new Map();
+  const server = http.createServer(async (cerere, raspuns) => {
     let nume = decodeURIComponent(new URL(cerere.url, 'http://x').pathname);
     if (nume === '/') nume = '/index.html';
+    await retinute.get(nume);
     const fisier = path.join(dosar, path.normalize(nume));
     fs.readFile(fisier, (eroare, date) => {
       if (eroare || !fisier.startsWith(dosar)) {
@@ -47,7 +49,16 @@ export async function porneste_server(dosar = PAGINA) {
     });
   });
   await new Promise((gata) => server.listen(0, '127.0.0.1', gata));
-  return { server, adresa: `http://127.0.0.1:${server.address().port}/` };
+  return {
+    server, adresa: `http://127.0.0.1:${server.address().port}/`,
+    // The file nume (its path on the server) answered only once let go:
+    // retine(nume) returns the function that lets it go.
+    retine: (nume) => {
+      let lasa;
+      retinute.set(nume, new Promise((r) => { lasa = r; }));
+      return () => { retinute.delete(nume); lasa(); };
+    },
+  };
 }
 
 // ./play web of the checkout at loc, serving a folder as it stands: this
@@ -188,11 +199,12 @@ export async function asteapta(page, f, arg, ce, timp = 20000) {
 
 // Waits until every picture that comes after the first frame in the page's
 // language (resources/fisiere.txt's dupa pictures, of the instructions only
-// the device's) is in the game's place.
+// the device's, and the exact pixels of its treptat ones) is in the game's
+// place.
 export async function asteapta_pozele_dupa(page, ce = 'the pictures that come after the first frame') {
   await asteapta(page, () => {
     const v = prindeCubul.DATE.vorbe[prindeCubul.limba.cod()];
-    const aduse = [...prindeCubul.DATE.dupa, ...v.dupa].filter(([cale]) => {
+    const aduse = [...prindeCubul.DATE.dupa, ...v.dupa, ...v.exacte].filter(([cale]) => {
       const nume = cale.slice(cale.lastIndexOf('/') + 1);
       return !nume.startsWith('text_instructiuni') || nume === prindeCubul.dupa.instructiuni;
     });

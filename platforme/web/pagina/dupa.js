@@ -1,5 +1,6 @@
 // The files that come after the first frame (resources/fisiere.txt's dupa,
-// in prindeCubul.DATE): the game's music and the pictures the menu does
+// in prindeCubul.DATE): the game's music, the sounds of play (the first
+// click's sound is in the first download) and the pictures the menu does
 // not show (the other screens' backgrounds, buttons and layers, the play's
 // sprites), those with words in the game's language. The page's first
 // download holds stand-ins (the music's first frame; pictures of the right
@@ -15,6 +16,13 @@
 // stand-ins in place. Music that passed the check but that the browser
 // cannot play leaves the game silent, with one warning (sunet.js).
 //
+// The pictures whose first frame is drawn from a lossy copy (fisiere.txt's
+// treptat: the menu's wallpaper, whose lossless file would hold the first
+// frame back) have the game's own pixels fetched as soon as the gate shows
+// (the language's exacte, the page's language's then, another's when the
+// game turns to it), and put in the copy's place: the gate is drawn anew
+// (poarta.js), the game's next frame has them.
+//
 // Of the instructions, only the device's are fetched: a touch screen's
 // (taps and the on-screen arrows) where the main pointer is a finger, else
 // the keys'; the game shows those (platforma_web.cpp reads instructiuni).
@@ -22,10 +30,13 @@
 // Reads from prindeCubul: DATE, cuDegetul, limba.cod(), poze, pixeli, decodeaza(), tipPoza(), motiv,
 // faza.terminat(), sfarsit, setareaSunet.faraSunet(); offline.pastreaza();
 // the game's _prinde_cubul_muzica_defect(), its MP3 check;
-// emulatia.scrie(), canta() and fundal(), which put the files, the music
-// and the pictures in the emulation's hands; anunta('pozaSosita').
+// emulatia.scrie(), canta(), sunet() and fundal(), which put the files,
+// the music, the sounds and the pictures in the emulation's hands;
+// anunta('pozaSosita') and anunta('sunetSosit').
 // Puts on prindeCubul.dupa:
 //   instructiuni        the name of the device's instructions picture
+//   exacte()            the gate shows: the page's language's exact
+//                       pictures are fetched (poarta.js)
 //   adu()               the first frame shows: the files are fetched
 //                       (biblioteca.js)
 //   limba(cod)          the game turns to cod: its pictures are fetched,
@@ -39,6 +50,7 @@ prindeCubul.dupa = (function (p) {
   var MUZICA = p.DATE.muzica[1];       // the page's
   var cerute = false;   // the files have been asked of the server
   var limbiCerute = {};  // the languages whose pictures have been
+  var exacteCerute = {};  // the languages whose exact pictures have been
   var melodie = null;   // the music, once here: an audio element
   var redare = null;    // the game's request to play it: { cale, bucle }
   var INSTRUCTIUNI = p.cuDegetul ? 'text_instructiuni_atingere.png' : 'text_instructiuni_web.png';
@@ -124,17 +136,54 @@ prindeCubul.dupa = (function (p) {
     });
   }
 
+  // Each sound of play, once here, in its stand-in's place (the game plays
+  // silence until then); anunta('sunetSosit', the game's path).
+  function aduSunetele() {
+    p.DATE.sunete.forEach(function (f) {
+      var cale = f[0], fisier = f[1];
+      fetch(fisier).then(function (raspuns) {
+        if (!raspuns.ok) throw new Error(fisier + ': ' + raspuns.status + ' ' + raspuns.statusText);
+        return raspuns.arrayBuffer();
+      }).then(function (date) {
+        return p.emulatia.sunet(cale, new Uint8Array(date)).then(function () {
+          p.offline.pastreaza(fisier, new Blob([date], { type: 'audio/flac' }));
+          p.anunta('sunetSosit', cale);
+        }, function () {
+          throw new Error(fisier + ': not a sound');
+        });
+      }).catch(function (eroare) {
+        if (eroare instanceof TypeError) {  // no network: the game plays without it
+          console.warn('Prinde Cubul: ' + fisier + ' did not arrive: ' + p.motiv(eroare));
+          return;
+        }
+        console.error('Prinde Cubul: ' + p.motiv(eroare));
+        p.sfarsit(1);
+      });
+    });
+  }
+
+  function aduExacte(cod) {
+    if (exacteCerute[cod]) return;
+    exacteCerute[cod] = true;
+    aduPozele(p.DATE.vorbe[cod].exacte);
+  }
+
   function aduLimba(cod) {
     if (limbiCerute[cod]) return;
     limbiCerute[cod] = true;
+    aduExacte(cod);
     aduPozele(p.DATE.vorbe[cod].dupa);
   }
 
   return {
     instructiuni: INSTRUCTIUNI,
+    exacte: function () {
+      aduExacte(p.limba.cod());
+    },
     adu: function () {
       if (cerute) return;
       cerute = true;
+      aduSunetele();
       aduPozele(p.DATE.dupa);
       aduLimba(p.limba.cod());
       aduMuzica();

@@ -25,7 +25,7 @@
 //                     asculta(f), f(noua) at each change
 //   anunta(ce, v), asculta(ce, f)  what happened, for the tests' hooks
 //                     (tests/web/carlige.js, in the tests' build of the
-//                     page): poartaGata, primulCadru, pozaSosita,
+//                     page): poartaGata, primulCadru, pozaSosita, sunetSosit,
 //                     recordSalvat
 //   afisaj            the canvas on show's 2D context: the gate draws on it,
 //                     and each finished frame is copied onto it

@@ -10,8 +10,9 @@
 //
 // Reads from prindeCubul: afisaj, cuDegetul, FONT, LATIME, INALTIME,
 // DOSAR_POZE, poze, pozaCuVorbe(), limba.vorba(), contextAudio,
-// recordCitit, emulatia.citeste(); sets faza (the page's state: the only
-// part that does) and anunta('poartaGata'); offline.inregistreaza() once the
+// recordCitit, emulatia.citeste(), asculta('pozaSosita') (the gate drawn
+// anew); sets faza (the page's state: the only part that does) and
+// anunta('poartaGata'); offline.inregistreaza() and dupa.exacte() once the
 // gate shows; emulatia.taci() at the end.
 // Puts on prindeCubul.poarta:
 //   deschide()   the font and pictures are loaded: the gate opens
@@ -89,8 +90,15 @@ prindeCubul.poarta = (function (p) {
     p.anunta('poartaGata', Math.round(performance.now()));
     p.faza.schimba('poarta');
     p.offline.inregistreaza();
+    p.dupa.exacte();
     if (dinNou()) porneste(true);
   }
+
+  // A picture come in place of its lossy copy (dupa.js): the gate drawn
+  // anew with it.
+  p.asculta('pozaSosita', function () {
+    if (deschisa && !poarta.pornit) deseneaza();
+  });
 
   function padVazut() {
     if (doarPad || altaIntrare) return;
