@@ -35,6 +35,27 @@ function departare(a, b, zone) {
   return { medie: suma / n, mari: mari / n };
 }
 
+// A page left while a file is still on its way (here a reload): the fetch
+// the browser stops is no fault, and nothing is said of it.
+test('a page reloaded while its wallpaper is on its way says nothing of it', async () => {
+  const { server, adresa, retine } = await porneste_server();
+  const { browser, inchide } = await porneste_browser();
+  try {
+    const page = await pagina_noua(browser, 1000, 790);
+    const lasa = retine('/poze/wallpaper.webp');
+    await deschide(page, adresa);
+    await cadru_afisat(page);
+    await page.reload();
+    await asteapta(page, () => document.body.dataset.stare === 'poarta', null, 'the gate again');
+    lasa();
+    await asteapta(page, () => Number(document.body.dataset.pozeSosite) >= 1, null, 'the wallpaper\'s own pixels');
+    assert.deepEqual(page.consola, []);
+  } finally {
+    await inchide();
+    server.close();
+  }
+});
+
 test('the gate is first drawn from the lossy wallpaper, close to the menu, then is the native menu frame but for its line\'s box', async () => {
   const { server, adresa, retine } = await porneste_server();
   const { browser, inchide } = await porneste_browser();

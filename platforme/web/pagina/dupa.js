@@ -54,6 +54,15 @@ prindeCubul.dupa = (function (p) {
   var melodie = null;   // the music, once here: an audio element
   var redare = null;    // the game's request to play it: { cale, bucle }
   var INSTRUCTIUNI = p.cuDegetul ? 'text_instructiuni_atingere.png' : 'text_instructiuni_web.png';
+  // The page is being left (a reload, the tab closed): the fetches the
+  // browser stops then are no fault, and nothing is said of them (Firefox
+  // fails them before pagehide, after beforeunload; the page never asks to
+  // stay).
+  var plecata = false;
+  ['beforeunload', 'pagehide'].forEach(function (tip) {
+    window.addEventListener(tip, function () { plecata = true; });
+  });
+  window.addEventListener('pageshow', function () { plecata = false; });  // back from the browser's cache
 
   // Whether the page brings the picture the game names cale: any but
   // another device's instructions.
@@ -75,7 +84,7 @@ prindeCubul.dupa = (function (p) {
       if (!raspuns.ok) throw new Error(MUZICA + ': ' + raspuns.status + ' ' + raspuns.statusText);
       return raspuns.blob();
     }, function (eroare) {
-      console.warn('Prinde Cubul: no music without the network: ' + p.motiv(eroare));
+      if (!plecata) console.warn('Prinde Cubul: no music without the network: ' + p.motiv(eroare));
       return null;
     }).then(function (date) {
       if (!date) return null;
@@ -126,6 +135,7 @@ prindeCubul.dupa = (function (p) {
           throw new Error(fisier + ': not a picture');
         });
       }).catch(function (eroare) {
+        if (plecata) return;
         if (eroare instanceof TypeError) {  // no network: the stand-in stays
           console.warn('Prinde Cubul: ' + fisier + ' did not arrive: ' + p.motiv(eroare));
           return;
@@ -152,6 +162,7 @@ prindeCubul.dupa = (function (p) {
           throw new Error(fisier + ': not a sound');
         });
       }).catch(function (eroare) {
+        if (plecata) return;
         if (eroare instanceof TypeError) {  // no network: the game plays without it
           console.warn('Prinde Cubul: ' + fisier + ' did not arrive: ' + p.motiv(eroare));
           return;
