@@ -78,9 +78,15 @@ prindeCubul.setareaSunet = (function (p) {
     var context = p.contextAudio;
     if (!context) return;
     setTimeout(function () {
-      if (context.state !== 'running' && !document.hidden && p.faza.joaca()) {
-        faraSunet('the sound\'s context does not run (' + context.state + ')');
-      }
+      if (context.state === 'running' || document.hidden || !p.faza.joaca()) return;
+      // Not running yet: perhaps the page suspended it for a hidden tab and
+      // is resuming it. Asked once more (a second at most), it says.
+      var intrebat = context.resume().catch(function () {});
+      Promise.race([intrebat, new Promise(function (r) { setTimeout(r, 1000); })]).then(function () {
+        if (context.state !== 'running' && !document.hidden && p.faza.joaca()) {
+          faraSunet('the sound\'s context does not run (' + context.state + ')');
+        }
+      });
     }, 3000);
   });
 
